@@ -1,0 +1,27 @@
+# quovi_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
+#                [ENV offscreen|x11] [TIMEOUT <seconds>] [LABELS <labels...>])
+#
+# One QtTest executable registered with ctest. ENV offscreen (the default)
+# runs it on Qt's offscreen platform; ENV x11 needs the X server (Xvfb with
+# a window manager) that scripts/test provides through DISPLAY. Tests that
+# use D-Bus rely on the session bus that scripts/test starts.
+function(quovi_add_test)
+    cmake_parse_arguments(T "" "NAME;ENV;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(NOT T_ENV)
+        set(T_ENV offscreen)
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE quovi_testsupport ${T_LIBS} Qt5::Test)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set(env "QUOVI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    if(T_ENV STREQUAL "offscreen")
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES
+        ENVIRONMENT "${env}"
+        TIMEOUT ${T_TIMEOUT}
+        LABELS "${T_ENV};${T_LABELS}")
+endfunction()

@@ -364,9 +364,11 @@ class Names:
         if folder is None and lang.english:
             return lang.english
         code = lang.iso.split(":")[-1]
-        candidates = [("iso_639-2", self.lang2[code])] if lang.iso.startswith("639-2:") else \
-            [("iso_639-3", self.lang3[code])] + \
-            ([("iso_639-2", self.lang2[code])] if code in self.lang2 else [])
+        candidates = []
+        if not lang.iso.startswith("639-2:"):
+            candidates.append(("iso_639-3", self.lang3[code]))
+        if code in self.lang2:
+            candidates.append(("iso_639-2", self.lang2[code]))
         for domain, msgid in candidates:
             text = self.translate(domain, msgid, folder)
             if folder is None or text != msgid:

@@ -1,5 +1,7 @@
 #include "widgets/BalloonWidget.h"
 
+#include "resources/QuoviResources.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -28,6 +30,7 @@ class TestBalloonWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void startsHiddenWithSampleText();
     void showPlacesBesideTarget_data();
     void showPlacesBesideTarget();
@@ -49,6 +52,11 @@ void TestBalloonWidget::showAndSettle(BalloonWidget &balloon, QWidget &target, B
     // The first paint resizes the balloon; placing runs again at each paint.
     balloon.CalcPosition();
     QCoreApplication::processEvents();
+}
+
+void TestBalloonWidget::initTestCase()
+{
+    initQuoviResources();
 }
 
 void TestBalloonWidget::startsHiddenWithSampleText()

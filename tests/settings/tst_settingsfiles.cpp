@@ -1,4 +1,5 @@
 #include "settings/GlobalSettings.h"
+#include "LanguageListText.h"
 #include "settings/ISettingsWindowValues.h"
 #include "resources/QuoviResources.h"
 #include "support/LogCapture.h"
@@ -51,22 +52,6 @@ QString written(GlobalSettings &settings, const QString &baseName)
     QXmlStreamWriter writer(&text);
     settings.writeXml(writer, baseName);
     return text;
-}
-
-QString codes(const QList<EngineLanguageMeta> &languages)
-{
-    QStringList list;
-    for (const EngineLanguageMeta &language : languages)
-        list << QString::number(language.value);
-    return list.join(QLatin1Char(','));
-}
-
-QString ids(const QList<LanguageMeta> &languages)
-{
-    QStringList list;
-    for (const LanguageMeta &language : languages)
-        list << language.id;
-    return list.join(QLatin1Char(','));
 }
 
 // A text holding the given user-settings elements.

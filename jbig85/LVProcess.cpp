@@ -185,10 +185,14 @@ int get_maxJBig85BufferLength()
 
 void getBitsLineFromImage(unsigned char *line, int start, int step, unsigned char *image)
 {
-    std::memset(line, 0, LineBytes);
-    for (int j = 0; j < StripRows; ++j) {
-        if (image[start + static_cast<ptrdiff_t>(j) * step] == 255)
-            line[j / 8] |= static_cast<unsigned char>(0x80 >> (j % 8));
+    // Eight pixels per output byte without branches: this runs for every
+    // pixel of every strip.
+    ptrdiff_t offset = start;
+    for (int byte = 0; byte < LineBytes; ++byte) {
+        unsigned bits = 0;
+        for (int bit = 0; bit < 8; ++bit, offset += step)
+            bits = (bits << 1) | (image[offset] == 255 ? 1u : 0u);
+        line[byte] = static_cast<unsigned char>(bits);
     }
 }
 

@@ -42,13 +42,13 @@ void SessionBase::readFrom(QIODevice *device)
         const Unit unit = nextUnit(device);
         if (unit.kind == UnitKind::None || device->bytesAvailable() < unit.size)
             return;
-        const QByteArray block = device->read(unit.size);
-        if (block.size() != unit.size) {
+        m_Block.resize(int(unit.size));
+        if (device->read(m_Block.data(), unit.size) != unit.size) {
             qCWarning(lcDataChannel) << "data connection read failed:" << device->errorString();
             resetReadingState();
             return;
         }
-        handleUnit(unit.kind, block);
+        handleUnit(unit.kind, m_Block);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ImageDataBase.h"
 #include "engine/ScannerData.h"
 #include "engine/ScannerSearchResult.h"
 #include "engine/ScannerSerialNumber.h"
@@ -7,7 +8,6 @@
 #include <QMutex>
 #include <QObject>
 
-class ImageDataBase;
 class QIODevice;
 class QTcpSocket;
 
@@ -75,6 +75,10 @@ protected:
     bool m_isInRead = false;
 
 private:
+    // The block being handled; kept between blocks so that reading a
+    // stream costs no allocation per block.
+    QByteArray m_Block;
+
     enum class UnitKind { None, NamePacket, SerialPacket, SearchPacket, ImageMessage, Unknown };
     struct Unit {
         UnitKind kind;

@@ -7,7 +7,7 @@
 
 Connection::Connection(QObject *parent)
     : QTcpServer(parent)
-    , m_PeerCheck(createLoopbackPeerCheck())
+    , m_PeerCheck(LoopbackPeerCheck::create())
 {
 }
 

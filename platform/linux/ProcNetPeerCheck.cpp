@@ -76,7 +76,7 @@ qint64 ProcNetPeerCheck::ownerOf(const QHostAddress &localAddress, quint16 local
     return -1;
 }
 
-std::unique_ptr<LoopbackPeerCheck> createLoopbackPeerCheck()
+std::unique_ptr<LoopbackPeerCheck> LoopbackPeerCheck::create()
 {
     return std::make_unique<ProcNetPeerCheck>();
 }

@@ -1,7 +1,9 @@
 // Pushes 10,000 scan messages (a raw-image and a processed-image message
 // of a 600 x 128 strip each) through a Session, in memory and over a
 // loopback connection, and prints the throughput beside a plain memcpy of
-// the same bytes, the upper limit.
+// the same bytes, the upper limit. Target: every scan announced in both
+// runs, and at least 100 MB/s over loopback (some 600 scans a second, far
+// beyond what a pen produces).
 
 #include "engine/Connection.h"
 #include "engine/Session.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr int Messages = 10000;
 constexpr int StripWidth = 600;
 constexpr int StripRows = 128;
+constexpr double TargetLoopbackRate = 100;
+
+// A rate of 0 means the run did not announce every scan.
 
 QByteArray scanMessages()
 {
@@ -64,8 +69,10 @@ double inMemoryRate(const QByteArray &scan)
         session.readFrom(&buffer);
     }
     const qint64 elapsed = timer.nsecsElapsed();
-    if (done != Messages)
+    if (done != Messages) {
         std::fprintf(stderr, "in memory: %d of %d scans announced\n", done, Messages);
+        return 0;
+    }
     return megabytesPerSecond(qint64(scan.size()) * Messages, elapsed);
 }
 
@@ -104,9 +111,14 @@ double loopbackRate(const QByteArray &scan)
     QElapsedTimer timer;
     timer.start();
     std::thread writer(writeAll, server.serverPort(), scan);
+    QObject::connect(&server, &Connection::sessionDeleted, &QCoreApplication::quit);
     QCoreApplication::exec();
     const qint64 elapsed = timer.nsecsElapsed();
     writer.join();
+    if (done != Messages) {
+        std::fprintf(stderr, "over loopback: %d of %d scans announced\n", done, Messages);
+        return 0;
+    }
     return megabytesPerSecond(qint64(scan.size()) * Messages, elapsed);
 }
 
@@ -124,5 +136,7 @@ int main(int argc, char *argv[])
     std::printf("  memcpy                 %8.0f MB/s\n", limit);
     std::printf("  session in memory      %8.0f MB/s  (%.2f of memcpy)\n", memory, memory / limit);
     std::printf("  session over loopback  %8.0f MB/s  (%.2f of memcpy)\n", loopback, loopback / limit);
-    return 0;
+    if (memory == 0 || loopback == 0)
+        return 2;
+    return loopback >= TargetLoopbackRate ? 0 : 1;
 }

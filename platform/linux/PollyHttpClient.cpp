@@ -148,7 +148,7 @@ void PollyHttpClient::abort()
 SpeechSynthesisClient::Outcome PollyHttpClient::outcomeOf(QNetworkReply *reply, bool aborted) const
 {
     Outcome outcome;
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (aborted) {
         outcome.error = ErrorType::Aborted;

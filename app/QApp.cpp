@@ -1,16 +1,110 @@
 #include "app/QApp.h"
 
+#include "app/ICursorWatcher.h"
+#include "app/SimpleWorker.h"
+#include "app/WindowValues.h"
+#include "miniwindow/DropDownMenuForm.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
+#include "onboarding/BarcodeDialog.h"
+#include "onboarding/ContactUsForm.h"
+#include "onboarding/GuideForm.h"
+#include "onboarding/InstallationForm.h"
+#include "onboarding/TourForm.h"
+#include "preferences/CheckSettingsDialog.h"
+#include "preferences/LanguageSelectionForm.h"
+#include "preferences/PreferencesForm.h"
+#include "services/AutoUpdate.h"
+#include "services/PcInfoManager.h"
+#include "services/SendStatistics.h"
+#include "services/Statistics.h"
+#include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/QtSpeech.h"
+#include "widgets/ErrorMessageForm.h"
+#include "widgets/SplashForm.h"
 
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLoggingCategory>
 #include <QMetaType>
+#include <QThread>
+#include <QThreadPool>
 #include <QWindow>
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "quovi.app")
+
+constexpr int kCursorPollMs = 100;
+
+} // namespace
+
+// Program-wide objects, made before main in this order.
+const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
+EngineHostController *QApp::s_engineHostController = nullptr;
+ScannerEngine *QApp::s_engine = nullptr;
 GlobalSettings *QApp::s_settings = new GlobalSettings();
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;
+PcInfoManager *QApp::s_info = nullptr;
+
+QApp::QApp(const QString &id, int &argc, char **argv)
+    : SingleInstanceApplication(id, argc, argv)
+    , m_AutoUpdate(std::make_unique<AutoUpdate>())
+    , m_BarcodeDialog(std::make_unique<BarcodeDialog>())
+    , m_CheckSettingsDialog(std::make_unique<CheckSettingsDialog>())
+    , m_MiniRightForm(std::make_unique<MiniRightForm>())
+    , m_SplashForm(std::make_unique<SplashForm>())
+    , m_RightDropDownMenu(std::make_unique<DropDownMenuForm>())
+    , m_LeftDropDownMenu(std::make_unique<DropDownMenuForm>())
+    , m_PreferencesForm(std::make_unique<PreferencesForm>())
+    , m_UpdateManager(std::make_unique<UpdateManager>())
+    , m_TourForm(std::make_unique<TourForm>(s_engine))
+    , m_ContactUsForm(std::make_unique<ContactUsForm>())
+    , m_GuideForm(std::make_unique<GuideForm>())
+    , m_InstallationForm(std::make_unique<InstallationForm>())
+    , m_ErrorMessageForm(std::make_unique<ErrorMessageForm>())
+    , m_LanguageSelectionForm(std::make_unique<LanguageSelectionForm>())
+    , m_MiniMasterForm(std::make_unique<MiniMasterForm>())
+    , m_MiniForm(std::make_unique<MiniForm>())
+    , m_SendStatistics(std::make_unique<SendStatistics>())
+{
+    s_instance = this;
+    m_MiniForm->hide();
+    m_MiniRightForm->hide();
+
+    m_PcInfoManager = std::make_unique<PcInfoManager>();
+    s_info = m_PcInfoManager.get();
+
+    m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
+    m_MiniRightForm->hide();
+
+    hookWindows();
+
+    m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
+                                                    m_BarcodeDialog.get());
+    GlobalSettings::setWindowValues(m_WindowValues.get());
+}
+
+QApp::~QApp()
+{
+    GlobalSettings::setWindowValues(nullptr);
+    m_CursorTimer.stop();
+    m_MiniMasterForm.reset();
+    m_PreferencesForm.reset();
+    m_UpdateManager.reset();
+    m_TourForm.reset();
+    m_ContactUsForm.reset();
+    if (s_info == m_PcInfoManager.get())
+        s_info = nullptr;
+    m_PcInfoManager.reset();
+    m_SendStatistics.reset();
+    s_instance = nullptr;
+}
 
 void QApp::initTypes()
 {
@@ -23,4 +117,149 @@ void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)
 {
     if (s_instance)
         emit s_instance->sendStatisticsSignal(isQaMode, doc);
+}
+
+// The windows whose close the application object decides on, in this order.
+void QApp::hookWindows()
+{
+    m_CloseHooks = {
+        m_SplashForm.get(),      m_InstallationForm.get(), m_MiniForm.get(),        m_MiniRightForm.get(),
+        m_RightDropDownMenu.get(), m_LeftDropDownMenu.get(), m_PreferencesForm.get(), m_TourForm.get(),
+        m_ContactUsForm.get(),   m_GuideForm.get(),        m_ErrorMessageForm.get(), m_LanguageSelectionForm.get(),
+    };
+    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
+        connect(window, &QCloseableWidget::windowClosedEvent, this, &QApp::handleCloseEvent);
+}
+
+void QApp::init()
+{
+    m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
+
+    SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
+    worker.start(QThreadPool::globalInstance());
+    worker.exec();
+
+    QList<EngineLanguageMeta> engineLanguages = s_settings->getEngineLanguages();
+    QList<LanguageMeta> translationLanguages = s_settings->getTranslationLanguages();
+    m_MiniMasterForm->setTranslationLanguages(translationLanguages);
+    m_MiniMasterForm->setScanningLanguages(engineLanguages);
+
+    setQuitOnLastWindowClosed(false);
+    connectAlwaysOnEvents();
+    s_settings->initSubscribers();
+
+    m_CursorTimer.setInterval(kCursorPollMs);
+    connect(&m_CursorTimer, &QTimer::timeout, this, &QApp::onTime);
+    m_CursorTimer.start();
+}
+
+bool QApp::doOnInit(void *)
+{
+    loadSettings();
+    s_settings->initLanguage();
+    return true;
+}
+
+// On the start-up job's thread. A replacement settings object is moved to
+// the GUI thread before it is loaded: every later connection relies on that.
+void QApp::loadSettings()
+{
+    if (s_settings->init(false) && s_settings->isValidSettings())
+        return;
+    qCWarning(lcApp) << "the settings could not be loaded; starting on the built-in defaults";
+    s_settings->deleteLater();
+    auto *settings = new GlobalSettings();
+    settings->moveToThread(thread());
+    s_settings = settings;
+    s_settings->init(true);
+}
+
+void QApp::connectAlwaysOnEvents()
+{
+    connect(this, &QCoreApplication::aboutToQuit, s_settings, &GlobalSettings::saveSettings);
+    connect(this, &QCoreApplication::aboutToQuit, this, &QApp::exitApp);
+}
+
+void QApp::start()
+{
+    if (s_settings->getIsFirstStart())
+        s_settings->setStartOnStartup(false);
+    showMiniForm();
+    Statistics *statistics = Statistics::getInstance();
+    statistics->initMandatoryFields(QString(), m_PcInfoManager->getMachineId(), QStringLiteral("mac"));
+    QLocale locale;
+    HandSide hand = HAND_RIGHT;
+    statistics->sendStatistics(statistics->createSettingsEvent(s_settings->getLocale(locale).name(),
+                                                               Statistics::handSideEnumToString(
+                                                                   s_settings->getScanningHand(hand))),
+                               QStringLiteral("settings"), QStringLiteral("start"));
+    m_Started = true;
+}
+
+void QApp::showSplash()
+{
+    m_SplashForm->showMe();
+}
+
+void QApp::hideSplash()
+{
+    m_SplashForm->close();
+}
+
+void QApp::loadPhaseChanged(QString text)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, text] { m_SplashForm->setLoadingText(text); }, Qt::QueuedConnection);
+        return;
+    }
+    m_SplashForm->setLoadingText(text);
+    processEvents();
+}
+
+void QApp::exitApp()
+{
+    exit(0);
+}
+
+void QApp::makeActivationWindow(QWidget *window)
+{
+    setActivationWindow(window, true);
+}
+
+void QApp::showMiniForm()
+{
+    m_PreferencesForm->hide();
+    if (s_settings->getIsTourCompleated()) {
+        m_TourForm->hide();
+        m_MiniMasterForm->show();
+        makeActivationWindow(m_MiniMasterForm->currentForm());
+        return;
+    }
+    m_MiniMasterForm->hide();
+    m_TourForm->show();
+    makeActivationWindow(m_TourForm.get());
+    s_settings->setIsTourCompleated(true);
+}
+
+void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
+{
+    if (form == m_MiniForm.get() || form == m_MiniRightForm.get()) {
+        exit(0);
+        return;
+    }
+    event->accept();
+    showMiniForm();
+}
+
+void QApp::setCursorWatcher(ICursorWatcher *watcher)
+{
+    if (!m_CursorWatchers.contains(watcher))
+        m_CursorWatchers.append(watcher);
+}
+
+void QApp::onTime()
+{
+    const QPoint position = QCursor::pos();
+    for (ICursorWatcher *watcher : qAsConst(m_CursorWatchers))
+        watcher->checkCursor(position);
 }

@@ -1,22 +1,67 @@
 #pragma once
 
-#include <QApplication>
-#include <QJsonDocument>
-#include <QString>
+#include "platform/SingleInstanceApplication.h"
 
+#include <QJsonDocument>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+class AutoUpdate;
+class BarcodeDialog;
+class CheckSettingsDialog;
+class ContactUsForm;
+class DropDownMenuForm;
+class EngineHostController;
+class ErrorMessageForm;
 class GlobalSettings;
+class GuideForm;
+class ICursorWatcher;
+class InstallationForm;
+class LanguageSelectionForm;
+class MiniForm;
+class MiniMasterForm;
+class MiniRightForm;
+class PcInfoManager;
+class PreferencesForm;
+class QCloseableWidget;
+class QCloseEvent;
+class ScannerEngine;
+class SendStatistics;
+class SplashForm;
+class TourForm;
+class UpdateManager;
+class WindowValues;
 
 // The application object. Program-wide objects are its static members,
-// created before main and reached through the static accessors below.
-class QApp : public QApplication
+// created before main and reached through the static accessors below; it
+// creates every long-lived window and worker in a fixed order, owns them,
+// starts the program in three steps (constructor, init, start) and stops
+// every thread it started before it goes.
+class QApp : public SingleInstanceApplication
 {
     Q_OBJECT
 public:
+    QApp(const QString &id, int &argc, char **argv);
+    ~QApp() override;
+
     // The current settings object; replaced at most once, by the start-up
     // work when the loaded settings are not valid.
     static GlobalSettings *getSettings() { return s_settings; }
-    // Installs the settings object that getSettings answers (not owned).
+    // Installs the settings object that getSettings answers (not owned);
+    // for tests.
     static void setSettings(GlobalSettings *settings) { s_settings = settings; }
+
+    static ScannerEngine *getScannerEngine() { return s_engine; }
+    static PcInfoManager *getPcInfoManager() { return s_info; }
+    // Installs the machine-information object that getPcInfoManager
+    // answers (not owned); for tests.
+    static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
+    static EngineHostController *getEngineHostController() { return s_engineHostController; }
 
     // The current interface locale name, "en_US" until a language is loaded.
     static QString getCurrentLanguage() { return s_currentLanguage; }
@@ -39,12 +84,85 @@ public:
     // application object exists. Any thread.
     static void sendStatistics(bool isQaMode, const QJsonDocument &doc);
 
+    ErrorMessageForm *getErrorMsgForm() const { return m_ErrorMessageForm.get(); }
+    MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
+    TourForm *getTourForm() const { return m_TourForm.get(); }
+    SplashForm *getSplashForm() const { return m_SplashForm.get(); }
+
+    // Loads the settings, makes the connections and starts the workers, while
+    // the splash window shows.
+    void init();
+    // The start-up job, run on the global thread pool by init(); its window
+    // steps are handed to the GUI thread. Returns true.
+    bool doOnInit(void *);
+    // Opens the engine link, shows the first window and starts the engine.
+    void start();
+
+    void showSplash();
+    void hideSplash();
+
+    // Adds a watcher (not owned) to the ones the cursor timer polls; each
+    // watcher once.
+    void setCursorWatcher(ICursorWatcher *watcher);
+
+public slots:
+    // Shows the text on the splash window; from another thread the text is
+    // forwarded to the GUI thread.
+    void loadPhaseChanged(QString text);
+    // Ends the event loop with code 0.
+    void exitApp();
+    // The mini window, or the tour until the tour has been completed once.
+    void showMiniForm();
+    // A close of a side form of the mini window ends the program; any other
+    // hooked window closes and the mini window comes back.
+    void handleCloseEvent(QWidget *form, QCloseEvent *event);
+
 signals:
     void sendStatisticsSignal(bool isQaMode, QJsonDocument json_doc);
 
+private slots:
+    void onTime();
+
 private:
+    void hookWindows();
+    void makeActivationWindow(QWidget *window);
+    // The permanent connections.
+    void connectAlwaysOnEvents();
+    void loadSettings();
+
     static GlobalSettings *s_settings;
     static QString s_currentLanguage;
     static QString s_appPath;
     static QApp *s_instance;
+    static const QString s_engineHostAppName;
+    static EngineHostController *s_engineHostController;
+    static ScannerEngine *s_engine;
+    static PcInfoManager *s_info;
+
+    std::unique_ptr<AutoUpdate> m_AutoUpdate;
+    std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
+    std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;
+    std::unique_ptr<MiniRightForm> m_MiniRightForm;
+    std::unique_ptr<SplashForm> m_SplashForm;
+    std::unique_ptr<DropDownMenuForm> m_RightDropDownMenu;
+    std::unique_ptr<DropDownMenuForm> m_LeftDropDownMenu;
+    std::unique_ptr<PreferencesForm> m_PreferencesForm;
+    std::unique_ptr<UpdateManager> m_UpdateManager;
+    std::unique_ptr<TourForm> m_TourForm;
+    std::unique_ptr<ContactUsForm> m_ContactUsForm;
+    std::unique_ptr<GuideForm> m_GuideForm;
+    std::unique_ptr<InstallationForm> m_InstallationForm;
+    std::unique_ptr<ErrorMessageForm> m_ErrorMessageForm;
+    std::unique_ptr<LanguageSelectionForm> m_LanguageSelectionForm;
+    std::unique_ptr<MiniMasterForm> m_MiniMasterForm;
+    std::unique_ptr<MiniForm> m_MiniForm;
+    QList<ICursorWatcher *> m_CursorWatchers;
+    QList<QCloseableWidget *> m_CloseHooks;
+    bool m_MiniFormConnected = false;
+    QTimer m_CursorTimer;
+    QTranslator m_Translator;
+    bool m_Started = false;
+    std::unique_ptr<SendStatistics> m_SendStatistics;
+    std::unique_ptr<PcInfoManager> m_PcInfoManager;
+    std::unique_ptr<WindowValues> m_WindowValues;
 };

@@ -1,7 +1,114 @@
-#include <QApplication>
+#include "app/QApp.h"
+#include "resources/QuoviResources.h"
+#include "services/Statistics.h"
+#include "settings/GlobalSettings.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char kLogPattern[] = "%{time yyyyMMdd h:mm:ss.zzz}|%{type}|%{message}";
+const char kInstanceId[] = "Quovi 7";
+const char kInstanceProbe[] = "Do I exist?";
+constexpr int kInstanceProbeTimeoutMs = 5000;
+
+void myMessageOutput(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", line.constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+// The executable's folder up one level holds the library folders (in an
+// application bundle: its Contents folder).
+void addLibraryFolders(const char *programPath)
+{
+    QDir up(QFileInfo(QString::fromLocal8Bit(programPath)).absolutePath());
+    up.cdUp();
+    const QString frameworksDir = up.absolutePath() + QStringLiteral("/Frameworks/");
+    const QString plugInsDir = up.absolutePath() + QStringLiteral("/PlugIns/");
+    qDebug().noquote() << "frameworksDir: " << frameworksDir;
+    qDebug().noquote() << "PlugInsDir: " << plugInsDir;
+    QCoreApplication::addLibraryPath(frameworksDir);
+    QCoreApplication::addLibraryPath(plugInsDir);
+}
+
+void sendStatisticsExitEvent()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    QLocale locale;
+    HandSide hand = HAND_RIGHT;
+    settings->getLocale(locale);
+    settings->getScanningHand(hand);
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(
+        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
+        QStringLiteral("settings"), QStringLiteral("exit"));
+}
+
+void applyOptions(QApp &app)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption logToConsole(QStringLiteral("l"), QStringLiteral("log output to console"));
+    const QCommandLineOption qaMode(QStringLiteral("q"), QStringLiteral("send statistics - QA mode"));
+    parser.addOption(logToConsole);
+    parser.addOption(qaMode);
+    parser.process(app);
+    if (parser.isSet(qaMode))
+        Statistics::getInstance()->setIsQaMode(true);
+    if (parser.isSet(logToConsole))
+        qInstallMessageHandler(myMessageOutput);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    qSetMessagePattern(QLatin1String(kLogPattern));
+    initQuoviResources();
+    addLibraryFolders(argv[0]);
+    QApp::initTypes();
+
+    QString command;
+    QString allUsersFolder;
+    QString userFolder;
+    if (argc == 4) {
+        command = QString::fromLocal8Bit(argv[1]);
+        allUsersFolder = QString::fromLocal8Bit(argv[2]);
+        userFolder = QString::fromLocal8Bit(argv[3]);
+    }
+
+    QApp app(QLatin1String(kInstanceId), argc, argv);
+    GlobalSettings::setDirectories(allUsersFolder, userFolder);
+    GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
+    applyOptions(app);
+    QDir bundle(QCoreApplication::applicationDirPath());
+    bundle.cdUp();
+    bundle.cdUp();
+    QApp::setAppPath(bundle.absolutePath());
+    qDebug().noquote() << "Initializing app. Version Hash: " << QStringLiteral(QUOVI_COMMIT);
+
+    app.isRunning();
+    QApp::getSettings()->initPackage();
+    if (command.compare(QLatin1String("/Fix"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (app.sendMessage(QLatin1String(kInstanceProbe), kInstanceProbeTimeoutMs))
+        return 0;
+
+    app.showSplash();
+    app.loadPhaseChanged(QCoreApplication::translate("QApp", "UI"));
+    app.init();
+    app.hideSplash();
+    app.start();
+
+    const int result = app.exec();
+    sendStatisticsExitEvent();
+    return result;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settings/ISettingsWindowValues.h"
+
+class AutoUpdate;
+class BarcodeDialog;
+class CheckSettingsDialog;
+
+// The settings values that the application's windows and the statistics
+// builder hold themselves, handed between them and the settings files.
+class WindowValues : public ISettingsWindowValues
+{
+public:
+    // None of them is owned; all outlive this object.
+    WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode);
+
+    void setShowUpdate(bool checked) override;
+    bool showUpdate() const override;
+    void setCheckSettingsDontShowAgain(bool dontShowAgain) override;
+    bool checkSettingsDontShowAgain() const override;
+    void setBarcodeDontShowAgain(bool dontShowAgain) override;
+    bool barcodeDontShowAgain() const override;
+    void setFirstVersion(const QString &version) override;
+    QString firstVersion() const override;
+    void setShouldSendStat(bool send) override;
+    bool isDontShowExternalAppChecked() const override;
+
+private:
+    AutoUpdate *m_AutoUpdate;
+    CheckSettingsDialog *m_CheckSettings;
+    BarcodeDialog *m_Barcode;
+};

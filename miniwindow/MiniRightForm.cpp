@@ -1,0 +1,9 @@
+#include "miniwindow/MiniRightForm.h"
+
+MiniRightForm::MiniRightForm(QWidget *parent)
+    : MiniInterface(parent)
+{
+    setObjectName(QStringLiteral("MiniRightForm"));
+    m_PopupDirection = Qt::RightToLeft;
+    setLayoutDirection(Qt::RightToLeft);
+}

@@ -1,0 +1,7 @@
+#include "onboarding/ContactUsForm.h"
+
+ContactUsForm::ContactUsForm(QWidget *parent)
+    : BorderlessWindow(parent)
+{
+    setObjectName(QStringLiteral("ContactUsForm"));
+}

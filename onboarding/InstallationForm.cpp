@@ -1,0 +1,7 @@
+#include "onboarding/InstallationForm.h"
+
+InstallationForm::InstallationForm(QWidget *parent)
+    : BorderlessWindow(parent)
+{
+    setObjectName(QStringLiteral("InstallationForm"));
+}

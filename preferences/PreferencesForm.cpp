@@ -1,0 +1,7 @@
+#include "preferences/PreferencesForm.h"
+
+PreferencesForm::PreferencesForm(QWidget *parent)
+    : QCloseableWidget(parent)
+{
+    setObjectName(QStringLiteral("PreferencesForm"));
+}

@@ -1,0 +1,6 @@
+#include "services/UpdateManager.h"
+
+UpdateManager::UpdateManager(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,159 @@
+#include "resources/QuoviResources.h"
+#include "support/QuoviProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+constexpr int kExitTimeoutMs = 30000;
+
+// The built-in user settings with the tour marked as completed, so a start
+// shows the mini window.
+bool writeTourCompleted(const QString &userFolder)
+{
+    QFile resource(QStringLiteral(":/UserSettings.xml"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = resource.readAll();
+    text.replace("<isTourCompleated value=\"0\"/>", "<isTourCompleated value=\"1\"/>");
+    QDir().mkpath(userFolder);
+    QFile file(userFolder + QStringLiteral("/UserSettings.xml"));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Starts the program and waits for the first window after the splash
+// window: the one window that stays once the start-up is over.
+QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
+{
+    quovi.start(arguments);
+    QStringList windows = quovi.waitForWindows(1, kExitTimeoutMs);
+    for (int stable = 0; stable < 10 && !windows.isEmpty(); ++stable) {
+        QTest::qWait(200);
+        const QStringList now = quovi.waitForWindows(1, kExitTimeoutMs);
+        if (now != windows)
+            stable = 0;
+        windows = now;
+    }
+    return windows.size() == 1 ? windows.constFirst() : QString();
+}
+
+} // namespace
+
+class TestProgramEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fixCommand_data();
+    void fixCommand();
+    void unknownOptionEndsWithOne();
+    void consoleLogFollowsPattern();
+    void secondStartRaisesFirst();
+    void emptyLanguageSettingStartsOnDefaults();
+};
+
+void TestProgramEntry::initTestCase()
+{
+    initQuoviResources();
+    QVERIFY2(QFile::exists(qEnvironmentVariable("QUOVI_EXECUTABLE")), "QUOVI_EXECUTABLE names no program");
+}
+
+void TestProgramEntry::fixCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("upper case") << QStringLiteral("/FIX");
+    QTest::newRow("lower case") << QStringLiteral("/fix");
+    QTest::newRow("as written") << QStringLiteral("/Fix");
+}
+
+void TestProgramEntry::fixCommand()
+{
+    QFETCH(QString, command);
+    QuoviProcess quovi;
+    const QString allUsers = quovi.root() + QStringLiteral("/A");
+    const QString user = quovi.root() + QStringLiteral("/U");
+    quovi.start({command, allUsers, user});
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+    QVERIFY(QDir(allUsers).exists());
+    QVERIFY(QDir(user).exists());
+    // Not started: nothing loaded, so nothing saved.
+    QVERIFY(QDir(user).entryList(QDir::Files).isEmpty());
+    QVERIFY(!quovi.standardError().contains("Loading"));
+}
+
+void TestProgramEntry::unknownOptionEndsWithOne()
+{
+    QuoviProcess quovi;
+    quovi.start({QStringLiteral("-x")});
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 1);
+    QVERIFY(quovi.standardError().contains("Unknown option 'x'"));
+}
+
+void TestProgramEntry::consoleLogFollowsPattern()
+{
+    QuoviProcess quovi;
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QString window = startToWindow(quovi, {QStringLiteral("-l")});
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+
+    // The whole output is a sequence of records in the pattern's form (a
+    // message may span lines).
+    const QRegularExpression record(
+        QStringLiteral("^\\d{8} \\d{1,2}:\\d{2}:\\d{2}\\.\\d{3}\\|(debug|info|warning|critical|fatal)\\|"),
+        QRegularExpression::MultilineOption);
+    const QString output = QString::fromLocal8Bit(quovi.standardError());
+    QRegularExpressionMatchIterator records = record.globalMatch(output);
+    QVERIFY(records.hasNext());
+    QCOMPARE(records.next().capturedStart(), 0);
+    int count = 1;
+    for (; records.hasNext(); records.next())
+        ++count;
+    QVERIFY(count > 10);
+    QVERIFY(quovi.standardError().contains("|debug|Initializing app. Version Hash: "));
+}
+
+void TestProgramEntry::secondStartRaisesFirst()
+{
+    QuoviProcess first;
+    QVERIFY(writeTourCompleted(first.userSettingsFolder()));
+    const QString window = startToWindow(first);
+    QVERIFY(!window.isEmpty());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+    QVERIFY(first.waitForWindows(1, 0).isEmpty());
+
+    QuoviProcess second;
+    second.withEnvironmentOf(first);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    second.start({});
+    QCOMPARE(second.waitForExit(kExitTimeoutMs), 0);
+    QVERIFY2(elapsed.elapsed() < 7000, "the second instance took too long");
+
+    QCOMPARE(first.waitForWindows(1, 10000), QStringList{window});
+    QTRY_COMPARE_WITH_TIMEOUT(QuoviProcess::activeWindow().toULongLong(), window.toULongLong(), 10000);
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(first.waitForExit(kExitTimeoutMs), 0);
+}
+
+void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
+{
+    QuoviProcess quovi;
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    QFile empty(quovi.userSettingsFolder() + QStringLiteral("/LanguageSetting.xml"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QString window = startToWindow(quovi);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+    // Saved at quit from the built-in catalogue.
+    QVERIFY(QFileInfo(empty.fileName()).size() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgramEntry)
+#include "tst_programentry.moc"

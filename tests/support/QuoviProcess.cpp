@@ -1,0 +1,106 @@
+#include "support/QuoviProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+QuoviProcess::QuoviProcess(const QString &program)
+    : m_Root(m_Dir.path())
+    , m_Program(program.isEmpty() ? qEnvironmentVariable("QUOVI_EXECUTABLE") : program)
+    , m_Environment(QProcessEnvironment::systemEnvironment())
+{
+    for (const char *folder : {"home", "data", "shared", "runtime"})
+        QDir(m_Root).mkpath(QLatin1String(folder));
+    QFile::setPermissions(m_Root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_Environment.insert(QStringLiteral("HOME"), m_Root + QStringLiteral("/home"));
+    m_Environment.insert(QStringLiteral("XDG_DATA_HOME"), m_Root + QStringLiteral("/data"));
+    m_Environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_Root + QStringLiteral("/shared"));
+    m_Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_Root + QStringLiteral("/home/.config"));
+    m_Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Root + QStringLiteral("/runtime"));
+}
+
+QuoviProcess::~QuoviProcess()
+{
+    if (m_Process.state() != QProcess::NotRunning) {
+        m_Process.kill();
+        m_Process.waitForFinished(5000);
+    }
+}
+
+void QuoviProcess::withEnvironmentOf(const QuoviProcess &other)
+{
+    m_Environment = other.m_Environment;
+}
+
+void QuoviProcess::setEnvironmentValue(const QString &name, const QString &value)
+{
+    m_Environment.insert(name, value);
+}
+
+QString QuoviProcess::userSettingsFolder() const
+{
+    return m_Environment.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Quovi 7");
+}
+
+QString QuoviProcess::allUsersSettingsFolder() const
+{
+    return m_Environment.value(QStringLiteral("XDG_DATA_DIRS")) + QStringLiteral("/Quovi 7");
+}
+
+void QuoviProcess::start(const QStringList &arguments)
+{
+    m_Process.setProcessEnvironment(m_Environment);
+    m_Process.start(m_Program, arguments);
+    m_Process.waitForStarted(10000);
+}
+
+int QuoviProcess::waitForExit(int timeoutMs)
+{
+    if (!m_Process.waitForFinished(timeoutMs)) {
+        m_Process.kill();
+        m_Process.waitForFinished(5000);
+        return -1;
+    }
+    return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+}
+
+QByteArray QuoviProcess::standardError()
+{
+    m_StandardError += m_Process.readAllStandardError();
+    return m_StandardError;
+}
+
+QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QStringList windows;
+    do {
+        windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(pid())})
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (windows.size() >= count)
+            break;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return windows;
+}
+
+bool QuoviProcess::closeWindow(const QString &windowId)
+{
+    return QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), windowId}) == 0;
+}
+
+QString QuoviProcess::activeWindow()
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
+QString QuoviProcess::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The Quovi program run as a child process in a private environment of its
+// own: home, XDG data folders (so the settings folders lie inside it) and
+// runtime folder (so its single-instance lock is its own). Two objects made
+// with the same environment (withEnvironmentOf) see each other's instance.
+// Window lookups and closes need the X display and window manager of
+// scripts/with-display.
+class QuoviProcess
+{
+public:
+    // program: the executable; QUOVI_EXECUTABLE when empty.
+    explicit QuoviProcess(const QString &program = QString());
+    ~QuoviProcess();
+    QuoviProcess(const QuoviProcess &) = delete;
+    QuoviProcess &operator=(const QuoviProcess &) = delete;
+
+    // Shares the other's environment, to run a second instance beside it.
+    void withEnvironmentOf(const QuoviProcess &other);
+    void setEnvironmentValue(const QString &name, const QString &value);
+    QString root() const { return m_Root; }
+    // The settings folders the program finds without folder arguments.
+    QString userSettingsFolder() const;
+    QString allUsersSettingsFolder() const;
+
+    void start(const QStringList &arguments);
+    // The exit code, or -1 when the program did not end normally in time
+    // (it is killed then).
+    int waitForExit(int timeoutMs);
+    QProcess &process() { return m_Process; }
+    qint64 pid() const { return m_Process.processId(); }
+    // Everything the program wrote to standard error so far.
+    QByteArray standardError();
+
+    // The program's visible top-level windows, as X window ids; waits up to
+    // timeoutMs for at least `count` of them.
+    QStringList waitForWindows(int count, int timeoutMs);
+    // Asks the window manager to close the window, as the user would.
+    static bool closeWindow(const QString &windowId);
+    // The window that has the input focus.
+    static QString activeWindow();
+
+private:
+    static QString run(const QString &program, const QStringList &arguments);
+
+    QTemporaryDir m_Dir;
+    QString m_Root;
+    QString m_Program;
+    QProcessEnvironment m_Environment;
+    QProcess m_Process;
+    QByteArray m_StandardError;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Autostart.h"
+
+// Login start kept in memory; counts the changes actually made.
+class FakeAutostart : public Autostart
+{
+public:
+    bool isEnabled() const override { return m_enabled; }
+    bool setEnabled(bool enabled) override
+    {
+        if (enabled != m_enabled) {
+            m_enabled = enabled;
+            ++m_changes;
+        }
+        return true;
+    }
+
+    int changes() const { return m_changes; }
+
+private:
+    bool m_enabled = false;
+    int m_changes = 0;
+};

@@ -25,7 +25,7 @@ std::atomic<SystemInfo *> s_systemInfo{nullptr};
 
 TextTyper &ownTyper()
 {
-    static const std::unique_ptr<TextTyper> own = createTextTyper();
+    static const std::unique_ptr<TextTyper> own = TextTyper::create();
     return *own;
 }
 
@@ -37,7 +37,7 @@ TextTyper &typer()
 
 DesktopWindows &ownWindows()
 {
-    static const std::unique_ptr<DesktopWindows> own = createDesktopWindows();
+    static const std::unique_ptr<DesktopWindows> own = DesktopWindows::create();
     return *own;
 }
 
@@ -51,7 +51,7 @@ Autostart &autostart()
 {
     if (Autostart *installed = s_autostart.load())
         return *installed;
-    static const std::unique_ptr<Autostart> own = createAutostart(QCoreApplication::applicationFilePath());
+    static const std::unique_ptr<Autostart> own = Autostart::create(QCoreApplication::applicationFilePath());
     return *own;
 }
 
@@ -59,7 +59,7 @@ SystemInfo &systemInfo()
 {
     if (SystemInfo *installed = s_systemInfo.load())
         return *installed;
-    static const std::unique_ptr<SystemInfo> own = createSystemInfo();
+    static const std::unique_ptr<SystemInfo> own = SystemInfo::create();
     return *own;
 }
 

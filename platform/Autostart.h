@@ -10,6 +10,9 @@ class Autostart
 public:
     virtual ~Autostart() = default;
 
+    // The platform's implementation, for the executable at executablePath.
+    static std::unique_ptr<Autostart> create(const QString &executablePath);
+
     // True when the user's session starts this program's executable at
     // login. An entry naming another copy of the program does not count.
     virtual bool isEnabled() const = 0;
@@ -19,7 +22,3 @@ public:
     // when the entry could not be written or removed.
     virtual bool setEnabled(bool enabled) = 0;
 };
-
-// The implementation for the platform this program is built for, for the
-// executable at executablePath.
-std::unique_ptr<Autostart> createAutostart(const QString &executablePath);

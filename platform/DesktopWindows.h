@@ -21,6 +21,9 @@ class DesktopWindows
 public:
     virtual ~DesktopWindows() = default;
 
+    // The platform's implementation.
+    static std::unique_ptr<DesktopWindows> create();
+
     // The normal application windows on screen, frontmost first, with their
     // owners. Docks, panels, menus, tooltips, notifications, the desktop,
     // minimised windows and windows the window manager does not manage
@@ -33,6 +36,3 @@ public:
     // window or it did not become active in time.
     virtual bool activateProcess(qint64 pid) = 0;
 };
-
-// The implementation for the platform this program is built for.
-std::unique_ptr<DesktopWindows> createDesktopWindows();

@@ -11,6 +11,9 @@ class SystemInfo
 public:
     virtual ~SystemInfo() = default;
 
+    // The platform's implementation.
+    static std::unique_ptr<SystemInfo> create();
+
     // The system's product name, such as "Debian GNU/Linux".
     virtual QString productName() const = 0;
     // The system's version, such as "12".
@@ -21,6 +24,3 @@ public:
     // such as "de_DE"; empty when the environment names none.
     virtual QString localeName() const = 0;
 };
-
-// The implementation for the platform this program is built for.
-std::unique_ptr<SystemInfo> createSystemInfo();

@@ -11,6 +11,9 @@ class TextTyper
 public:
     virtual ~TextTyper() = default;
 
+    // The platform's implementation.
+    static std::unique_ptr<TextTyper> create();
+
     // True when key events can be synthesised on this desktop (an X server
     // with the XTEST extension); false on a desktop that refuses them.
     virtual bool isAvailable() const = 0;
@@ -24,6 +27,3 @@ public:
     // Presses the paste shortcut (Ctrl+V); false when it could not be sent.
     virtual bool pressPasteShortcut() = 0;
 };
-
-// The implementation for the platform this program is built for.
-std::unique_ptr<TextTyper> createTextTyper();

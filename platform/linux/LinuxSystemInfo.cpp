@@ -32,7 +32,7 @@ QString unquoted(const QByteArray &value)
 
 } // namespace
 
-std::unique_ptr<SystemInfo> createSystemInfo()
+std::unique_ptr<SystemInfo> SystemInfo::create()
 {
     return std::make_unique<LinuxSystemInfo>();
 }

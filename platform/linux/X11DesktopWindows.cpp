@@ -29,7 +29,7 @@ const char *const kPassedOverTypes[] = {
 
 } // namespace
 
-std::unique_ptr<DesktopWindows> createDesktopWindows()
+std::unique_ptr<DesktopWindows> DesktopWindows::create()
 {
     return std::make_unique<X11DesktopWindows>();
 }

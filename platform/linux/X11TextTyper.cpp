@@ -33,7 +33,7 @@ KeySym keysymFor(char32_t c)
 
 } // namespace
 
-std::unique_ptr<TextTyper> createTextTyper()
+std::unique_ptr<TextTyper> TextTyper::create()
 {
     return std::make_unique<X11TextTyper>();
 }

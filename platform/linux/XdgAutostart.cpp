@@ -27,7 +27,7 @@ QByteArray quotedArgument(const QString &argument)
 
 } // namespace
 
-std::unique_ptr<Autostart> createAutostart(const QString &executablePath)
+std::unique_ptr<Autostart> Autostart::create(const QString &executablePath)
 {
     return std::make_unique<XdgAutostart>(executablePath);
 }

@@ -23,8 +23,8 @@ private:
 
 void TestX11Typing::initTestCase()
 {
-    m_typer = createTextTyper();
-    m_windows = createDesktopWindows();
+    m_typer = TextTyper::create();
+    m_windows = DesktopWindows::create();
     QVERIFY(m_typer->isAvailable());
 }
 

@@ -34,7 +34,7 @@ private:
 
 void TestX11Windows::initTestCase()
 {
-    m_windows = createDesktopWindows();
+    m_windows = DesktopWindows::create();
 }
 
 void TestX11Windows::cleanup()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/SystemPower.h"
+
+// Sleep and wake played by the test: sleep() and wake() signal as the
+// system would, and the hold on sleep is tracked.
+class FakeSystemPower : public SystemPower
+{
+    Q_OBJECT
+public:
+    using SystemPower::SystemPower;
+
+    bool start() override;
+    void allowSleep() override;
+
+    void sleep() { emit aboutToSleep(); }
+    void wake();
+
+    bool isStarted() const { return m_started; }
+    // Whether the next sleep is held back (taken by start() and wake()).
+    bool isHoldingSleep() const { return m_holding; }
+    // The result start() gives; a system without power events when false.
+    void setAvailable(bool available) { m_available = available; }
+
+private:
+    bool m_available = true;
+    bool m_started = false;
+    bool m_holding = false;
+};

@@ -130,7 +130,9 @@ bool MacUtils::focusWindowByPID(const ProcessSerialNumber *psn)
 
 int MacUtils::getMenuBarHeight()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::primaryScreen()
+        : nullptr;
     if (!screen)
         return 0;
     return screen->availableGeometry().top() - screen->geometry().top();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// Starting this program when the user logs in.
+// Starting the application when the user logs in.
 class Autostart
 {
 public:
@@ -17,8 +17,7 @@ public:
     // login. An entry naming another copy of the program does not count.
     virtual bool isEnabled() const = 0;
 
-    // Adds or removes the entry for this program's executable; does nothing
-    // when the state is already the requested one. False (with a log line)
-    // when the entry could not be written or removed.
-    virtual bool setEnabled(bool enabled) = 0;
+    // Registers (true) or unregisters (false) the application; asking for
+    // the state it already has changes nothing. Failures are logged.
+    virtual void setEnabled(bool enabled) = 0;
 };

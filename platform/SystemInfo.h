@@ -21,6 +21,6 @@ public:
     // The build of the system image; empty where the system names none.
     virtual QString buildVersion() const = 0;
     // The user's locale as language and territory joined by an underscore,
-    // such as "de_DE"; empty when the environment names none.
+    // such as "de_DE".
     virtual QString localeName() const = 0;
 };

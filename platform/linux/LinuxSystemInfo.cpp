@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -82,16 +83,10 @@ QString LinuxSystemInfo::buildVersion() const
 
 QString LinuxSystemInfo::localeName() const
 {
-    QString name;
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            break;
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     }
-    for (const QChar end : {QLatin1Char('.'), QLatin1Char('@')}) {
-        const int at = name.indexOf(end);
-        if (at >= 0)
-            name.truncate(at);
-    }
-    return name;
+    return QLocale::system().name();
 }

@@ -7,7 +7,8 @@
 
 // The system from os-release (the first readable of the given files; NAME,
 // VERSION_ID and BUILD_ID), the locale from the environment (LC_ALL, then
-// LC_MESSAGES, then LANG, without codeset and modifier).
+// LC_MESSAGES, then LANG, without codeset and modifier; Qt's system locale
+// when none is set).
 class LinuxSystemInfo : public SystemInfo
 {
 public:

@@ -75,24 +75,19 @@ bool XdgAutostart::isEnabled() const
     return namesUs;
 }
 
-bool XdgAutostart::setEnabled(bool enabled)
+void XdgAutostart::setEnabled(bool enabled)
 {
     if (enabled == isEnabled())
-        return true;
+        return;
     const QString path = entryPath();
     if (!enabled) {
-        if (!QFile::remove(path)) {
+        if (!QFile::remove(path))
             qCWarning(lcAutostart) << "cannot remove the autostart entry" << path;
-            return false;
-        }
-        return true;
+        return;
     }
     qCDebug(lcAutostart) << "Path =" << m_executablePath;
     QSaveFile file(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(entryText()) < 0 || !file.commit()) {
+        || file.write(entryText()) < 0 || !file.commit())
         qCWarning(lcAutostart) << "cannot write the autostart entry" << path << file.errorString();
-        return false;
-    }
-    return true;
 }

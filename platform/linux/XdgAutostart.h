@@ -11,7 +11,7 @@ public:
     explicit XdgAutostart(const QString &executablePath);
 
     bool isEnabled() const override;
-    bool setEnabled(bool enabled) override;
+    void setEnabled(bool enabled) override;
 
     // The full path of the entry file, as the environment names it now.
     static QString entryPath();

@@ -56,7 +56,7 @@ void TestLinuxSystemInfo::locale_data()
                                   << QStringLiteral("he_IL");
     QTest::newRow("modifier") << QByteArray() << QByteArray() << QByteArray("sr_RS@latin") << QStringLiteral("sr_RS");
     QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << QStringLiteral("C");
-    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QString();
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QStringLiteral("C");
 }
 
 void TestLinuxSystemInfo::locale()

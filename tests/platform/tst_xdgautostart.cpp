@@ -46,20 +46,20 @@ void TestXdgAutostart::onOffTwice()
     XdgAutostart autostart(QStringLiteral("/opt/quovi/bin/Quovi"));
     QCOMPARE(XdgAutostart::entryPath(), m_config->filePath(QStringLiteral("autostart/quovi.desktop")));
     QVERIFY(!autostart.isEnabled());
-    QVERIFY(autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QVERIFY(autostart.isEnabled());
     const QString written = entryText();
     QVERIFY(written.startsWith(QLatin1String("[Desktop Entry]\n")));
     QVERIFY(written.contains(QLatin1String("\nType=Application\n")));
     QVERIFY(written.contains(QLatin1String("\nExec=\"/opt/quovi/bin/Quovi\"\n")));
 
-    QVERIFY(autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QCOMPARE(entryText(), written);
 
-    QVERIFY(autostart.setEnabled(false));
+    autostart.setEnabled(false);
     QVERIFY(!autostart.isEnabled());
     QVERIFY(!QFile::exists(XdgAutostart::entryPath()));
-    QVERIFY(autostart.setEnabled(false));
+    autostart.setEnabled(false);
     QVERIFY(!QFile::exists(XdgAutostart::entryPath()));
 }
 
@@ -69,9 +69,9 @@ void TestXdgAutostart::otherCopyIsNotUs()
     writeEntry(other);
     XdgAutostart autostart(QStringLiteral("/opt/quovi/bin/Quovi"));
     QVERIFY(!autostart.isEnabled());
-    QVERIFY(autostart.setEnabled(false));
+    autostart.setEnabled(false);
     QCOMPARE(entryText(), QString::fromUtf8(other));
-    QVERIFY(autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QVERIFY(autostart.isEnabled());
 }
 
@@ -80,7 +80,7 @@ void TestXdgAutostart::hiddenEntryIsOff()
     writeEntry("[Desktop Entry]\nType=Application\nExec=\"/opt/quovi/bin/Quovi\"\nHidden=true\n");
     XdgAutostart autostart(QStringLiteral("/opt/quovi/bin/Quovi"));
     QVERIFY(!autostart.isEnabled());
-    QVERIFY(autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QVERIFY(autostart.isEnabled());
     QVERIFY(!entryText().contains(QLatin1String("Hidden")));
 }
@@ -88,7 +88,7 @@ void TestXdgAutostart::hiddenEntryIsOff()
 void TestXdgAutostart::pathNeedingQuotes()
 {
     XdgAutostart autostart(QStringLiteral("/opt/My \"Q\" $app\\x/Quovi"));
-    QVERIFY(autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QVERIFY(entryText().contains(QLatin1String("\nExec=\"/opt/My \\\\\"Q\\\\\" \\\\$app\\\\\\\\x/Quovi\"\n")));
     QVERIFY(autostart.isEnabled());
     QVERIFY(!XdgAutostart(QStringLiteral("/opt/My \"Q\" $app/Quovi")).isEnabled());
@@ -102,7 +102,7 @@ void TestXdgAutostart::unwritableFolder()
     blocker.close();
     XdgAutostart autostart(QStringLiteral("/opt/quovi/bin/Quovi"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the autostart entry")));
-    QVERIFY(!autostart.setEnabled(true));
+    autostart.setEnabled(true);
     QVERIFY(!autostart.isEnabled());
 }
 

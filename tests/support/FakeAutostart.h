@@ -7,13 +7,12 @@ class FakeAutostart : public Autostart
 {
 public:
     bool isEnabled() const override { return m_enabled; }
-    bool setEnabled(bool enabled) override
+    void setEnabled(bool enabled) override
     {
         if (enabled != m_enabled) {
             m_enabled = enabled;
             ++m_changes;
         }
-        return true;
     }
 
     int changes() const { return m_changes; }

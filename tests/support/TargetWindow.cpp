@@ -1,6 +1,7 @@
 #include "TargetWindow.h"
 
 #include <QDeadlineTimer>
+#include <QtDebug>
 
 TargetWindow::~TargetWindow()
 {
@@ -18,6 +19,8 @@ bool TargetWindow::start(const QStringList &options)
         m_process.waitForReadyRead(100);
         readReports();
     }
+    if (m_windowId == 0)
+        qWarning() << "the target window did not come up; process state" << m_process.state();
     return m_windowId != 0;
 }
 

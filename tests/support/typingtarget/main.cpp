@@ -88,9 +88,14 @@ int main(int argc, char *argv[])
     edit.show();
 
     QTimer exposure;
+    int waited = 0;
     QObject::connect(&exposure, &QTimer::timeout, [&] {
-        if (!edit.windowHandle()->isExposed())
+        if (!edit.windowHandle()->isExposed()) {
+            if (++waited == 300)
+                qWarning("typing target: window %llu not exposed after 3 s (visible %d)",
+                         quint64(edit.winId()), int(edit.isVisible()));
             return;
+        }
         exposure.stop();
         report("window " + QByteArray::number(quint64(edit.winId())));
     });

@@ -22,6 +22,7 @@
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
+#include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/SplashForm.h"
@@ -79,6 +80,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
 
     m_PcInfoManager = std::make_unique<PcInfoManager>();
     s_info = m_PcInfoManager.get();
+    startHttpWorker();
 
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
@@ -103,7 +105,30 @@ QApp::~QApp()
         s_info = nullptr;
     m_PcInfoManager.reset();
     m_SendStatistics.reset();
+    stopHttpWorker();
+    // What the workers handed to deferred deletion on their way out.
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instance = nullptr;
+}
+
+void QApp::startHttpWorker()
+{
+    m_HttpRequestWorker = new HttpRequestWorker();
+    m_HttpThread = new QThread(this);
+    m_HttpRequestWorker->moveToThread(m_HttpThread);
+    m_HttpThread->setObjectName(QStringLiteral("httpWorker"));
+    m_HttpThread->start();
+}
+
+// The worker is deleted on its own thread as the thread ends.
+void QApp::stopHttpWorker()
+{
+    m_HttpRequestWorker->deleteLater();
+    m_HttpRequestWorker = nullptr;
+    m_HttpThread->quit();
+    m_HttpThread->wait();
+    delete m_HttpThread;
+    m_HttpThread = nullptr;
 }
 
 void QApp::initTypes()

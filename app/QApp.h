@@ -20,6 +20,7 @@ class EngineHostController;
 class ErrorMessageForm;
 class GlobalSettings;
 class GuideForm;
+class HttpRequestWorker;
 class ICursorWatcher;
 class InstallationForm;
 class LanguageSelectionForm;
@@ -28,6 +29,7 @@ class MiniMasterForm;
 class MiniRightForm;
 class PcInfoManager;
 class PreferencesForm;
+class QThread;
 class QCloseableWidget;
 class QCloseEvent;
 class ScannerEngine;
@@ -88,6 +90,7 @@ public:
     MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
+    HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
 
     // Loads the settings, makes the connections and starts the workers, while
     // the splash window shows.
@@ -129,6 +132,8 @@ private:
     // The permanent connections.
     void connectAlwaysOnEvents();
     void loadSettings();
+    void startHttpWorker();
+    void stopHttpWorker();
 
     static GlobalSettings *s_settings;
     static QString s_currentLanguage;
@@ -164,5 +169,8 @@ private:
     bool m_Started = false;
     std::unique_ptr<SendStatistics> m_SendStatistics;
     std::unique_ptr<PcInfoManager> m_PcInfoManager;
+    // Lives on m_HttpThread; deleted there when the thread ends.
+    HttpRequestWorker *m_HttpRequestWorker = nullptr;
+    QThread *m_HttpThread = nullptr;
     std::unique_ptr<WindowValues> m_WindowValues;
 };

@@ -6,8 +6,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(SystemNotifications::Entries)
-
 namespace {
 
 using Entries = SystemNotifications::Entries;

@@ -23,3 +23,9 @@ void QApp::initTypes()
     qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
 }
+
+void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)
+{
+    if (s_instance)
+        emit s_instance->sendStatisticsSignal(isQaMode, doc);
+}

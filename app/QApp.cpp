@@ -3,6 +3,8 @@
 #include "app/ICursorWatcher.h"
 #include "app/SimpleWorker.h"
 #include "app/WindowValues.h"
+#include "engine/DataReq.h"
+#include "engine/ProcessedImageData.h"
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
@@ -47,6 +49,7 @@ constexpr int kCursorPollMs = 100;
 const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
 EngineHostController *QApp::s_engineHostController = nullptr;
 ScannerEngine *QApp::s_engine = nullptr;
+ItemTranslator *QApp::s_translator = nullptr;
 GlobalSettings *QApp::s_settings = new GlobalSettings();
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
@@ -135,6 +138,8 @@ void QApp::initTypes()
 {
     registerLanguageMetaTypes();
     qRegisterMetaType<WId>("WId");
+    qRegisterMetaType<QSharedPointer<ProcessedImageData>>("QSharedPointer<ProcessedImageData>");
+    qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
 }
 

@@ -23,6 +23,7 @@ class GuideForm;
 class HttpRequestWorker;
 class ICursorWatcher;
 class InstallationForm;
+class ItemTranslator;
 class LanguageSelectionForm;
 class MiniForm;
 class MiniMasterForm;
@@ -64,6 +65,12 @@ public:
     // answers (not owned); for tests.
     static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
+
+    // The program's translator of scanned items; null while none is
+    // installed, and then every translation fails at once.
+    static ItemTranslator *getTranslator() { return s_translator; }
+    // Installs the translator that getTranslator answers (not owned).
+    static void setTranslator(ItemTranslator *translator) { s_translator = translator; }
 
     // The current interface locale name, "en_US" until a language is loaded.
     static QString getCurrentLanguage() { return s_currentLanguage; }
@@ -142,6 +149,7 @@ private:
     static const QString s_engineHostAppName;
     static EngineHostController *s_engineHostController;
     static ScannerEngine *s_engine;
+    static ItemTranslator *s_translator;
     static PcInfoManager *s_info;
 
     std::unique_ptr<AutoUpdate> m_AutoUpdate;

@@ -36,6 +36,9 @@ protected:
             const TestCertificates &certificates = TestCertificates::instance();
             ssl->setLocalCertificate(certificates.serverCertificate());
             ssl->setPrivateKey(certificates.serverKey());
+            // The process's default configuration may have been changed for
+            // clients; the server never asks for a client certificate.
+            ssl->setPeerVerifyMode(QSslSocket::VerifyNone);
             ssl->startServerEncryption();
         }
     }

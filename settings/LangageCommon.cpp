@@ -1,6 +1,10 @@
 #include "settings/LangageCommon.h"
 
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+
 #include <QDebug>
+#include <algorithm>
 
 const QString LanguageMeta::GOOGLE_TTS_ID = QStringLiteral("GoogleTtsId");
 const QString LanguageMeta::EXT_TTS_ID = QStringLiteral("extTtsId");
@@ -95,6 +99,13 @@ NameSortPair LocaleTrans::getTr(const QString &lang) const
 bool LocaleTrans::operator==(const LocaleTrans &other) const
 {
     return lang == other.lang && locale == other.locale;
+}
+
+bool isLanguageTranslatable(const EngineLanguageMeta &language)
+{
+    const QList<LanguageMeta> languages = QApp::getSettings()->getTranslationLanguages();
+    return std::any_of(languages.constBegin(), languages.constEnd(),
+                       [&language](const LanguageMeta &candidate) { return candidate.name == language.name; });
 }
 
 namespace {

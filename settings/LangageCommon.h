@@ -102,6 +102,11 @@ struct LocaleTrans
     QMap<QString, NameSortPair> names;
 };
 
+// True when the translation catalogue of the program's settings object
+// holds a language with the OCR language's name key; the OCR language's
+// translateable flag plays no part.
+bool isLanguageTranslatable(const EngineLanguageMeta &language);
+
 // Orders records by their display name in one interface language (plain
 // UTF-16 order, case-sensitive); a record without a name there takes part
 // with its getTr fall-back.

@@ -1,3 +1,4 @@
+#include "app/QApp.h"
 #include "platform/SoapHttpTransport.h"
 #include "platform/SoapMessage.h"
 
@@ -60,6 +61,13 @@ QList<Element> methodChildren(const QString &xml, QString *methodNs, QString *me
 }
 } // namespace
 
+class SoapEmitter : public QObject
+{
+    Q_OBJECT
+signals:
+    void replied(SoapMessage message);
+};
+
 class TestSoapMessage : public QObject
 {
     Q_OBJECT
@@ -73,6 +81,7 @@ private slots:
     void settingFaultCodeMakesFault();
     void parsedReplyWritesBackItsDeclarations();
     void copiesAreIndependent();
+    void travelsThroughQueuedSignal();
     void transportRequest_data();
     void transportRequest();
 };
@@ -230,6 +239,28 @@ void TestSoapMessage::copiesAreIndependent()
     original = copy;
     copy.setFaultString(QStringLiteral("changed"));
     QCOMPARE(original.faultString(), QString());
+}
+
+void TestSoapMessage::travelsThroughQueuedSignal()
+{
+    QApp::initTypes();
+    SoapEmitter emitter;
+    QThread thread;
+    emitter.moveToThread(&thread);
+    SoapMessage received;
+    connect(&emitter, &SoapEmitter::replied, this, [&received](const SoapMessage &message) { received = message; },
+            Qt::QueuedConnection);
+    thread.start();
+    QMetaObject::invokeMethod(&emitter, [&emitter] {
+        SoapMessage message;
+        message.setFaultCode(SoapMessage::Server);
+        message.setFaultString(QStringLiteral("from a worker"));
+        emit emitter.replied(message);
+    });
+    QTRY_COMPARE(received.faultString(), QStringLiteral("from a worker"));
+    QCOMPARE(received.faultCode(), SoapMessage::Server);
+    thread.quit();
+    QVERIFY(thread.wait(10000));
 }
 
 void TestSoapMessage::transportRequest_data()

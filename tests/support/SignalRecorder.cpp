@@ -58,7 +58,13 @@ int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void **args)
     QVariantList values;
     QStringList shown;
     for (int i = 0; i < method.parameterCount(); ++i) {
-        const int type = method.parameterType(i);
+        int type = method.parameterType(i);
+        QByteArray typeName = method.parameterTypes().at(i);
+        if (type == QMetaType::UnknownType && typeName.endsWith('&')) {
+            // a non-const reference argument points at the referenced value
+            typeName.chop(1);
+            type = QMetaType::type(typeName.constData());
+        }
         QVariant value = type == QMetaType::UnknownType ? QVariant() : QVariant(type, args[i + 1]);
         values.append(value);
         shown.append(value.canConvert<QString>() ? value.toString() : QString::fromLatin1(method.parameterTypes().at(i)));

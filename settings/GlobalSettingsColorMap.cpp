@@ -1,0 +1,51 @@
+// Colour map of GlobalSettings.
+#include "settings/GlobalSettings.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+const QString EDITION_KEY = QStringLiteral("kavri");
+}
+
+ColorMapTable GlobalSettings::parseColorMap(QXmlStreamReader &reader)
+{
+    ColorMapTable map;
+    const QString containerName = reader.name().toString();
+    QString token;
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.name() == QLatin1String("ColorMap")) {
+                token = attributes.value(QLatin1String("value")).toString();
+            } else if (attributes.hasAttribute(QLatin1String("color")) && !token.isEmpty()) {
+                const QString brand = reader.name().toString();
+                map[token].insert(brand, ColorMap{token, attributes.value(QLatin1String("color")).toString(), brand});
+            }
+        }
+        if (reader.name() == containerName)
+            break;
+    }
+    return map;
+}
+
+ColorMapTable GlobalSettings::getColorMap()
+{
+    if (m_ColorMap.isEmpty()) {
+        const QString resource = QStringLiteral(":/ColorMapper.xml");
+        readSettings(true, s_AllUsersSettingsPath, resource, resource, false);
+    }
+    return m_ColorMap;
+}
+
+// A token without a value for this edition stays in the text: blanking it
+// would lose picture paths that are themselves tokens.
+QString GlobalSettings::applyColorMap(QString text, const ColorMapTable &map)
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto entry = it.value().constFind(EDITION_KEY);
+        if (entry != it.value().constEnd())
+            text.replace(it.key(), entry.value().color);
+    }
+    return text;
+}

@@ -1,0 +1,306 @@
+// Settings folders, loading and saving of the settings files.
+#include "settings/GlobalSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtDebug>
+
+QString GlobalSettings::s_AllUsersSettingsPath;
+QString GlobalSettings::s_UserSettingsPath;
+QString GlobalSettings::s_ApplicationPath;
+
+namespace {
+const QString FOLDER_NAME = QStringLiteral("Quovi 7");
+const QString COLOR_MAP_RESOURCE = QStringLiteral(":/ColorMapper.xml");
+const QString SERVICE_SETTINGS = QStringLiteral("ServiceSettings");
+
+QString filePath(const QString &folder, const QString &baseName)
+{
+    return folder + QLatin1Char('/') + baseName + QStringLiteral(".xml");
+}
+
+// The file's text as UTF-8 up to the first zero byte; false when it does
+// not open.
+bool readText(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    *text = QString::fromUtf8(bytes);
+    return true;
+}
+
+int textVersion(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    int version = 0;
+    GlobalSettings::readXmlVersion(reader, version);
+    return version;
+}
+
+// True for a text that reads as XML to its end.
+bool isWellFormed(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// The load-phase text of each file (translated in this class's context).
+const char *loadPhase(const QString &baseName)
+{
+    static const QHash<QString, const char *> phases{
+        {QStringLiteral("SettingsQuovi"), QT_TRANSLATE_NOOP("GlobalSettings", "settings")},
+        {QStringLiteral("UserSettings"), QT_TRANSLATE_NOOP("GlobalSettings", "user settings")},
+        {QStringLiteral("LanguageSetting"), QT_TRANSLATE_NOOP("GlobalSettings", "languages")},
+        {QStringLiteral("Package"), QT_TRANSLATE_NOOP("GlobalSettings", "package data")},
+        {QStringLiteral("NetSettings"), QT_TRANSLATE_NOOP("GlobalSettings", "network settings")},
+    };
+    return phases.value(baseName, nullptr);
+}
+} // namespace
+
+// Without arguments the folders are the XDG data home's "Quovi 7" folder
+// for the user and the first machine-wide XDG data folder's for all users.
+void GlobalSettings::setDirectories(const QString &allUsersFolder, const QString &userFolder)
+{
+    s_AllUsersSettingsPath = allUsersFolder;
+    s_UserSettingsPath = userFolder;
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &location : locations)
+        qDebug().noquote() << "QStandardPaths: " + location;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (userFolder.isEmpty() && !dataHome.isEmpty())
+        s_UserSettingsPath = dataHome + QLatin1Char('/') + FOLDER_NAME + QLatin1Char('/');
+    if (allUsersFolder.isEmpty()) {
+        for (const QString &location : locations) {
+            if (location != dataHome) {
+                s_AllUsersSettingsPath = location + QLatin1Char('/') + FOLDER_NAME + QLatin1Char('/');
+                break;
+            }
+        }
+    }
+    qDebug().noquote() << "m_ApplicationPath: " + s_ApplicationPath;
+    qDebug().noquote() << "m_UserSettingsPath: " + s_UserSettingsPath;
+    qDebug().noquote() << "m_AllUsersSettingsPath: " + s_AllUsersSettingsPath;
+    if (!s_AllUsersSettingsPath.isEmpty())
+        QDir().mkpath(s_AllUsersSettingsPath);
+    if (!s_UserSettingsPath.isEmpty())
+        QDir().mkpath(s_UserSettingsPath);
+}
+
+void GlobalSettings::initPackage()
+{
+    const QString resource = QStringLiteral(":/Package.xml");
+    const QString package = QStringLiteral("Package");
+    if (!readSettings(false, s_ApplicationPath, package, resource, false))
+        readSettings(true, s_ApplicationPath, package, resource, false);
+}
+
+bool GlobalSettings::init(bool forceDefaults)
+{
+    buildSeparators();
+    announceLoadPhase(QT_TR_NOOP("application settings"));
+    struct File {
+        bool forced;
+        const QString &folder;
+        QString baseName;
+        QString resource;
+        bool checkVersion;
+    };
+    const File files[] = {
+        {true, s_AllUsersSettingsPath, COLOR_MAP_RESOURCE, COLOR_MAP_RESOURCE, false},
+        {forceDefaults, s_UserSettingsPath, QStringLiteral("SettingsQuovi"), QStringLiteral(":/SettingsQuovi.xml"), true},
+        {forceDefaults, s_UserSettingsPath, QStringLiteral("UserSettings"), QStringLiteral(":/UserSettings.xml"), true},
+        {forceDefaults, s_UserSettingsPath, QStringLiteral("LanguageSetting"), QStringLiteral(":/Language.xml"), false},
+        {forceDefaults, s_ApplicationPath, QStringLiteral("Package"), QStringLiteral(":/Package.xml"), false},
+        {forceDefaults, s_AllUsersSettingsPath, QStringLiteral("NetSettings"), QStringLiteral(":/NetSettings.xml"),
+         false},
+    };
+    for (const File &file : files) {
+        if (!readSettings(file.forced, file.folder, file.baseName, file.resource, file.checkVersion))
+            return false;
+    }
+    // The service settings have no built-in copy to force: they are the
+    // user's own, so a rebuilt settings object keeps them too.
+    readServiceSettings();
+    return true;
+}
+
+bool GlobalSettings::isValidSettings() const
+{
+    return m_TranslationLanguages.size() >= 3 && m_EngineLanguages.size() >= 3
+        && m_PreferredEngineLanguages.size() >= 3 && m_PreferredTranslationLanguages.size() >= 3;
+}
+
+QString GlobalSettings::readResourceText(const QString &resourcePath, bool *ok) const
+{
+    QString text;
+    *ok = resourcePath.isEmpty() || readText(resourcePath, &text);
+    return text;
+}
+
+// A user copy that is empty or not well-formed is set aside for the
+// built-in text of this one file, so a single damaged file neither stops
+// the loading nor makes the next save replace the user's other files.
+bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, const QString &baseName,
+                                  const QString &resourcePath, bool checkVersion)
+{
+    if (const char *phase = loadPhase(baseName))
+        announceLoadPhase(phase);
+    bool resourceOk = false;
+    const QString defaultText = readResourceText(resourcePath, &resourceOk);
+    if (!resourceOk)
+        return false;
+    QDir().mkpath(folder);
+
+    QString chosen;
+    const bool userCopy = !forceDefaults && readText(filePath(folder, baseName), &chosen);
+    bool fromDefaults = !userCopy;
+    if (userCopy && (chosen.isEmpty() || !isWellFormed(chosen))) {
+        qWarning().noquote() << "damaged settings file, using the built-in one:" << filePath(folder, baseName);
+        fromDefaults = true;
+    }
+    if (userCopy && !fromDefaults && checkVersion && textVersion(chosen) < textVersion(defaultText))
+        fromDefaults = true;
+    if (fromDefaults)
+        chosen = defaultText;
+
+    if (chosen.isEmpty())
+        qDebug() << "error in xml";
+    QXmlStreamReader reader(chosen);
+    readXml(reader);
+
+    if (fromDefaults && resourcePath == QLatin1String(":/UserSettings.xml"))
+        applyFirstRunLanguages();
+    if (fromDefaults && resourcePath == QLatin1String(":/Language.xml")) {
+        m_Locale = getSystemLocal();
+        qDebug().noquote() << "sysLocale =  " + m_Locale.name();
+    }
+    return !chosen.isEmpty();
+}
+
+void GlobalSettings::applyFirstRunLanguages()
+{
+    const EngineLanguageMeta engineLanguage = getEngineLanguageFromLocale(getSystemLocal());
+    setPreferredLanguage(engineLanguage);
+    const bool english = engineLanguage.shortName.toLower() == QLatin1String("en");
+    LanguageMeta translation = translationLanguageById(english ? QStringLiteral("de") : QStringLiteral("en"));
+    setPreferredTranslationLanguage(translation);
+}
+
+void GlobalSettings::readServiceSettings()
+{
+    const QString path = filePath(s_UserSettingsPath, SERVICE_SETTINGS);
+    QString text;
+    if (!readText(path, &text))
+        return;
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser;
+    if (QFile::permissions(path) & ~ownerOnly) {
+        qWarning().noquote() << "service settings were readable by others; restricting to the user:" << path;
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QXmlStreamReader reader(text);
+    readXml(reader);
+}
+
+void GlobalSettings::readXmlVersion(QXmlStreamReader &reader, int &version)
+{
+    version = 0;
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("Settings")
+            && reader.attributes().hasAttribute(QLatin1String("ver")))
+            version = reader.attributes().value(QLatin1String("ver")).toInt();
+    }
+    if (!reader.hasError())
+        reader.clear();
+}
+
+void GlobalSettings::saveSettings()
+{
+    m_IsFirstStart = false;
+    struct Target {
+        QString baseName;
+        const char *logLine;
+    };
+    const Target userFiles[] = {
+        {QStringLiteral("SettingsQuovi"), "saveSettings: SETTINGS_FILE_USER"},
+        {QStringLiteral("UserSettings"), "saveSettings: SETTINGS_FILE_USERSETTINGS"},
+        {QStringLiteral("LanguageSetting"), "saveSettings: SETTINGS_FILE_LANGUAGE"},
+    };
+    bool allWritten = true;
+    for (const Target &target : userFiles) {
+        QString text;
+        QXmlStreamWriter writer(&text);
+        writeXml(writer, target.baseName);
+        allWritten = writeSettings(text, nullptr, target.baseName) && allWritten;
+        qDebug() << target.logLine;
+    }
+    QString network;
+    QXmlStreamWriter writer(&network);
+    writeXml(writer, QStringLiteral("NetSettings"));
+    allWritten = writeSettings(network, &s_AllUsersSettingsPath, QStringLiteral("NetSettings")) && allWritten;
+    qDebug() << "saveSettings: SETTINGS_FILE_NETWORK";
+    allWritten = writeServiceSettings() && allWritten;
+    QCoreApplication::processEvents();
+    if (!allWritten)
+        qDebug() << "error Writing file";
+}
+
+namespace {
+// Replaces the file atomically: a crash or a short write leaves the old one.
+bool saveFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {})
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (permissions && !file.setPermissions(permissions)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+} // namespace
+
+// Both kinds of file are written as UTF-8, the encoding they are read in.
+// An empty folder is one that was never found: nothing is written then.
+bool GlobalSettings::writeSettings(const QString &text, const QString *folder, const QString &baseName)
+{
+    if (folder && folder->isEmpty())
+        return false;
+    if (folder) {
+        QDir().mkpath(*folder);
+        return saveFile(filePath(*folder, baseName), text.toUtf8());
+    }
+    if (!QDir().mkpath(s_UserSettingsPath))
+        return false;
+    return saveFile(filePath(s_UserSettingsPath, baseName), text.toUtf8());
+}
+
+// Only the user may read the file that holds service credentials.
+bool GlobalSettings::writeServiceSettings()
+{
+    if (!QDir().mkpath(s_UserSettingsPath))
+        return false;
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writeXml(writer, SERVICE_SETTINGS);
+    return saveFile(filePath(s_UserSettingsPath, SERVICE_SETTINGS), text.toUtf8(),
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}

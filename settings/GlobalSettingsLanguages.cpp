@@ -1,0 +1,109 @@
+// Current and preferred languages of GlobalSettings.
+#include "settings/GlobalSettings.h"
+
+#include "app/MacUtils.h"
+
+#include <QtDebug>
+
+namespace {
+// Makes entry index (from 1) of preferred current and moves the old current
+// one to the end of the list. False for an index outside the list.
+template <typename Record>
+bool rotate(QList<Record> &preferred, Record &current, int index)
+{
+    if (index < 1 || index > preferred.size())
+        return false;
+    const Record picked = preferred.takeAt(index - 1);
+    preferred.append(current);
+    current = picked;
+    return true;
+}
+
+// Puts language among the preferred ones, dropping the oldest entry, and
+// returns its position counted from 1.
+template <typename Record>
+int makePreferred(QList<Record> &preferred, const Record &language)
+{
+    if (!preferred.contains(language)) {
+        if (!preferred.isEmpty())
+            preferred.removeFirst();
+        preferred.append(language);
+    }
+    return preferred.indexOf(language) + 1;
+}
+} // namespace
+
+EngineLanguageMeta GlobalSettings::engineLanguageByCode(EngineLanguage code) const
+{
+    return m_EngineLanguages.value(code, EngineLanguageMeta());
+}
+
+LanguageMeta GlobalSettings::translationLanguageById(const QString &id) const
+{
+    return m_TranslationLanguages.value(id, LanguageMeta());
+}
+
+void GlobalSettings::setEngineLanguage(int index)
+{
+    if (!rotate(m_PreferredEngineLanguages, m_CurrentEngineLanguage, index))
+        return;
+    emit selectedEngineLanguageChanged(m_CurrentEngineLanguage);
+    publishPreferredLanguages();
+}
+
+void GlobalSettings::setTranslationLanguage(int index)
+{
+    if (!rotate(m_PreferredTranslationLanguages, m_CurrentTranslationLanguage, index))
+        return;
+    emit selectedTranslationLanguageChanged(m_CurrentTranslationLanguage);
+    publishPreferredTranslationLanguages();
+}
+
+// The catalogue record of the code stands for the argument; the list is
+// announced at the end in every case (after a switch therefore twice).
+void GlobalSettings::setPreferredLanguage(const EngineLanguageMeta &preLang)
+{
+    const EngineLanguageMeta language = engineLanguageByCode(preLang.value);
+    if (language != m_CurrentEngineLanguage)
+        setEngineLanguage(makePreferred(m_PreferredEngineLanguages, language));
+    publishPreferredLanguages();
+}
+
+void GlobalSettings::setPreferredTranslationLanguage(LanguageMeta &prefLang)
+{
+    const LanguageMeta language = translationLanguageById(prefLang.id);
+    if (language != m_CurrentTranslationLanguage)
+        setTranslationLanguage(makePreferred(m_PreferredTranslationLanguages, language));
+    publishPreferredTranslationLanguages();
+}
+
+void GlobalSettings::publishPreferredLanguages()
+{
+    QList<EngineLanguageMeta> published{m_CurrentEngineLanguage};
+    published += m_PreferredEngineLanguages;
+    emit preferredLanguagesChanged(published);
+}
+
+void GlobalSettings::publishPreferredTranslationLanguages()
+{
+    QList<LanguageMeta> published{m_CurrentTranslationLanguage};
+    published += m_PreferredTranslationLanguages;
+    emit preferredTranslationLanguagesChanged(published);
+}
+
+QLocale GlobalSettings::getSystemLocal() const
+{
+    const QString name = MacUtils::getCurrentLocale();
+    qDebug().noquote() << "sysLocale =  " + name;
+    return QLocale(name);
+}
+
+EngineLanguageMeta GlobalSettings::getEngineLanguageFromLocale(const QLocale &locale) const
+{
+    const QString prefix = locale.name().toLower().left(2);
+    for (auto it = m_EngineLanguages.constBegin(); it != m_EngineLanguages.constEnd(); ++it) {
+        if (it.value().shortName.left(2).toLower() == prefix)
+            return it.value();
+    }
+    return engineLanguageByCode(220);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Addresses of outside web services and their credentials. None has a
+// built-in value; they live in the user's service settings file, which only
+// the user may read, and never appear in the log.
+enum class ServiceSetting {
+    TranslationGatewayAddress, // host and port of the translation gateway
+    TranslationGatewayToken,
+    SpeechProxyAddress, // scheme and host of the speech proxy
+    SpeechProxyToken,
+    SpeechAccessKeyId, // cloud speech synthesis credentials
+    SpeechSecretKey,
+    RegistrarAddress, // the maker's registrar (SOAP) service
+    StatisticsAddress, // usage-statistics endpoint
+    StatisticsQaAddress, // its QA counterpart
+    UpdateFolderAddress, // base address of the update folder, ending in "/autoupdate/"
+    DownloadDepotAddress,
+    HelpCentreAddress, // web pages opened in the browser
+    SupportRequestAddress,
+    TroubleshootingAddress,
+};
+
+// The element name of each setting in the service settings file, in the
+// order of the enumeration.
+inline const QStringList &serviceSettingNames()
+{
+    static const QStringList names{
+        QStringLiteral("TranslationGatewayAddress"), QStringLiteral("TranslationGatewayToken"),
+        QStringLiteral("SpeechProxyAddress"),        QStringLiteral("SpeechProxyToken"),
+        QStringLiteral("SpeechAccessKeyId"),         QStringLiteral("SpeechSecretKey"),
+        QStringLiteral("RegistrarAddress"),          QStringLiteral("StatisticsAddress"),
+        QStringLiteral("StatisticsQaAddress"),       QStringLiteral("UpdateFolderAddress"),
+        QStringLiteral("DownloadDepotAddress"),      QStringLiteral("HelpCentreAddress"),
+        QStringLiteral("SupportRequestAddress"),     QStringLiteral("TroubleshootingAddress"),
+    };
+    return names;
+}

@@ -1,0 +1,40 @@
+#include "widgets/QCloseableWidget.h"
+
+#include <QCloseEvent>
+
+QCloseableWidget::QCloseableWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void QCloseableWidget::windowClose()
+{
+    hide();
+}
+
+void QCloseableWidget::windowShow()
+{
+    show();
+}
+
+void QCloseableWidget::closeEvent(QCloseEvent *event)
+{
+    emit windowClosedEvent(this, event);
+    if (event->isAccepted()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    windowClose();
+}
+
+void QCloseableWidget::showEvent(QShowEvent *event)
+{
+    emit windowShowsEvent(this);
+    QWidget::showEvent(event);
+}
+
+void QCloseableWidget::hideEvent(QHideEvent *event)
+{
+    emit windowHideEvent(this);
+    QWidget::hideEvent(event);
+}

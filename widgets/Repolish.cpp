@@ -1,0 +1,12 @@
+#include "widgets/Repolish.h"
+
+#include <QStyle>
+#include <QWidget>
+
+void repolish(QWidget *widget)
+{
+    QStyle *style = widget->style();
+    style->unpolish(widget);
+    style->polish(widget);
+    widget->update();
+}

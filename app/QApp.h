@@ -18,6 +18,9 @@ public:
 
     // The current interface locale name, "en_US" until a language is loaded.
     static QString getCurrentLanguage() { return s_currentLanguage; }
+    // Stores the current interface locale name; the language loading stores
+    // it after switching the translator, tests set it directly.
+    static void setCurrentLanguage(const QString &locale) { s_currentLanguage = locale; }
 
     // The application bundle path, set once by main.
     static QString getAppPath() { return s_appPath; }

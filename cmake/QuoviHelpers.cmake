@@ -30,3 +30,20 @@ function(quovi_add_test)
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_ENV};${T_LABELS}")
 endfunction()
+
+# quovi_add_bench(NAME bench_<name> SOURCES <files...> [LIBS <targets...>])
+#
+# One benchmark program, built into bench/ of the build tree, where
+# scripts/bench finds and runs every bench_* program. A benchmark prints its
+# figures and exits 0 when it meets its target, 1 when not, 2 when it
+# could not measure.
+function(quovi_add_bench)
+    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    if(NOT B_NAME MATCHES "^bench_")
+        message(FATAL_ERROR "benchmark names start with bench_: ${B_NAME}")
+    endif()
+    add_executable(${B_NAME} ${B_SOURCES})
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+    set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()

@@ -1,5 +1,6 @@
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "LanguageListText.h"
 #include "support/SignalRecorder.h"
 
 #include <QtTest>
@@ -38,22 +39,6 @@ const char *const USER = R"(<Settings ver="14">
   <PreferredTranslateLanguage id="fr"/>
  </PreferredTranslateLanguages>
 </Settings>)";
-
-QString codes(const QList<EngineLanguageMeta> &languages)
-{
-    QStringList list;
-    for (const EngineLanguageMeta &language : languages)
-        list << QString::number(language.value);
-    return list.join(QLatin1Char(','));
-}
-
-QString ids(const QList<LanguageMeta> &languages)
-{
-    QStringList list;
-    for (const LanguageMeta &language : languages)
-        list << language.id;
-    return list.join(QLatin1Char(','));
-}
 
 // Records the language signals as "selected(code)" and "published(codes)".
 class LanguageLog : public QObject

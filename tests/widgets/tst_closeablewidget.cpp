@@ -18,11 +18,12 @@ void TestCloseableWidget::closeWithoutReceiverCloses()
 {
     QCloseableWidget window;
     window.show();
-    QSignalSpy closed(&window, &QCloseableWidget::windowClosedEvent);
+    QList<QWidget *> senders;
+    connect(&window, &QCloseableWidget::windowClosedEvent,
+            [&senders](QWidget *sender, QCloseEvent *) { senders << sender; });
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
-    QCOMPARE(closed.count(), 1);
-    QCOMPARE(closed.at(0).at(0).value<QWidget *>(), &window);
+    QCOMPARE(senders, QList<QWidget *>{&window});
 }
 
 void TestCloseableWidget::closeIgnoredByReceiverOnlyHides()

@@ -1,0 +1,165 @@
+#include "widgets/ErrorMessageForm.h"
+
+#include "resources/QuoviResources.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+template<typename T>
+T *part(QWidget &form, const char *name)
+{
+    T *widget = form.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("missing form part %s", name);
+    return widget;
+}
+
+void click(QWidget &form, const char *button)
+{
+    QTest::mouseClick(part<QPushButton>(form, button), Qt::LeftButton);
+}
+
+// Shows the popup with ShowMessage and runs `during` inside its modal run;
+// returns whether ShowMessage came back.
+bool showMessage(ErrorMessageForm &form, QWidget *parent, const std::function<void()> &during)
+{
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&]() {
+        rescued = true;
+        form.hide();
+    });
+    rescue.start(5000);
+    QTimer::singleShot(0, during);
+    form.ShowMessage(parent, QStringLiteral("engine exited with 3"), QStringLiteral("<b>Problem</b>"),
+                     QStringLiteral("Try again"));
+    return !rescued;
+}
+
+} // namespace
+
+class TestErrorMessageForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsCollapsed();
+    void detailsToggleHeightAndText();
+    void showMessageFillsTexts();
+    void showMessageEnds_data();
+    void showMessageEnds();
+    void detailsLeftOpenStayOpen();
+    void nullParentBlocksTheApplication();
+};
+
+void TestErrorMessageForm::initTestCase()
+{
+    initQuoviResources();
+}
+
+void TestErrorMessageForm::startsCollapsed()
+{
+    ErrorMessageForm form;
+    QCOMPARE(form.width(), 600);
+    QCOMPARE(form.height(), 380);
+    QCOMPARE(part<QFrame>(form, "frame")->height(), 380);
+    QVERIFY(part<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
+    QVERIFY(part<QPlainTextEdit>(form, "plainTextEdit")->isReadOnly());
+    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
+    QCOMPARE(part<QPushButton>(form, "pbOk")->geometry(), QRect(450, 330, 120, 30));
+    QCOMPARE(part<QLabel>(form, "lblLine")->geometry(), QRect(1, 306, 598, 2));
+    QCOMPARE(part<QLabel>(form, "lblTopText")->width(), 270);
+}
+
+void TestErrorMessageForm::detailsToggleHeightAndText()
+{
+    ErrorMessageForm form;
+    form.show();
+    click(form, "pbShowDetails");
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.height(), 455);
+    QVERIFY(!part<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
+    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Hide Details"));
+    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->geometry(), QRect(30, 405, 120, 30));
+    QCOMPARE(part<QLabel>(form, "lblLine")->geometry(), QRect(1, 381, 598, 2));
+
+    click(form, "pbShowDetails");
+    QCOMPARE(form.height(), 380);
+    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
+}
+
+void TestErrorMessageForm::showMessageFillsTexts()
+{
+    ErrorMessageForm form;
+    QString top, bottom, details;
+    QVERIFY(showMessage(form, nullptr, [&]() {
+        top = part<QLabel>(form, "lblTopText")->text();
+        bottom = part<QLabel>(form, "lblBottomText")->text();
+        details = part<QPlainTextEdit>(form, "plainTextEdit")->toPlainText();
+        click(form, "pbOk");
+    }));
+    QCOMPARE(top, QStringLiteral("<b>Problem</b>"));
+    QCOMPARE(bottom, QStringLiteral("Try again"));
+    QCOMPARE(details, QStringLiteral("engine exited with 3"));
+}
+
+void TestErrorMessageForm::showMessageEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("okay") << QStringLiteral("pbOk");
+    QTest::newRow("close button") << QStringLiteral("pbErrorClose");
+    QTest::newRow("close request") << QString();
+}
+
+void TestErrorMessageForm::showMessageEnds()
+{
+    QFETCH(QString, how);
+    ErrorMessageForm form;
+    QVERIFY(showMessage(form, nullptr, [&]() {
+        if (how.isEmpty())
+            form.close();
+        else
+            click(form, how.toLatin1().constData());
+    }));
+    QVERIFY(form.isHidden());
+}
+
+void TestErrorMessageForm::detailsLeftOpenStayOpen()
+{
+    ErrorMessageForm form;
+    QVERIFY(showMessage(form, nullptr, [&]() {
+        click(form, "pbShowDetails");
+        click(form, "pbOk");
+    }));
+    int height = 0;
+    QVERIFY(showMessage(form, nullptr, [&]() {
+        height = form.height();
+        click(form, "pbErrorClose");
+    }));
+    QCOMPARE(height, 455);
+}
+
+void TestErrorMessageForm::nullParentBlocksTheApplication()
+{
+    QWidget other;
+    other.show();
+    ErrorMessageForm form;
+    QWidget *modal = nullptr;
+    QVERIFY(showMessage(form, nullptr, [&]() {
+        modal = QApplication::activeModalWidget();
+        click(form, "pbOk");
+    }));
+    QCOMPARE(modal, &form);
+}
+
+QTEST_MAIN(TestErrorMessageForm)
+#include "tst_errormessageform.moc"

@@ -1,0 +1,72 @@
+#include "widgets/ErrorMessageForm.h"
+
+#include "ui_ErrorMessageForm.h"
+
+namespace {
+
+const int kCollapsedFrameHeight = 380;
+const int kTopTextWidth = 270;
+const int kResultOk = 1;
+const int kResultClosed = 2;
+
+} // namespace
+
+ErrorMessageForm::ErrorMessageForm(QWidget *parent)
+    : BorderlessWindow(parent)
+    , ui(std::make_unique<Ui::ErrorMessageForm>())
+{
+    ui->setupUi(this);
+    setHeader(ui->lblErrorHeader);
+    ui->plainTextEdit->hide();
+    ui->frame->setFixedHeight(kCollapsedFrameHeight);
+    ui->lblTopText->setMinimumWidth(kTopTextWidth);
+    ui->lblTopText->setMaximumWidth(kTopTextWidth);
+    ui->lblTopText->adjustSize();
+    ui->plainTextEdit->setReadOnly(true);
+    ui->frame->adjustSize();
+    setButtons({ui->pbOk, ui->pbShowDetails, ui->pbErrorClose});
+    m_CollapsedHeight = ui->frame->height();
+    setWindowSize();
+}
+
+ErrorMessageForm::~ErrorMessageForm() = default;
+
+void ErrorMessageForm::ShowMessage(QWidget *parent, const QString &details, const QString &topText,
+                                   const QString &bottomText)
+{
+    ui->plainTextEdit->setPlainText(details);
+    ui->lblTopText->setText(topText);
+    ui->lblBottomText->setText(bottomText);
+    showModal(nullptr, parent);
+}
+
+void ErrorMessageForm::setWindowSize()
+{
+    // The details box keeps its place from the form; the line and the
+    // buttons move below it when it shows.
+    if (!ui->plainTextEdit->isHidden()) {
+        ui->frame->setFixedHeight(m_CollapsedHeight + ui->plainTextEdit->height() - 20);
+        ui->pbShowDetails->setText(tr("Hide Details"));
+    } else {
+        ui->frame->setFixedHeight(m_CollapsedHeight);
+        ui->pbShowDetails->setText(tr("Show Details"));
+    }
+    const int height = ui->frame->height();
+    ui->lblLine->setGeometry(1, height - 74, 598, 2);
+    ui->pbShowDetails->setGeometry(30, height - 50, 120, 30);
+    ui->pbOk->setGeometry(450, height - 50, 120, 30);
+    setFixedHeight(height);
+}
+
+int ErrorMessageForm::onButtonClick(QWidget *button)
+{
+    if (button == ui->pbOk)
+        return kResultOk;
+    if (button == ui->pbErrorClose)
+        return kResultClosed;
+    if (button == ui->pbShowDetails) {
+        ui->plainTextEdit->setVisible(ui->plainTextEdit->isHidden());
+        setWindowSize();
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "widgets/SplashForm.h"
+
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/TrPair.h"
+
+#include "ui_SplashForm.h"
+
+#include <QFile>
+
+namespace {
+
+const char *const kApplicationVersion = "4.0.8";
+const char *const kLoadingAnimation = ":/Images/Splash/Images/Splash/loading-animation-qv.gif";
+
+} // namespace
+
+SplashForm::SplashForm(QWidget *parent)
+    : BorderlessWindow(parent)
+    , ui(std::make_unique<Ui::SplashForm>())
+{
+    ui->setupUi(this);
+}
+
+SplashForm::~SplashForm() = default;
+
+void SplashForm::showMe()
+{
+    setLoadingText(QString());
+    ui->versionValueLabel->setText(QLatin1String(kApplicationVersion));
+    ui->packageVersionValueLabel->setText(QApp::getSettings()->getPackageVersion());
+    ui->frame->setGeometry(100, 160, 241, 80);
+
+    // Without the animation the label keeps its style background.
+    const QString animation = QLatin1String(kLoadingAnimation);
+    QFile file(animation);
+    if (file.open(QIODevice::ReadOnly)) {
+        m_Movie.setFileName(animation);
+        ui->lblBarAnimation->setMovie(&m_Movie);
+        m_Movie.start();
+        file.close();
+    }
+    show();
+}
+
+void SplashForm::setLoadingText(const QString &txt)
+{
+    QString prefix = tr("Loading");
+    if (!txt.isEmpty())
+        prefix += QLatin1Char(' ');
+    ui->loadingLabel->setText(tr("%1%2, please wait...").arg(prefix, txt));
+}
+
+void SplashForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        setLocale(QLocale(QLocale::system().name()));
+    } else if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        TrPair::TranslateGlobal();
+    }
+    QWidget::changeEvent(event);
+}

@@ -14,6 +14,7 @@
 #include "onboarding/GuideForm.h"
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"
+#include "platform/SoapMessage.h"
 #include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
@@ -141,6 +142,7 @@ void QApp::initTypes()
     qRegisterMetaType<QSharedPointer<ProcessedImageData>>("QSharedPointer<ProcessedImageData>");
     qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
+    qRegisterMetaType<SoapMessage>("SoapMessage");
 }
 
 void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)

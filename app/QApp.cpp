@@ -18,3 +18,9 @@ void QApp::initTypes()
     qRegisterMetaType<WId>("WId");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
 }
+
+void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)
+{
+    if (s_instance)
+        emit s_instance->sendStatisticsSignal(isQaMode, doc);
+}

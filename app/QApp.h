@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QString>
 
 class GlobalSettings;
@@ -9,6 +10,7 @@ class GlobalSettings;
 // created before main and reached through the static accessors below.
 class QApp : public QApplication
 {
+    Q_OBJECT
 public:
     // The current settings object; replaced at most once, by the start-up
     // work when the loaded settings are not valid.
@@ -31,6 +33,14 @@ public:
 
     // Registers the types that travel through queued signals.
     static void initTypes();
+
+    // Hands a statistics envelope to the statistics sender on the GUI
+    // thread, through sendStatisticsSignal; nothing happens before the
+    // application object exists. Any thread.
+    static void sendStatistics(bool isQaMode, const QJsonDocument &doc);
+
+signals:
+    void sendStatisticsSignal(bool isQaMode, QJsonDocument json_doc);
 
 private:
     static GlobalSettings *s_settings;

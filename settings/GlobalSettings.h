@@ -66,8 +66,9 @@ public:
     // the text finally chosen is empty or not a readable settings file.
     bool readSettings(bool forceDefaults, const QString &folder, const QString &baseName, const QString &resourcePath,
                       bool checkVersion);
-    // Writes one settings text atomically to folder/baseName.xml; a null
-    // folder means the user folder (UTF-8), a given folder Latin-1.
+    // Writes one settings text as UTF-8, atomically, to folder/baseName.xml;
+    // a null folder means the user folder. False when the folder is empty
+    // or cannot be made, or the file cannot be written.
     bool writeSettings(const QString &text, const QString *folder, const QString &baseName);
     QString getPackageVersion() const { return m_PackageVersion; }
 

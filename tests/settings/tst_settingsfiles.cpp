@@ -473,6 +473,8 @@ void TestSettingsFiles::catalogue()
         if (language.id == QLatin1String("iw"))
             QCOMPARE(language.ttsIds.value("extTtsId"), QString("he"));
     }
+    QCOMPARE(s.getEngineLanguageFromLocale(QLocale("fr_CA")).value, 227);
+    QCOMPARE(s.getEngineLanguageFromLocale(QLocale("km_KH")).value, 220);
     // interface languages: those of the catalogue with a translation file
     QVERIFY(s.getAvailableLocales().isEmpty());
     QVERIFY(written(s, "SettingsQuovi").count("<LocaleTr ") == 17);

@@ -36,6 +36,9 @@ protected:
             const TestCertificates &certificates = TestCertificates::instance();
             ssl->setLocalCertificate(certificates.serverCertificate());
             ssl->setPrivateKey(certificates.serverKey());
+            // The server asks no certificate of its clients, also when
+            // trustInProcess() made peer verification the process default.
+            ssl->setPeerVerifyMode(QSslSocket::VerifyNone);
             ssl->startServerEncryption();
         }
     }
@@ -51,7 +54,7 @@ private:
         m_buffers.remove(socket);
         disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
         m_owner->record(request);
-        const FakeWebServer::Response response = m_owner->responseFor(request.path);
+        const FakeWebServer::Response response = m_owner->responseFor(request);
         if (response.silent)
             return;
         if (response.dropConnection) {
@@ -118,6 +121,7 @@ private:
         case 301: return "Moved Permanently";
         case 302: return "Found";
         case 400: return "Bad Request";
+        case 403: return "Forbidden";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -221,13 +225,24 @@ void FakeWebServer::clearRequests()
     m_requests.clear();
 }
 
-FakeWebServer::Response FakeWebServer::responseFor(const QByteArray &path) const
+void FakeWebServer::setResponder(const Responder &responder)
 {
     QMutexLocker locker(&m_mutex);
+    m_responder = responder;
+}
+
+FakeWebServer::Response FakeWebServer::responseFor(const Request &request) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_responder) {
+        const Responder responder = m_responder;
+        locker.unlock();
+        return responder(request);
+    }
     Response notFound;
     notFound.status = 404;
     notFound.body = "not found";
-    return m_responses.value(path, notFound);
+    return m_responses.value(request.path, notFound);
 }
 
 void FakeWebServer::record(const Request &request)

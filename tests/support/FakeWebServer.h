@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWaitCondition>
 
+#include <functional>
+
 class QThread;
 class FakeWebServerWorker;
 
@@ -73,6 +75,11 @@ public:
     void setResponse(const QString &path, int status, const QByteArray &body = QByteArray(),
                      const HttpHeaders &headers = HttpHeaders());
 
+    // While set, answers every request in place of the scripted responses;
+    // called on the server's thread.
+    using Responder = std::function<Response(const Request &)>;
+    void setResponder(const Responder &responder);
+
     QList<Request> requests() const;
     // Waits until at least n requests have been recorded; false after
     // timeoutMs.
@@ -81,7 +88,7 @@ public:
 
 private:
     friend class FakeWebServerWorker;
-    Response responseFor(const QByteArray &path) const;
+    Response responseFor(const Request &request) const;
     void record(const Request &request);
 
     const Scheme m_scheme;
@@ -90,6 +97,7 @@ private:
     mutable QMutex m_mutex;
     mutable QWaitCondition m_recorded;
     QHash<QByteArray, Response> m_responses;
+    Responder m_responder;
     QList<Request> m_requests;
     QThread *m_thread = nullptr;
     FakeWebServerWorker *m_worker = nullptr;

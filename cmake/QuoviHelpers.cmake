@@ -20,6 +20,11 @@ function(quovi_add_test)
     if(T_ENV STREQUAL "offscreen")
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    if(QUOVI_SANITIZE)
+        # Full stacks, so the suppressions can name the library that leaks.
+        list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+                        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    endif()
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "${env}"
         TIMEOUT ${T_TIMEOUT}

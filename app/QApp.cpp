@@ -4,7 +4,9 @@
 #include "app/SimpleWorker.h"
 #include "app/WindowValues.h"
 #include "engine/DataReq.h"
+#include "engine/EngineHostController.h"
 #include "engine/ProcessedImageData.h"
+#include "engine/ScannerEngine.h"
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
@@ -15,6 +17,8 @@
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"
 #include "platform/SoapMessage.h"
+#include "platform/SystemNotifications.h"
+#include "platform/SystemPower.h"
 #include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
@@ -48,8 +52,9 @@ constexpr int kCursorPollMs = 100;
 
 // Program-wide objects, made before main in this order.
 const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
-EngineHostController *QApp::s_engineHostController = nullptr;
-ScannerEngine *QApp::s_engine = nullptr;
+EngineHostController *QApp::s_engineHostController =
+    new EngineHostController(s_engineHostAppName, QCoreApplication::applicationPid());
+ScannerEngine *QApp::s_engine = new ScannerEngine();
 ItemTranslator *QApp::s_translator = nullptr;
 GlobalSettings *QApp::s_settings = new GlobalSettings();
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
@@ -79,6 +84,11 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     , m_SendStatistics(std::make_unique<SendStatistics>())
 {
     s_instance = this;
+    // The system mechanisms need the application object.
+    m_Notifications = SystemNotifications::create(this);
+    m_Power = SystemPower::create(this);
+    s_engine->attachSystem(m_Notifications, m_Power);
+    s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
     m_MiniForm->hide();
     m_MiniRightForm->hide();
 
@@ -110,6 +120,10 @@ QApp::~QApp()
     m_PcInfoManager.reset();
     m_SendStatistics.reset();
     stopHttpWorker();
+    delete s_engineHostController;
+    s_engineHostController = nullptr;
+    delete s_engine;
+    s_engine = nullptr;
     // What the workers handed to deferred deletion on their way out.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instance = nullptr;
@@ -208,12 +222,24 @@ void QApp::loadSettings()
 
 void QApp::connectAlwaysOnEvents()
 {
+    EngineHostController *supervisor = s_engineHostController;
+    connect(s_engine, &ScannerEngine::OnSystemHibernate, supervisor, &EngineHostController::handleOnSystemHibernate);
+    connect(s_engine, &ScannerEngine::OnSystemResume, supervisor, &EngineHostController::handleOnSystemResume);
+    connect(s_engine, &ScannerEngine::systemShotDown, supervisor, &EngineHostController::stop);
+    connect(s_engine, &ScannerEngine::systemShotDown, s_engine, &ScannerEngine::applicationSystemClosing);
+    connect(s_engine, &ScannerEngine::systemShotDown, this, &QApp::exitApp);
+
+    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
+    connect(this, &QCoreApplication::aboutToQuit, s_engine, &ScannerEngine::applicationSystemClosing);
     connect(this, &QCoreApplication::aboutToQuit, s_settings, &GlobalSettings::saveSettings);
+    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
     connect(this, &QCoreApplication::aboutToQuit, this, &QApp::exitApp);
 }
 
 void QApp::start()
 {
+    s_engine->init();
+    s_engineHostController->init();
     if (s_settings->getIsFirstStart())
         s_settings->setStartOnStartup(false);
     showMiniForm();
@@ -226,6 +252,24 @@ void QApp::start()
                                                                    s_settings->getScanningHand(hand))),
                                QStringLiteral("settings"), QStringLiteral("start"));
     m_Started = true;
+    static bool isEngineHostRunning = false;
+    if (!isEngineHostRunning) {
+        isEngineHostRunning = true;
+        s_engineHostController->start();
+    }
+}
+
+bool QApp::isScannerConnected() const
+{
+    return s_engine && s_engine->get_isScannerConnected();
+}
+
+void QApp::handleScanSelectCancelled()
+{
+    if (isScannerConnected())
+        return;
+    s_engineHostController->m_RestartPending = true;
+    ScannerEngine::sendEngineHostMessage(APP_ENGINE_SHUTDOWN, 0);
 }
 
 void QApp::showSplash()

@@ -34,6 +34,8 @@ class QThread;
 class QCloseableWidget;
 class QCloseEvent;
 class ScannerEngine;
+class SystemNotifications;
+class SystemPower;
 class SendStatistics;
 class SplashForm;
 class TourForm;
@@ -99,6 +101,9 @@ public:
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
 
+    // The engine link's scanner-connected state.
+    bool isScannerConnected() const;
+
     // Loads the settings, makes the connections and starts the workers, while
     // the splash window shows.
     void init();
@@ -121,6 +126,9 @@ public slots:
     void loadPhaseChanged(QString text);
     // Ends the event loop with code 0.
     void exitApp();
+    // With no scanner connected, the engine is shut down and started again
+    // at once.
+    void handleScanSelectCancelled();
     // The mini window, or the tour until the tour has been completed once.
     void showMiniForm();
     // A close of a side form of the mini window ends the program; any other
@@ -181,4 +189,7 @@ private:
     HttpRequestWorker *m_HttpRequestWorker = nullptr;
     QThread *m_HttpThread = nullptr;
     std::unique_ptr<WindowValues> m_WindowValues;
+    // The engine link's system mechanisms, children of this object.
+    SystemNotifications *m_Notifications = nullptr;
+    SystemPower *m_Power = nullptr;
 };

@@ -15,7 +15,8 @@ enum class ServiceSetting {
     SpeechSecretKey,
     SpeechRegion, // cloud speech synthesis region, such as "eu-west-1"
     SpeechEndpoint, // its address when not the region's public endpoint
-    RegistrarAddress, // the maker's registrar (SOAP) service
+    RegistrarAddress, // the maker's registrar (SOAP) service: host, or host:port
+    RegistrarNamespace, // the namespace URI of the registrar's methods
     StatisticsAddress, // usage-statistics endpoint
     StatisticsQaAddress, // its QA counterpart
     UpdateFolderAddress, // base address of the update folder, ending in "/autoupdate/"
@@ -34,10 +35,11 @@ inline const QStringList &serviceSettingNames()
         QStringLiteral("SpeechProxyAddress"),        QStringLiteral("SpeechProxyToken"),
         QStringLiteral("SpeechAccessKeyId"),         QStringLiteral("SpeechSecretKey"),
         QStringLiteral("SpeechRegion"),              QStringLiteral("SpeechEndpoint"),
-        QStringLiteral("RegistrarAddress"),          QStringLiteral("StatisticsAddress"),
-        QStringLiteral("StatisticsQaAddress"),       QStringLiteral("UpdateFolderAddress"),
-        QStringLiteral("DownloadDepotAddress"),      QStringLiteral("HelpCentreAddress"),
-        QStringLiteral("SupportRequestAddress"),     QStringLiteral("TroubleshootingAddress"),
+        QStringLiteral("RegistrarAddress"),          QStringLiteral("RegistrarNamespace"),
+        QStringLiteral("StatisticsAddress"),         QStringLiteral("StatisticsQaAddress"),
+        QStringLiteral("UpdateFolderAddress"),       QStringLiteral("DownloadDepotAddress"),
+        QStringLiteral("HelpCentreAddress"),         QStringLiteral("SupportRequestAddress"),
+        QStringLiteral("TroubleshootingAddress"),
     };
     return names;
 }

@@ -1,0 +1,278 @@
+#include "engine/EngineHostController.h"
+
+#include "app/QApp.h"
+#include "engine/ScannerEngine.h"
+#include "services/PcInfoManager.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/ErrorMessageForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEngineHost, "quovi.enginehost")
+
+constexpr int kEngineEndWaitMs = 3000;
+
+// The self-test status codes of the engine.
+constexpr quint32 kFirstSelfTestStatus = 16;
+constexpr quint32 kLastSelfTestStatus = 21;
+
+// What the engine wrote so far on one channel, up to its first zero byte.
+QString collectedOutput(QByteArray output)
+{
+    const int zero = output.indexOf('\0');
+    if (zero >= 0)
+        output.truncate(zero);
+    return QString::fromLatin1(output);
+}
+
+QString errorPrefix(QProcess::ProcessError error)
+{
+    switch (error) {
+    case QProcess::FailedToStart:
+        return QStringLiteral("EngineHostController::error -> FailedToStart (file not found, resource error) ");
+    case QProcess::Crashed: return QStringLiteral("EngineHostController::error -> Crashed ");
+    case QProcess::Timedout: return QStringLiteral("EngineHostController::error -> Timedout");
+    case QProcess::ReadError: return QStringLiteral("EngineHostController::error -> ReadError ");
+    case QProcess::WriteError: return QStringLiteral("EngineHostController::error -> WriteError ");
+    default: return QStringLiteral("EngineHostController::error -> UnknownError, stdout: ");
+    }
+}
+
+QString trueFalse(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+EngineHostController::EngineHostController(const QString &program, XPID pid)
+    : m_AppPid(pid)
+    , m_Program(program)
+    , m_Process(new QProcess(this))
+{
+    m_StartTime.start();
+}
+
+EngineHostController::~EngineHostController()
+{
+    m_Process->disconnect(this);
+    if (m_Process->state() == QProcess::NotRunning)
+        return;
+    if (!m_Process->waitForFinished(kEngineEndWaitMs)) {
+        m_Process->kill();
+        m_Process->waitForFinished(kEngineEndWaitMs);
+    }
+}
+
+void EngineHostController::init()
+{
+    m_Program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(m_Program);
+    qCDebug(lcEngineHost).noquote() << "Path =" << m_Program;
+
+    connect(m_Process, &QProcess::started, this, &EngineHostController::started);
+    connect(m_Process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &EngineHostController::exit);
+    connect(m_Process, &QProcess::errorOccurred, this, &EngineHostController::error);
+    if (ScannerEngine *engine = QApp::getScannerEngine())
+        connect(engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
+    connect(this, &EngineHostController::stopTimer, this, &EngineHostController::stopTimerHandler);
+    connect(this, &EngineHostController::startTimer, this, &EngineHostController::startTimerHandler);
+    connect(&m_StartTimeout, &QTimer::timeout, this, &EngineHostController::kill);
+    m_StartTimeout.setSingleShot(true);
+}
+
+void EngineHostController::start()
+{
+    qCDebug(lcEngineHost) << "EngineHostController start!";
+    if (m_Process->state() != QProcess::NotRunning) {
+        qCWarning(lcEngineHost) << "the engine is still running; not started again";
+        return;
+    }
+    const QStringList arguments{QString::number(QCoreApplication::applicationPid())};
+    const QFileInfo program(m_Program);
+    m_Process->setWorkingDirectory(program.exists() ? program.absolutePath()
+                                                    : QCoreApplication::applicationDirPath());
+    m_StartAgeMs = m_FirstStart ? m_Timings.firstStartAgeMs : 0;
+    m_FirstStart = false;
+    m_StartTime.start();
+    ++m_Attempts;
+    m_SelfTestStatus = 0;
+    m_AwaitedStatus = 0;
+    m_Process->start(m_Program, arguments, QIODevice::ReadWrite);
+}
+
+qint64 EngineHostController::msecsSinceStart() const
+{
+    return m_StartTime.elapsed() + m_StartAgeMs;
+}
+
+bool EngineHostController::isEnginehostStartedRecently(int seconds) const
+{
+    return msecsSinceStart() / 1000 < seconds;
+}
+
+void EngineHostController::started()
+{
+    emit stopTimer();
+    ScannerEngine *engine = QApp::getScannerEngine();
+    if (engine)
+        engine->setEngineHostPid(m_Process->processId());
+    if (QApp::getSettings()->isEngineHostSelfTestDone()) {
+        m_AwaitedStatus = 0;
+        if (engine)
+            engine->initEnginehost();
+        return;
+    }
+    m_AwaitedStatus = kFirstSelfTestStatus;
+    emit startTimer(m_Timings.selfTestWatchdogMs);
+}
+
+void EngineHostController::engineMessageRecived(EngineStatus status, long value)
+{
+    if (m_AwaitedStatus != 0) {
+        emit stopTimer();
+        m_AwaitedStatus = 0;
+        ScannerEngine::sendEngineHostMessage(APP_ENGINE_EXECUTE_TEST_SCAN, 0);
+        emit startTimer(m_Timings.selfTestWatchdogMs);
+    }
+    qCDebug(lcEngineHost) << "EngineStatus:" << status << ", value:" << value;
+    const auto code = static_cast<quint32>(status);
+    if (code < kFirstSelfTestStatus || code > kLastSelfTestStatus)
+        return;
+    m_SelfTestStatus = code;
+    qCDebug(lcEngineHost) << "Satart to Succ -> EngineStatus:" << status << ", value:" << value;
+    if (code == ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY) {
+        qCDebug(lcEngineHost) << "ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!";
+        emit stopTimer();
+        qCDebug(lcEngineHost).noquote() << "m_StartTimeout: " << trueFalse(m_StartTimeout.isActive());
+        if (ScannerEngine *engine = QApp::getScannerEngine())
+            engine->initEnginehost();
+        m_Attempts = 0;
+        markSelfTestDone();
+    } else if (code == ENGINE_APP_TEST_SCAN_OCR_STARTED_SUCCESSFULLY) {
+        qCDebug(lcEngineHost) << "ENGINE_APP_TEST_SCAN_OCR_STARTED_SUCCESSFULLY RECIVED!";
+        emit stopTimer();
+        emit startTimer(m_Timings.testScanWatchdogMs + m_Timings.testScanWatchdogMs * int(m_Attempts));
+    }
+}
+
+void EngineHostController::markSelfTestDone()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    if (!settings->isEngineHostSelfTestDone())
+        settings->setEngineHostSelfTestDone(true);
+}
+
+void EngineHostController::startTimerHandler(int ms)
+{
+    qCDebug(lcEngineHost) << "m_StartTimeout" << &m_StartTimeout;
+    qCDebug(lcEngineHost) << "singleShot: " << ms;
+    m_StartTimeout.setInterval(ms);
+    m_StartTimeout.start();
+}
+
+void EngineHostController::stopTimerHandler()
+{
+    qCDebug(lcEngineHost) << "m_StartTimeout" << &m_StartTimeout;
+    m_StartTimeout.stop();
+    qCDebug(lcEngineHost).noquote() << "m_StartTimeout: " << trueFalse(m_StartTimeout.isActive());
+}
+
+void EngineHostController::kill()
+{
+    qCDebug(lcEngineHost) << "m_StartTimeout" << &m_StartTimeout;
+    qCDebug(lcEngineHost) << sender() << " kill";
+    stopTimerHandler();
+    ++m_Attempts;
+    if (m_Attempts == 2) {
+        sendReport(QStringLiteral("The scanning engine had failed to complete demo scan."), true);
+        markSelfTestDone();
+    }
+    m_Process->kill();
+}
+
+void EngineHostController::exit(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    stopTimerHandler();
+    if (m_RestartPending) {
+        m_RestartPending = false;
+        start();
+        return;
+    }
+    const bool crashed = exitStatus == QProcess::CrashExit;
+    if (exitCode != 0 || crashed) {
+        sendReport(QStringLiteral("EngineHostController::exit -> exitCode:%1%2")
+                       .arg(exitCode)
+                       .arg(crashed ? QStringLiteral(" CrashExit") : QStringLiteral(" abnormal")),
+                   false);
+    }
+    if (ScannerEngine *engine = QApp::getScannerEngine())
+        engine->handleEngineHostExit();
+    m_QuickExits = msecsSinceStart() > m_Timings.quickExitMs ? 0 : m_QuickExits + 1;
+    if (m_Stopped) {
+        qCDebug(lcEngineHost) << "exit state Set";
+        return;
+    }
+    if (m_QuickExits < m_MaxQuickExits) {
+        qCDebug(lcEngineHost) << "exit state not Set - restarting...";
+        start();
+        return;
+    }
+    giveUp(exitCode);
+}
+
+void EngineHostController::giveUp(int exitCode)
+{
+    qCDebug(lcEngineHost) << "stopping enginehost restarts";
+    sendReport(QStringLiteral("EngineHostController::exit -> exitCode:%1 CrashExit, stopping enginehost restarts")
+                   .arg(exitCode),
+               true);
+    if (m_ErrorMessageForm) {
+        m_ErrorMessageForm->ShowMessage(QApplication::activeWindow(), tr("The application engine could not start"),
+                                        tr("ENGINEHOST_PROBLEM_TYPE"), tr("ENGINEHOST_PROBLEM_EXPLAINATION"));
+    }
+    QCoreApplication::quit();
+}
+
+void EngineHostController::error(QProcess::ProcessError error)
+{
+    const QString details = QStringLiteral(", stdout: ") + collectedOutput(m_Process->readAllStandardOutput())
+        + QStringLiteral(", stderr: ") + collectedOutput(m_Process->readAllStandardError());
+    sendReport(errorPrefix(error) + details, false);
+}
+
+void EngineHostController::sendReport(const QString &text, bool send)
+{
+    GlobalSettings *settings = QApp::getSettings();
+    settings->writeEngineHostErrorMsg(text);
+    if (!send)
+        return;
+    const QString log = settings->getEngineHostErrorMsgs();
+    qCDebug(lcEngineHost).noquote() << "Sending CrashReport msg: " << log;
+    if (PcInfoManager *info = QApp::getPcInfoManager())
+        info->sendCrashReport(log);
+    settings->clearEngineHostErrorMsgs();
+}
+
+void EngineHostController::stop()
+{
+    qCDebug(lcEngineHost) << "EngineHostController::stop()";
+    m_Stopped = true;
+}
+
+void EngineHostController::handleOnSystemHibernate()
+{
+    qCDebug(lcEngineHost) << "EngineHostController::stop()";
+    m_Stopped = true;
+}
+
+void EngineHostController::handleOnSystemResume()
+{
+    m_Stopped = false;
+    start();
+}

@@ -1,0 +1,281 @@
+#include "app/QApp.h"
+#include "engine/EngineHostController.h"
+#include "engine/ScannerEngine.h"
+#include "services/PcInfoManager.h"
+#include "settings/GlobalSettings.h"
+#include "support/FakeSystemPower.h"
+#include "support/LogCapture.h"
+#include "support/RecordingNotifications.h"
+#include "widgets/ErrorMessageForm.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+using Codes = QList<qint64>;
+
+// Crash reports are recorded instead of sent.
+class RecordingPcInfoManager : public PcInfoManager
+{
+public:
+    void sendCrashReport(const QString &info) override { reports.append(info); }
+    QStringList reports;
+};
+
+constexpr int kWaitMs = 15000;
+
+} // namespace
+
+// The supervisor over the engine simulator, which here only lives and ends as
+// its scenario says; the engine's statuses are played through the engine
+// link's recorded notifications.
+class TestEngineHostController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartRunsTheSelfTest();
+    void selfTestDonePushesTheSettingsAtOnce();
+    void watchdogKillsAHangingSelfTest();
+    void quickExitsEndTheApplication();
+    void exitWhileStoppedIsNotRestarted();
+    void pendingRestartSkipsTheExitHandling();
+    void startedRecentlyOnlyAfterARestart();
+    void missingProgramIsReportedOnly();
+    void wakeStartsTheEngineAgain();
+
+private:
+    // A supervisor of the simulator playing the scenario.
+    void makeSupervisor(const QString &scenario, const QString &program = QStringLiteral(ENGINEHOST_PATH));
+    Codes commands() const { return m_notifications->postedValues(ScannerEngine::kCommandNotification); }
+    void deliver(qint64 status);
+    int starts() const { return m_log->count(QStringLiteral("EngineHostController start!")); }
+    // Waits, serving events, until the log holds n lines with the text.
+    bool waitForLog(const QString &text, int n = 1)
+    {
+        return QTest::qWaitFor([&] { return m_log->count(text) >= n; }, kWaitMs);
+    }
+    bool waitForStarts(int n) { return waitForLog(QStringLiteral("EngineHostController start!"), n); }
+
+    GlobalSettings *m_settings = nullptr;
+    RecordingNotifications *m_notifications = nullptr;
+    FakeSystemPower *m_power = nullptr;
+    RecordingPcInfoManager *m_info = nullptr;
+    ErrorMessageForm *m_popup = nullptr;
+    EngineHostController *m_supervisor = nullptr;
+    LogCapture *m_log = nullptr;
+};
+
+void TestEngineHostController::initTestCase()
+{
+    QApp::initTypes();
+    QVERIFY(QFile::exists(QStringLiteral(ENGINEHOST_PATH)));
+}
+
+void TestEngineHostController::init()
+{
+    m_log = new LogCapture;
+    m_settings = new GlobalSettings;
+    QApp::setSettings(m_settings);
+    m_notifications = new RecordingNotifications;
+    m_power = new FakeSystemPower;
+    QApp::getScannerEngine()->attachSystem(m_notifications, m_power);
+    m_info = new RecordingPcInfoManager;
+    QApp::setPcInfoManager(m_info);
+    m_popup = new ErrorMessageForm;
+}
+
+void TestEngineHostController::cleanup()
+{
+    if (m_supervisor)
+        m_supervisor->stop();
+    delete m_supervisor;
+    m_supervisor = nullptr;
+    delete m_popup;
+    QApp::setPcInfoManager(nullptr);
+    delete m_info;
+    delete m_power;
+    delete m_notifications;
+    QApp::setSettings(nullptr);
+    delete m_settings;
+    delete m_log;
+}
+
+void TestEngineHostController::makeSupervisor(const QString &scenario, const QString &program)
+{
+    qputenv("QUOVI_ENGINE_SCENARIO", scenario.toUtf8());
+    m_supervisor = new EngineHostController(program, QCoreApplication::applicationPid());
+    m_supervisor->setErrorMessageForm(m_popup);
+    m_supervisor->init();
+}
+
+void TestEngineHostController::deliver(qint64 status)
+{
+    QVERIFY(m_notifications->deliver(ScannerEngine::kStatusNotification,
+                                     {SystemNotifications::Entry{ScannerEngine::kStatusNotification, status}}));
+}
+
+void TestEngineHostController::firstStartRunsTheSelfTest()
+{
+    makeSupervisor(QStringLiteral("hang"));
+    QCOMPARE(m_supervisor->program(), QStringLiteral(ENGINEHOST_PATH));
+    m_supervisor->start();
+    QVERIFY(waitForLog(QStringLiteral("singleShot:  60000")));
+    QVERIFY(commands().isEmpty());
+
+    // The first status, whatever its code, asks for the test scan.
+    deliver(14);
+    QCOMPARE(commands(), Codes{113});
+    QCOMPARE(m_log->count(QStringLiteral("singleShot:  60000")), 2);
+    deliver(21);
+    QCOMPARE(m_log->count(QStringLiteral("singleShot:  20000")), 1);
+    QCOMPARE(commands(), Codes{113});
+    QVERIFY(!m_settings->isEngineHostSelfTestDone());
+
+    deliver(19);
+    QVERIFY(m_settings->isEngineHostSelfTestDone());
+    const Codes pushed = commands().mid(1);
+    QVERIFY(!pushed.isEmpty());
+    // The engine link's hand comes first: right-handed scanning.
+    QCOMPARE(pushed.first(), qint64(102));
+    QVERIFY(pushed.contains(111));
+    QVERIFY(m_info->reports.isEmpty());
+    QCOMPARE(starts(), 1);
+}
+
+void TestEngineHostController::selfTestDonePushesTheSettingsAtOnce()
+{
+    m_settings->setEngineHostSelfTestDone(true);
+    makeSupervisor(QStringLiteral("hang"));
+    m_supervisor->start();
+    QTRY_VERIFY_WITH_TIMEOUT(commands().contains(111), kWaitMs);
+    deliver(14);
+    QVERIFY(!commands().contains(113));
+    QCOMPARE(m_log->count(QStringLiteral("singleShot: ")), 0);
+}
+
+void TestEngineHostController::watchdogKillsAHangingSelfTest()
+{
+    makeSupervisor(QStringLiteral("hang"));
+    EngineHostController::Timings timings;
+    timings.selfTestWatchdogMs = 300;
+    m_supervisor->setTimings(timings);
+    m_supervisor->start();
+
+    QVERIFY(waitForStarts(2));
+    QCOMPARE(m_info->reports.size(), 1);
+    QVERIFY(m_info->reports.constFirst().contains(QStringLiteral("The scanning engine had failed to complete demo scan.")));
+    QVERIFY(m_settings->isEngineHostSelfTestDone());
+    // The killed engine's end is written down; the next start skips the test.
+    QVERIFY(m_settings->getEngineHostErrorMsgs().contains(QStringLiteral("EngineHostController::exit -> exitCode:")));
+    QTRY_VERIFY_WITH_TIMEOUT(commands().contains(111), kWaitMs);
+    QVERIFY(!commands().contains(113));
+}
+
+void TestEngineHostController::quickExitsEndTheApplication()
+{
+    makeSupervisor(QStringLiteral("wait 500\nexit 3"));
+    QStringList popupTexts;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (!m_popup->isVisible())
+            return;
+        for (const QLabel *label : m_popup->findChildren<QLabel *>())
+            popupTexts.append(label->text());
+        popupTexts.append(m_popup->findChild<QPlainTextEdit *>()->toPlainText());
+        m_popup->hide();
+    });
+    closer.start(50);
+    QTimer::singleShot(60000, this, [] { QCoreApplication::exit(99); });
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+
+    m_supervisor->start();
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(starts(), 4);
+    QCOMPARE(m_log->count(QStringLiteral("exit state not Set - restarting...")), 3);
+    QCOMPARE(m_log->count(QStringLiteral("quovi.enginehost: stopping enginehost restarts")), 1);
+    QCOMPARE(m_info->reports.size(), 1);
+    const QString report = m_info->reports.constFirst();
+    QCOMPARE(report.count(QStringLiteral("EngineHostController::exit -> exitCode:3 abnormal")), 4);
+    QVERIFY(report.contains(QStringLiteral("EngineHostController::exit -> exitCode:3 CrashExit, stopping enginehost restarts")));
+    QVERIFY(m_settings->getEngineHostErrorMsgs().isEmpty());
+    QVERIFY(popupTexts.contains(QStringLiteral("ENGINEHOST_PROBLEM_TYPE")));
+    QVERIFY(popupTexts.contains(QStringLiteral("ENGINEHOST_PROBLEM_EXPLAINATION")));
+    QVERIFY(popupTexts.contains(QStringLiteral("The application engine could not start")));
+    QCOMPARE(quitting.count(), 1);
+}
+
+void TestEngineHostController::exitWhileStoppedIsNotRestarted()
+{
+    makeSupervisor(QStringLiteral("wait 300\nexit 3"));
+    m_supervisor->start();
+    m_supervisor->stop();
+    QVERIFY(waitForLog(QStringLiteral("exit state Set")));
+    QVERIFY(m_settings->getEngineHostErrorMsgs().contains(QStringLiteral("exitCode:3 abnormal")));
+    QTest::qWait(300);
+    QCOMPARE(starts(), 1);
+    QVERIFY(m_info->reports.isEmpty());
+}
+
+void TestEngineHostController::pendingRestartSkipsTheExitHandling()
+{
+    makeSupervisor(QStringLiteral("wait 300\nexit 5"));
+    QSignalSpy dongle(QApp::getScannerEngine(), &ScannerEngine::BLEDongleConnected);
+    m_supervisor->start();
+    m_supervisor->m_RestartPending = true;
+    QVERIFY(waitForStarts(2));
+    QVERIFY(!m_supervisor->m_RestartPending);
+    QVERIFY(m_settings->getEngineHostErrorMsgs().isEmpty());
+    QCOMPARE(dongle.count(), 0);
+    m_supervisor->stop();
+}
+
+void TestEngineHostController::startedRecentlyOnlyAfterARestart()
+{
+    makeSupervisor(QStringLiteral("wait 300\nexit 0"));
+    m_supervisor->start();
+    QVERIFY(!m_supervisor->isEnginehostStartedRecently(30));
+    QVERIFY(waitForStarts(2));
+    QVERIFY(m_supervisor->isEnginehostStartedRecently(30));
+    // An exit with code 0 leaves no line.
+    QVERIFY(m_settings->getEngineHostErrorMsgs().isEmpty());
+    m_supervisor->stop();
+}
+
+void TestEngineHostController::missingProgramIsReportedOnly()
+{
+    makeSupervisor(QString(), QStringLiteral("/nonexistent/EngineHost"));
+    m_supervisor->start();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_settings->getEngineHostErrorMsgs().contains(QStringLiteral(
+            "EngineHostController::error -> FailedToStart (file not found, resource error) , stdout: , stderr: ")),
+        kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(starts(), 1);
+    QVERIFY(m_info->reports.isEmpty());
+}
+
+void TestEngineHostController::wakeStartsTheEngineAgain()
+{
+    makeSupervisor(QStringLiteral("wait 300\nexit 0"));
+    connect(QApp::getScannerEngine(), &ScannerEngine::OnSystemHibernate, m_supervisor,
+            &EngineHostController::handleOnSystemHibernate);
+    connect(QApp::getScannerEngine(), &ScannerEngine::OnSystemResume, m_supervisor,
+            &EngineHostController::handleOnSystemResume);
+    m_supervisor->start();
+    m_power->sleep();
+    QVERIFY(waitForLog(QStringLiteral("exit state Set")));
+    QCOMPARE(starts(), 1);
+    m_power->wake();
+    QVERIFY(waitForStarts(2));
+    m_supervisor->stop();
+}
+
+QTEST_MAIN(TestEngineHostController)
+#include "tst_enginehostcontroller.moc"

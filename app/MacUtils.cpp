@@ -1,43 +1,131 @@
 #include "app/MacUtils.h"
 
 #include "platform/Autostart.h"
+#include "platform/DesktopWindows.h"
+#include "platform/SystemInfo.h"
+#include "platform/TextTyper.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
+#include <QLoggingCategory>
 #include <QScreen>
-#include <QtDebug>
+#include <QSemaphore>
+#include <QThreadPool>
 
-Autostart *MacUtils::s_autostart = nullptr;
+Q_LOGGING_CATEGORY(lcDesktop, "quovi.desktop")
 
-void MacUtils::setAutostart(Autostart *autostart)
+PsnRecord MacUtils::CurrPSN{ProcessSerialNumber{}};
+
+namespace {
+
+std::atomic<TextTyper *> s_typer{nullptr};
+std::atomic<DesktopWindows *> s_windows{nullptr};
+std::atomic<Autostart *> s_autostart{nullptr};
+std::atomic<SystemInfo *> s_systemInfo{nullptr};
+
+TextTyper &ownTyper()
 {
-    s_autostart = autostart;
+    static const std::unique_ptr<TextTyper> own = TextTyper::create();
+    return *own;
 }
+
+TextTyper &typer()
+{
+    TextTyper *installed = s_typer.load();
+    return installed ? *installed : ownTyper();
+}
+
+DesktopWindows &ownWindows()
+{
+    static const std::unique_ptr<DesktopWindows> own = DesktopWindows::create();
+    return *own;
+}
+
+DesktopWindows &windows()
+{
+    DesktopWindows *installed = s_windows.load();
+    return installed ? *installed : ownWindows();
+}
+
+Autostart &autostart()
+{
+    if (Autostart *installed = s_autostart.load())
+        return *installed;
+    static const std::unique_ptr<Autostart> own = Autostart::create(QCoreApplication::applicationFilePath());
+    return *own;
+}
+
+SystemInfo &systemInfo()
+{
+    if (SystemInfo *installed = s_systemInfo.load())
+        return *installed;
+    static const std::unique_ptr<SystemInfo> own = SystemInfo::create();
+    return *own;
+}
+
+// One thread that types, so typings never overlap and keep their order.
+// The platform objects it uses are made first, so that at exit they are
+// destroyed only after the pool has finished its last typing.
+QThreadPool &typingQueue()
+{
+    static QThreadPool *const pool = [] {
+        ownTyper();
+        ownWindows();
+        static QThreadPool queue;
+        queue.setMaxThreadCount(1);
+        return &queue;
+    }();
+    return *pool;
+}
+
+ProcessSerialNumber destinationOf(void *destination)
+{
+    return destination ? static_cast<PsnRecord *>(destination)->load() : ProcessSerialNumber{};
+}
+
+} // namespace
 
 bool MacUtils::isLaunchAtStartup()
 {
-    return s_autostart && s_autostart->isEnabled();
+    return autostart().isEnabled();
 }
 
 void MacUtils::setRunAtStartup(bool on)
 {
-    if (!s_autostart) {
-        qWarning() << "MacUtils::setRunAtStartup: no login-start mechanism installed";
-        return;
-    }
-    if (s_autostart->isEnabled() != on)
-        s_autostart->setEnabled(on);
+    autostart().setEnabled(on);
+}
+
+QString MacUtils::getOSProductName()
+{
+    return systemInfo().productName();
+}
+
+QString MacUtils::getOSProductVersion()
+{
+    return systemInfo().productVersion();
+}
+
+QString MacUtils::getOSProductBuildVersion()
+{
+    return systemInfo().buildVersion();
 }
 
 QString MacUtils::getCurrentLocale()
 {
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty())
-            continue;
-        return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return systemInfo().localeName();
+}
+
+bool MacUtils::focusWindowByPID(const ProcessSerialNumber *psn)
+{
+    if (!psn || psn->lowLongOfPSN == 0) {
+        qCWarning(lcDesktop) << "GetProcessPID failed";
+        return false;
     }
-    return QLocale::system().name();
+    if (!windows().activateProcess(psn->lowLongOfPSN)) {
+        qCWarning(lcDesktop) << "cannot activate process" << psn->lowLongOfPSN;
+        return false;
+    }
+    return true;
 }
 
 int MacUtils::getMenuBarHeight()
@@ -48,4 +136,79 @@ int MacUtils::getMenuBarHeight()
     if (!screen)
         return 0;
     return screen->availableGeometry().top() - screen->geometry().top();
+}
+
+void MacUtils::openAccessibilityPreferencePane()
+{
+    qCInfo(lcDesktop) << "this desktop needs no accessibility permission for typing";
+}
+
+PsnRecord *MacUtils::MacGetWindow(PsnRecord *out)
+{
+    const qint64 ownPid = QCoreApplication::applicationPid();
+    int considered = 0;
+    for (const DesktopWindow &window : windows().normalWindowsFrontToBack()) {
+        if (++considered > 2)
+            break;
+        if (window.pid != ownPid) {
+            PsnRecord *record = out ? out : &CurrPSN;
+            record->store(ProcessSerialNumber{0, quint32(window.pid)});
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void MacUtils::MacPaste(void *destination, const QString &text)
+{
+    typingQueue().start([destination, text] { MacPasteImpl(destination, text); });
+}
+
+void MacUtils::MacPasteImpl(void *destination, const QString &text)
+{
+    if (!destination)
+        return;
+    const ProcessSerialNumber psn = destinationOf(destination);
+    qCDebug(lcDesktop) << "Pasting to PSN: " << psn.highLongOfPSN << ", " << psn.lowLongOfPSN;
+    if (!focusWindowByPID(&psn))
+        return;
+    typer().typeText(text);
+}
+
+bool MacUtils::MacPasteShortcut(void *destination)
+{
+    bool pressed = false;
+    QSemaphore done;
+    typingQueue().start([destination, &pressed, &done] {
+        const ProcessSerialNumber psn = destinationOf(destination);
+        pressed = focusWindowByPID(&psn) && typer().pressPasteShortcut();
+        done.release();
+    });
+    done.acquire();
+    return pressed;
+}
+
+void MacUtils::waitForTyping()
+{
+    typingQueue().waitForDone();
+}
+
+void MacUtils::setTextTyper(TextTyper *typer)
+{
+    s_typer.store(typer);
+}
+
+void MacUtils::setDesktopWindows(DesktopWindows *windows)
+{
+    s_windows.store(windows);
+}
+
+void MacUtils::setAutostart(Autostart *autostart)
+{
+    s_autostart.store(autostart);
+}
+
+void MacUtils::setSystemInfo(SystemInfo *info)
+{
+    s_systemInfo.store(info);
 }

@@ -2,33 +2,81 @@
 
 #include <QString>
 
-class Autostart;
+#include <atomic>
 
-// Operating-system services the program needs beyond Qt. Static operations
-// without state of their own, apart from the login-start mechanism that the
-// program installs at start-up.
+class Autostart;
+class DesktopWindows;
+class SystemInfo;
+class TextTyper;
+
+// A destination of typing: one desktop process. The process id is the low
+// half; the high half stays 0.
+struct ProcessSerialNumber
+{
+    quint32 highLongOfPSN = 0;
+    quint32 lowLongOfPSN = 0;
+};
+
+// The record of a destination: written and read whole from several threads.
+using PsnRecord = std::atomic<ProcessSerialNumber>;
+
+// The desktop operations Qt does not offer, as static calls over the
+// platform's interfaces.
 class MacUtils
 {
 public:
-    // Installs the login-start mechanism (not owned); tests install a fake.
-    static void setAutostart(Autostart *autostart);
+    // The destination found last (all zero until one is found); the
+    // foreground monitor and every paste lookup refresh it.
+    static PsnRecord CurrPSN;
 
-    // True when the application starts at the user's login; false when no
-    // mechanism is installed.
+    // True when the user's session starts this executable at login.
     static bool isLaunchAtStartup();
-    // Adds the application to or removes it from the programs started at
-    // login; nothing changes when it already is in the asked state.
+    // Adds or removes the login start of this executable (nothing when
+    // already so).
     static void setRunAtStartup(bool on);
 
-    // The user's current locale name, such as "de_DE", from the POSIX
-    // locale environment (LC_ALL, LC_MESSAGES, LANG, first one set) without
-    // encoding or modifier; the platform default when none is set.
+    static QString getOSProductName();
+    static QString getOSProductVersion();
+    static QString getOSProductBuildVersion();
+    // The user's locale name, such as "de_DE".
     static QString getCurrentLocale();
 
-    // Height of the desktop's top bar on the primary screen: the lowest
-    // screen y that popups may use; 0 without a screen.
+    // Brings the destination's process forward; false (logged) when it has
+    // no process or could not be activated.
+    static bool focusWindowByPID(const ProcessSerialNumber *psn);
+
+    // The height of the strip the desktop keeps at the top of the primary
+    // screen (its panel), the lowest y windows should use; 0 without one.
     static int getMenuBarHeight();
 
-private:
-    static Autostart *s_autostart;
+    // The desktop asks no permission for synthetic key events: only logs.
+    static void openAccessibilityPreferencePane();
+
+    // Finds the owner of the frontmost normal window of another process,
+    // looking only at the two frontmost normal windows. When found it is
+    // written to out, or to CurrPSN when out is null, and that record is
+    // returned; otherwise null, and the records keep their contents.
+    static PsnRecord *MacGetWindow(PsnRecord *out = nullptr);
+
+    // Queues MacPasteImpl(destination, text) on the typing thread and
+    // returns at once; queued typings run one after the other in order.
+    // destination is a PsnRecord* or null; it is read when the typing runs.
+    static void MacPaste(void *destination, const QString &text);
+    // Activates the destination's process and types the text into it.
+    // Nothing is typed without a destination or when it cannot be activated,
+    // so the keys never land in whatever window happens to be active.
+    static void MacPasteImpl(void *destination, const QString &text);
+    // Queues activating the destination and pressing the paste shortcut
+    // behind the typings already queued, and waits for it; false when
+    // nothing was pressed.
+    static bool MacPasteShortcut(void *destination);
+    // Returns when every typing queued so far has run.
+    static void waitForTyping();
+
+    // Replace the platform's own implementations, for tests; null restores
+    // them. The objects stay the caller's and must outlive their use.
+    static void setTextTyper(TextTyper *typer);
+    static void setDesktopWindows(DesktopWindows *windows);
+    static void setAutostart(Autostart *autostart);
+    static void setSystemInfo(SystemInfo *info);
 };

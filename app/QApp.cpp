@@ -1,5 +1,7 @@
 #include "app/QApp.h"
 
+#include "engine/DataReq.h"
+#include "engine/ProcessedImageData.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/QtSpeech.h"
@@ -11,6 +13,7 @@
 #include <QWindow>
 
 GlobalSettings *QApp::s_settings = new GlobalSettings();
+ItemTranslator *QApp::s_translator = nullptr;
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;
@@ -19,7 +22,15 @@ void QApp::initTypes()
 {
     registerLanguageMetaTypes();
     qRegisterMetaType<WId>("WId");
+    qRegisterMetaType<QSharedPointer<ProcessedImageData>>("QSharedPointer<ProcessedImageData>");
+    qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
+}
+
+void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)
+{
+    if (s_instance)
+        emit s_instance->sendStatisticsSignal(isQaMode, doc);
 }
 
 void QApp::HandleStyleChange(QWidget *widget)

@@ -1,21 +1,30 @@
 #pragma once
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QString>
 
 class GlobalSettings;
+class ItemTranslator;
 class QWidget;
 
 // The application object. Program-wide objects are its static members,
 // created before main and reached through the static accessors below.
 class QApp : public QApplication
 {
+    Q_OBJECT
 public:
     // The current settings object; replaced at most once, by the start-up
     // work when the loaded settings are not valid.
     static GlobalSettings *getSettings() { return s_settings; }
     // Installs the settings object that getSettings answers (not owned).
     static void setSettings(GlobalSettings *settings) { s_settings = settings; }
+
+    // The program's translator of scanned items; null while none is
+    // installed, and then every translation fails at once.
+    static ItemTranslator *getTranslator() { return s_translator; }
+    // Installs the translator that getTranslator answers (not owned).
+    static void setTranslator(ItemTranslator *translator) { s_translator = translator; }
 
     // The current interface locale name, "en_US" until a language is loaded.
     static QString getCurrentLanguage() { return s_currentLanguage; }
@@ -38,8 +47,17 @@ public:
     // values, then re-polishes them so the new sheets take effect.
     static void HandleStyleChange(QWidget *widget);
 
+    // Hands a statistics envelope to the statistics sender on the GUI
+    // thread, through sendStatisticsSignal; nothing happens before the
+    // application object exists. Any thread.
+    static void sendStatistics(bool isQaMode, const QJsonDocument &doc);
+
+signals:
+    void sendStatisticsSignal(bool isQaMode, QJsonDocument json_doc);
+
 private:
     static GlobalSettings *s_settings;
+    static ItemTranslator *s_translator;
     static QString s_currentLanguage;
     static QString s_appPath;
     static QApp *s_instance;

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+
 // Starting the application when the user logs in.
 class Autostart
 {
 public:
     virtual ~Autostart() = default;
 
-    // True when the application is registered to start at the user's login.
+    // The platform's implementation, for the executable at executablePath.
+    static std::unique_ptr<Autostart> create(const QString &executablePath);
+
+    // True when the user's session starts this program's executable at
+    // login. An entry naming another copy of the program does not count.
     virtual bool isEnabled() const = 0;
 
     // Registers (true) or unregisters (false) the application; asking for

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/LoopbackPeerCheck.h"
+
+#include <QList>
+#include <QTcpServer>
+
+#include <memory>
+
+class SessionBase;
+
+// The listening side of the scanner engine's data connections: one Session
+// per accepted connection, announced when it starts and when it ends.
+// Only processes of this user may connect.
+class Connection : public QTcpServer
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 EnginePort = 8000;
+
+    explicit Connection(QObject *parent = nullptr);
+    ~Connection() override;
+
+    // Listens on 127.0.0.1 at the port (0: any free port). On failure the
+    // server is closed and false returned.
+    bool init(quint16 port = EnginePort);
+    // Replaces the platform's check of who is at the other end.
+    void setPeerCheck(std::unique_ptr<LoopbackPeerCheck> check);
+
+signals:
+    void sessionCreated(SessionBase *session);
+    void sessionDeleted(SessionBase *session);
+
+public slots:
+    void didAcceptNewSocket();
+    void closeSession(SessionBase *session);
+
+private:
+    QList<SessionBase *> m_Sessions;
+    std::unique_ptr<LoopbackPeerCheck> m_PeerCheck;
+};

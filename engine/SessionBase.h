@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/ImageDataBase.h"
+#include "engine/ScannerData.h"
+#include "engine/ScannerSearchResult.h"
+#include "engine/ScannerSerialNumber.h"
+
+#include <QMutex>
+#include <QObject>
+
+class QIODevice;
+class QTcpSocket;
+
+// What a session is reading: an image header, the raw or the processed
+// payload, or a click (a header alone).
+enum enumRequestState {
+    GET_FIRST_STRUCT = 100,
+    GET_RAW_IMAGE = 11,
+    GET_PROCESSED_IMAGE = 12,
+    GET_PROCESSED_CLICK = 200,
+};
+
+// One data connection of the scanner engine. Cuts the socket's byte stream
+// into scanner-name, serial-number and search-result packets and image
+// messages, and announces every completed stage. All reading state belongs
+// to the session and is reset when its connection ends.
+class SessionBase : public QObject
+{
+    Q_OBJECT
+public:
+    // Every unit on the wire starts with a block of this size whose text,
+    // up to its first zero byte, names the unit.
+    static constexpr int StartBlockSize = 39;
+
+    // Takes the socket over: it is deleted with the session.
+    SessionBase(QObject *parent, QTcpSocket *socket);
+    ~SessionBase() override;
+
+    // One framing pass: reads and handles every complete unit that the
+    // device holds and leaves an incomplete one there for the next pass.
+    // The socket's readyRead() runs it on the socket.
+    void readFrom(QIODevice *device);
+
+    // Each takes one block and returns the size of the next block to read,
+    // 0 meaning back to a start block.
+    virtual int processScannerInfo(const char *data, int length) = 0;
+    virtual int processScannerSerialNumberInfo(const char *data, int length) = 0;
+    virtual int processData(const char *data, int length) = 0;
+
+signals:
+    void rawImageReady(SessionBase *session, ImageDataBase *data);
+    void scanCorrectionReady(SessionBase *session, ImageDataBase *data);
+    void imageCorrectionReady(SessionBase *session, ImageDataBase *data);
+    void textReady(SessionBase *session, ImageDataBase *data);
+    void processedImageReady(SessionBase *session, ImageDataBase *data);
+    void clickImageReady(SessionBase *session, ImageDataBase *data);
+    void sessionEnded(SessionBase *session);
+
+public slots:
+    void readyRead();
+    void disconnected();
+
+protected:
+    QTcpSocket *m_Socket;
+    // Size of the next block while an image message is being read.
+    qint64 m_BytesToRead = StartBlockSize;
+    // Held for a whole framing pass.
+    QMutex m_Mutex;
+    ImageDataBase *m_Reader;
+    ScannerData m_ScannerData;
+    ScannerSerialNumber m_ScannerSerialNumber;
+    ScannerSearchResult m_ScannerSearchResult;
+    enumRequestState m_state = GET_FIRST_STRUCT;
+    // From the end of an image's first block until the end of its payload.
+    bool m_isInRead = false;
+
+private:
+    // The block being handled; kept between blocks so that reading a
+    // stream costs no allocation per block.
+    QByteArray m_Block;
+
+    enum class UnitKind { None, NamePacket, SerialPacket, SearchPacket, ImageMessage, Unknown };
+    struct Unit {
+        UnitKind kind;
+        qint64 size;
+    };
+
+    Unit nextUnit(QIODevice *device) const;
+    void handleUnit(UnitKind kind, const QByteArray &block);
+    void resetReadingState();
+};

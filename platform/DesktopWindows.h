@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+#include <memory>
+
+// One top-level window of the desktop and the process that owns it.
+struct DesktopWindow
+{
+    quint64 id = 0;
+    qint64 pid = 0;
+
+    bool operator==(const DesktopWindow &other) const { return id == other.id && pid == other.pid; }
+};
+
+// The window manager's view of the desktop's windows. Safe to call from any
+// thread; calls are served one at a time.
+class DesktopWindows
+{
+public:
+    virtual ~DesktopWindows() = default;
+
+    // The platform's implementation.
+    static std::unique_ptr<DesktopWindows> create();
+
+    // The normal application windows on screen, frontmost first, with their
+    // owners. Docks, panels, menus, tooltips, notifications, the desktop,
+    // minimised windows and windows the window manager does not manage
+    // (override-redirect) are left out, and so are windows whose owner is
+    // unknown. Empty when the window manager publishes no stacking order.
+    virtual QList<DesktopWindow> normalWindowsFrontToBack() = 0;
+
+    // Brings the frontmost window of the process forward and waits until the
+    // window manager reports it active. False when the process has no such
+    // window or it did not become active in time.
+    virtual bool activateProcess(qint64 pid) = 0;
+};

@@ -1,0 +1,153 @@
+#include "services/Statistics.h"
+
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVersionNumber>
+
+const QString Statistics::kAppVersion = QStringLiteral("4.0.8");
+
+namespace {
+
+const QString kSerialNumberType = QStringLiteral("serial_number");
+
+// The personal members that every payload with a person in it carries empty.
+void addEmptyPersonalData(QJsonObject &payload)
+{
+    for (const char *member : {"first_name", "last_name", "email", "phone"})
+        payload.insert(QLatin1String(member), QString());
+}
+
+QJsonObject widthHeight(double width, double height)
+{
+    return QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("height"), height}};
+}
+
+QJsonArray screensDescription()
+{
+    QJsonArray screens;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return screens;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (const QScreen *screen : all) {
+        screens.append(QJsonObject{
+            {QStringLiteral("resolution"), widthHeight(screen->size().width(), screen->size().height())},
+            {QStringLiteral("size"), widthHeight(screen->physicalSize().width(), screen->physicalSize().height())},
+            {QStringLiteral("logical_dpi"), screen->logicalDotsPerInch()},
+        });
+    }
+    return screens;
+}
+
+} // namespace
+
+Statistics *Statistics::getInstance()
+{
+    static Statistics *instance = new Statistics();
+    return instance;
+}
+
+void Statistics::initMandatoryFields(const QString &activationCode, const QString &machineId, const QString &os)
+{
+    Q_UNUSED(os)
+    m_ActivationCode = activationCode;
+    m_MachineId = machineId;
+    m_Os = QSysInfo::productType();
+    if (m_FirstVersion.isEmpty())
+        return;
+    const GlobalSettings *settings = QApp::getSettings();
+    if (!settings || !settings->getIsFirstStart())
+        return;
+    if (QVersionNumber::fromString(kAppVersion) > QVersionNumber::fromString(m_FirstVersion))
+        sendStatistics(createUpdateEvent(kAppVersion), QStringLiteral("update"), QString());
+}
+
+bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type, const QString &subtype)
+{
+    if (type != kSerialNumberType)
+        return false;
+    const QJsonObject data{{QStringLiteral("header"), header(type, subtype)}, {QStringLiteral("payload"), payload}};
+    const QJsonDocument envelope(QJsonObject{{QStringLiteral("data"), data}});
+    if (m_SendAllowed)
+        QApp::sendStatistics(m_IsQaMode, envelope);
+    return true;
+}
+
+QJsonObject Statistics::header(const QString &type, const QString &subtype) const
+{
+    const GlobalSettings *settings = QApp::getSettings();
+    return QJsonObject{
+        {QStringLiteral("type"), type},
+        {QStringLiteral("subtype"), subtype},
+        {QStringLiteral("app_type"), QStringLiteral("Quovi 7")},
+        {QStringLiteral("app_version"), kAppVersion},
+        {QStringLiteral("scanner_sn"), settings ? settings->getStatisticsScannerName() : QString()},
+        {QStringLiteral("activation_code"), m_ActivationCode},
+        {QStringLiteral("machine_id"), m_MachineId},
+        {QStringLiteral("os"), m_Os},
+        {QStringLiteral("os_version"), QSysInfo::productVersion()},
+    };
+}
+
+QJsonObject Statistics::createSerialNumberEvent(const QString &serial) const
+{
+    return QJsonObject{{QStringLiteral("serial_number"), serial}};
+}
+
+QJsonObject Statistics::createConnectEvent(const QString &connectionType) const
+{
+    return QJsonObject{{QStringLiteral("connection_type"), connectionType}};
+}
+
+QJsonObject Statistics::createFormVisitEvent(const QString &form) const
+{
+    return QJsonObject{{QStringLiteral("form"), form}};
+}
+
+QJsonObject Statistics::createUpdateEvent(const QString &version) const
+{
+    return QJsonObject{{QStringLiteral("update_to"), version}};
+}
+
+QJsonObject Statistics::createContactSupportEvent(bool isLastScanIncluded) const
+{
+    QJsonObject payload;
+    addEmptyPersonalData(payload);
+    payload.insert(QStringLiteral("is_last_scan_included"), isLastScanIncluded);
+    return payload;
+}
+
+QJsonObject Statistics::createSettingsEvent(const QString &interfaceLanguage, const QString &scanningHand) const
+{
+    QJsonObject payload;
+    addEmptyPersonalData(payload);
+    payload.insert(QStringLiteral("interface_language"), interfaceLanguage);
+    payload.insert(QStringLiteral("scanning_hand"), scanningHand);
+    payload.insert(QStringLiteral("screens"), screensDescription());
+    return payload;
+}
+
+QString Statistics::ScanTypeEnumToString(ScanType type)
+{
+    switch (type) {
+    case SCAN_TEXT: return QStringLiteral("text");
+    case SCAN_IMAGE: return QStringLiteral("image");
+    case SCAN_NUMBERS: return QStringLiteral("numbers");
+    case SCAN_BARCODE: return QStringLiteral("barcode");
+    default: return QString();
+    }
+}
+
+QString Statistics::handSideEnumToString(HandSide hand)
+{
+    switch (hand) {
+    case HAND_LEFT: return QStringLiteral("left");
+    case HAND_RIGHT: return QStringLiteral("right");
+    default: return QString();
+    }
+}

@@ -1,0 +1,310 @@
+#include "engine/Connection.h"
+#include "engine/ImageDataBase.h"
+#include "engine/Session.h"
+#include "support/FakeLoopbackPeerCheck.h"
+#include "support/SignalRecorder.h"
+#include "tools/EngineWire.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+const QStringList ScanSignals = {
+    QStringLiteral("rawImageReady"), QStringLiteral("scanCorrectionReady"), QStringLiteral("textReady"),
+    QStringLiteral("processedImageReady"), QStringLiteral("imageCorrectionReady"),
+};
+
+QByteArray pixels(int count, char seed)
+{
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char(seed + i);
+    return bytes;
+}
+
+QByteArray scan(const QString &text)
+{
+    return EngineWire::rawImageMessage(4, 3, pixels(12, 'a'), "slow_bad b c")
+        + EngineWire::processedImageMessage(5, 2, pixels(10, 'A'), text);
+}
+
+QByteArray header(quint32 state, quint32 width, quint32 height, quint32 length, bool click = false)
+{
+    EngineWire::ImageHeader h;
+    h.state = state;
+    h.click = click;
+    if (state == EngineWire::RawImageState) {
+        h.rawWidth = width;
+        h.rawHeight = height;
+        h.rawLength = length;
+    } else {
+        h.processedWidth = width;
+        h.processedHeight = height;
+        h.processedLength = length;
+    }
+    return EngineWire::imageHeader(h);
+}
+
+// A connection server on a free loopback port with clients that write to it;
+// records every signal of every session and what the readers hold while a
+// stage is announced.
+class Loopback : public QObject
+{
+public:
+    Loopback()
+    {
+        connect(&server, &Connection::sessionCreated, this, &Loopback::watch);
+        connect(&server, &Connection::sessionDeleted, this,
+                [this](SessionBase *session) { ended.append(session); });
+    }
+
+    bool listen() { return server.init(0); }
+
+    QTcpSocket *connectClient()
+    {
+        auto *client = new QTcpSocket(this);
+        client->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        return client->waitForConnected(5000) ? client : nullptr;
+    }
+
+    void watch(SessionBase *session)
+    {
+        sessions.append(session);
+        recorder.watchAll(session);
+        connect(session, &SessionBase::rawImageReady, this, [this](SessionBase *, ImageDataBase *data) {
+            contents.append(QStringLiteral("raw %1x%2 %3 verdict %4")
+                                .arg(data->getRawImageWidth())
+                                .arg(data->getRawImageHeight())
+                                .arg(QString::fromLatin1(data->get_RawImageBytes()))
+                                .arg(int(data->getValidationResultsStatus())));
+        });
+        connect(session, &SessionBase::textReady, this, [this](SessionBase *, ImageDataBase *data) {
+            contents.append(QStringLiteral("text ") + data->get_Text());
+        });
+        connect(session, &SessionBase::processedImageReady, this, [this](SessionBase *, ImageDataBase *data) {
+            contents.append(QStringLiteral("processed %1x%2 %3")
+                                .arg(data->getProcessedWidth())
+                                .arg(data->getProcessedHeight())
+                                .arg(QString::fromLatin1(data->get_ProcessedImageBytes())));
+        });
+        auto *full = qobject_cast<Session *>(session);
+        connect(full, &Session::ScannerConnectedNameRecived, this, [this](SessionBase *, const ScannerData &data) {
+            contents.append(QStringLiteral("name ") + data.getScannerName());
+        });
+        connect(full, &Session::ScannerConnectedSerialNumberRecived, this,
+                [this](SessionBase *, const ScannerSerialNumber &data) {
+                    contents.append(QStringLiteral("serial ") + data.getScannerSerialNumber());
+                });
+    }
+
+    Connection server;
+    SignalRecorder recorder;
+    QList<SessionBase *> sessions;
+    QList<SessionBase *> ended;
+    QStringList contents;
+};
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stream_data();
+    void stream();
+    void scanContents();
+    void scanByteByByte();
+    void splitSerialWaitsForItsTail();
+    void refusedLength_data();
+    void refusedLength();
+    void stateBelongsToEachSession();
+    void endedSessionIsAnnounced();
+    void otherUserIsRefused();
+    void initFailsOnTakenPort();
+};
+
+void TestSession::stream_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString name = QStringLiteral("ScannerConnectedNameRecived");
+    const QString serial = QStringLiteral("ScannerConnectedSerialNumberRecived");
+    const QString click = QStringLiteral("clickImageReady");
+    const QStringList rawStage = ScanSignals.mid(0, 2);
+    const QStringList processedStage = ScanSignals.mid(2);
+
+    QTest::newRow("one scan in one write") << scan(QStringLiteral("Hello")) << ScanSignals;
+    QTest::newRow("two scans") << scan(QStringLiteral("a")) + scan(QStringLiteral("b")) << ScanSignals + ScanSignals;
+    QTest::newRow("click with processed length, then name")
+        << header(EngineWire::ProcessedImageState, 0, 0, 500, true) + EngineWire::namePacket("Pen")
+        << QStringList{click, name};
+    QTest::newRow("click messages") << EngineWire::clickMessages() << rawStage + QStringList{click};
+    QTest::newRow("two name packets") << EngineWire::namePacket("A") + EngineWire::namePacket("B")
+                                      << QStringList{name, name};
+    QTest::newRow("serial packet") << EngineWire::serialPacket("QP-1") << QStringList{serial};
+    QTest::newRow("search result consumed whole, then name")
+        << EngineWire::searchPacket(QByteArray(34, 'S')) + EngineWire::namePacket("Pen") << QStringList{name};
+    QTest::newRow("unknown block dropped") << QByteArray(39, 'x') + EngineWire::namePacket("Pen") << QStringList{name};
+    QTest::newRow("raw length 0") << header(EngineWire::RawImageState, 0, 0, 0) << rawStage;
+    QTest::newRow("processed length 0") << header(EngineWire::ProcessedImageState, 0, 0, 0) << processedStage;
+    QTest::newRow("raw header with click marker reads its payload")
+        << header(EngineWire::RawImageState, 2, 2, 4, true) + "wxyz" + EngineWire::namePacket("Pen")
+        << rawStage + QStringList{name};
+    QTest::newRow("other state dropped")
+        << header(IMAGE_STATE_WAIT_FOR_OCR, 0, 0, 0) + EngineWire::namePacket("Pen") << QStringList{name};
+}
+
+void TestSession::stream()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    client->write(bytes);
+    QTRY_COMPARE(loopback.recorder.names(), expected);
+}
+
+void TestSession::scanContents()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    client->write(EngineWire::namePacket(" Quovi Pen ") + EngineWire::serialPacket("QP-0042")
+                  + scan(QStringLiteral("Hello \u05e9")));
+    const QStringList expected = {
+        QStringLiteral("name Quovi Pen"),
+        QStringLiteral("serial QP-0042"),
+        QStringLiteral("raw 4x3 abcdefghijkl verdict 1"),
+        QStringLiteral("text Hello \u05e9"),
+        QStringLiteral("processed 5x2 ABCDEFGHIJ"),
+    };
+    QTRY_COMPARE(loopback.contents, expected);
+}
+
+void TestSession::scanByteByByte()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    const QByteArray bytes = scan(QStringLiteral("Hello"));
+    for (int i = 0; i < bytes.size(); ++i) {
+        client->write(bytes.constData() + i, 1);
+        QVERIFY(client->waitForBytesWritten(5000));
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(loopback.recorder.names(), ScanSignals);
+    QCOMPARE(loopback.contents.at(1), QStringLiteral("text Hello"));
+}
+
+void TestSession::splitSerialWaitsForItsTail()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    const QByteArray packet = EngineWire::serialPacket("QP-split");
+    client->write(packet.left(50));
+    QVERIFY(client->waitForBytesWritten(5000));
+    bool eventLoopRan = false;
+    QTimer::singleShot(20, this, [&eventLoopRan] { eventLoopRan = true; });
+    QTRY_VERIFY(eventLoopRan);
+    QVERIFY(loopback.contents.isEmpty());
+
+    client->write(packet.mid(50));
+    QTRY_COMPARE(loopback.contents, QStringList{QStringLiteral("serial QP-split")});
+}
+
+void TestSession::refusedLength_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("negative raw length") << header(EngineWire::RawImageState, 100, 128, 0xfffffff0u);
+    QTest::newRow("raw length beyond width x height") << header(EngineWire::RawImageState, 4, 3, 13);
+    QTest::newRow("negative width") << header(EngineWire::RawImageState, 0xffffffffu, 0xffffffffu, 1);
+    QTest::newRow("processed length beyond the cap")
+        << header(EngineWire::ProcessedImageState, 100000, 1000, 100000 * 1000);
+}
+
+void TestSession::refusedLength()
+{
+    QFETCH(QByteArray, bytes);
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused an image message")));
+    client->write(bytes + EngineWire::namePacket("After") + scan(QStringLiteral("next")));
+    QTRY_COMPARE(loopback.recorder.names(), QStringList{QStringLiteral("ScannerConnectedNameRecived")} + ScanSignals);
+}
+
+void TestSession::stateBelongsToEachSession()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *first = loopback.connectClient();
+    QVERIFY(first);
+    QTRY_COMPARE(loopback.sessions.size(), 1);
+    first->write(header(EngineWire::RawImageState, 4, 3, 12) + "abcde");
+    QVERIFY(first->waitForBytesWritten(5000));
+
+    QTcpSocket *second = loopback.connectClient();
+    QVERIFY(second);
+    second->write(EngineWire::namePacket("Second"));
+    QTRY_COMPARE(loopback.contents, QStringList{QStringLiteral("name Second")});
+
+    first->disconnectFromHost();
+    QTRY_COMPARE(loopback.ended.size(), 1);
+    second->write(scan(QStringLiteral("whole")));
+    QTRY_COMPARE(loopback.recorder.names(),
+                 QStringList({QStringLiteral("ScannerConnectedNameRecived"), QStringLiteral("sessionEnded")}) + ScanSignals);
+    QCOMPARE(loopback.contents.at(2), QStringLiteral("text whole"));
+}
+
+void TestSession::endedSessionIsAnnounced()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    QTRY_COMPARE(loopback.sessions.size(), 1);
+    QPointer<SessionBase> session = loopback.sessions.constFirst();
+    client->disconnectFromHost();
+    QTRY_COMPARE(loopback.ended, loopback.sessions);
+    QCOMPARE(loopback.recorder.names(), QStringList{QStringLiteral("sessionEnded")});
+    QTRY_VERIFY(session.isNull());
+}
+
+void TestSession::otherUserIsRefused()
+{
+    Loopback loopback;
+    int checks = 0;
+    loopback.server.setPeerCheck(std::make_unique<FakeLoopbackPeerCheck>(false, &checks));
+    QVERIFY(loopback.listen());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another user")));
+    QTcpSocket *client = loopback.connectClient();
+    QVERIFY(client);
+    client->write(EngineWire::namePacket("Intruder"));
+    QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(checks, 1);
+    QVERIFY(loopback.sessions.isEmpty());
+    QVERIFY(loopback.contents.isEmpty());
+}
+
+void TestSession::initFailsOnTakenPort()
+{
+    Connection first;
+    QVERIFY(first.init(0));
+    Connection second;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot listen")));
+    QVERIFY(!second.init(first.serverPort()));
+    QVERIFY(!second.isListening());
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

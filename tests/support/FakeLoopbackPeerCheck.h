@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/LoopbackPeerCheck.h"
+
+// Answers every peer check with a fixed verdict and counts the checks.
+class FakeLoopbackPeerCheck : public LoopbackPeerCheck
+{
+public:
+    explicit FakeLoopbackPeerCheck(bool sameUser, int *checks = nullptr)
+        : m_SameUser(sameUser)
+        , m_Checks(checks)
+    {
+    }
+
+    bool isSameUser(const QTcpSocket &) const override
+    {
+        if (m_Checks)
+            ++*m_Checks;
+        return m_SameUser;
+    }
+
+private:
+    bool m_SameUser;
+    int *m_Checks;
+};

@@ -1,0 +1,48 @@
+#include "FakeTextTyper.h"
+
+#include <QMutexLocker>
+
+bool FakeTextTyper::typeText(const QString &text)
+{
+    QString entry;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            entry += QLatin1String("[Return]");
+        else if (c == QLatin1Char('\t'))
+            entry += QLatin1String("[Tab]");
+        else
+            entry += c;
+    }
+    record(entry);
+    return true;
+}
+
+bool FakeTextTyper::pressPasteShortcut()
+{
+    record(QStringLiteral("[Ctrl+V]"));
+    return true;
+}
+
+void FakeTextTyper::record(const QString &entry)
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.append(entry);
+}
+
+QString FakeTextTyper::typed() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls.join(QString());
+}
+
+QStringList FakeTextTyper::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+void FakeTextTyper::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.clear();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/TextTyper.h"
+
+#include <QMutex>
+#include <QStringList>
+
+// Records what would be typed as one string: characters as they are, the
+// Return key as "[Return]", Tab as "[Tab]", the paste shortcut as
+// "[Ctrl+V]". Each call is also kept as an entry of its own.
+class FakeTextTyper : public TextTyper
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool typeText(const QString &text) override;
+    bool pressPasteShortcut() override;
+
+    QString typed() const;
+    QStringList calls() const;
+    void clear();
+
+private:
+    void record(const QString &entry);
+
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+};

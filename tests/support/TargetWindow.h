@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The window of the test target program (typingtarget/main.cpp), running
+// as a process of its own so that it is "another application". Its text
+// follows what it receives; the process ends with the object.
+class TargetWindow
+{
+public:
+    TargetWindow() = default;
+    ~TargetWindow();
+    TargetWindow(const TargetWindow &) = delete;
+    TargetWindow &operator=(const TargetWindow &) = delete;
+
+    // Starts the target with its options and waits until its window is on
+    // screen; false when it did not come up.
+    bool start(const QStringList &options = {});
+    // Ends the target process and waits for it.
+    void close();
+
+    qint64 pid() const;
+    quint64 windowId() const { return m_windowId; }
+    // The target's text as last reported (reads pending reports first).
+    QString text();
+
+private:
+    void readReports();
+
+    QProcess m_process;
+    quint64 m_windowId = 0;
+    QString m_text;
+};

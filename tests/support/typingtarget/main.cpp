@@ -1,0 +1,104 @@
+// A window of another process for tests that type, paste or look up the
+// frontmost window under X11. It reports on standard output:
+//   "window ID"   once its window is on screen (ID in decimal),
+//   "text TEXT"   after every change of its text (TEXT percent-encoded).
+// A pasted picture is inserted as the text "[image WxH]".
+// Options: --type dock|menu|tooltip|utility (the window's EWMH type),
+// --bypass (override-redirect: not managed by the window manager),
+// --on-top (kept above normal windows).
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
+#include <QtPlatformHeaders/QXcbWindowFunctions>
+
+#include <cstdio>
+
+namespace {
+
+void report(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class TargetEdit : public QPlainTextEdit
+{
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return source->hasImage() || QPlainTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source->hasImage()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        insertPlainText(QStringLiteral("[image %1x%2]").arg(image.width()).arg(image.height()));
+    }
+};
+
+QXcbWindowFunctions::WmWindowType windowType(const QString &name)
+{
+    if (name == QLatin1String("dock"))
+        return QXcbWindowFunctions::Dock;
+    if (name == QLatin1String("menu"))
+        return QXcbWindowFunctions::Menu;
+    if (name == QLatin1String("tooltip"))
+        return QXcbWindowFunctions::Tooltip;
+    if (name == QLatin1String("utility"))
+        return QXcbWindowFunctions::Utility;
+    return QXcbWindowFunctions::Normal;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption typeOption(QStringLiteral("type"), QStringLiteral("EWMH window type"),
+                                        QStringLiteral("type"), QStringLiteral("normal"));
+    const QCommandLineOption bypassOption(QStringLiteral("bypass"), QStringLiteral("override-redirect"));
+    const QCommandLineOption onTopOption(QStringLiteral("on-top"), QStringLiteral("stay on top"));
+    parser.addOptions({typeOption, bypassOption, onTopOption});
+    parser.process(app);
+
+    TargetEdit edit;
+    edit.setWindowTitle(QStringLiteral("Quovi test target"));
+    edit.resize(400, 200);
+    Qt::WindowFlags flags = edit.windowFlags();
+    if (parser.isSet(bypassOption))
+        flags |= Qt::X11BypassWindowManagerHint;
+    if (parser.isSet(onTopOption))
+        flags |= Qt::WindowStaysOnTopHint;
+    edit.setWindowFlags(flags);
+    edit.winId();
+    QXcbWindowFunctions::setWmWindowType(edit.windowHandle(), windowType(parser.value(typeOption)));
+    QObject::connect(&edit, &QPlainTextEdit::textChanged, [&edit] {
+        report("text " + edit.toPlainText().toUtf8().toPercentEncoding());
+    });
+    edit.show();
+
+    QTimer exposure;
+    int waited = 0;
+    QObject::connect(&exposure, &QTimer::timeout, [&] {
+        if (!edit.windowHandle()->isExposed()) {
+            if (++waited == 300)
+                qWarning("typing target: window %llu not exposed after 3 s (visible %d)",
+                         quint64(edit.winId()), int(edit.isVisible()));
+            return;
+        }
+        exposure.stop();
+        report("window " + QByteArray::number(quint64(edit.winId())));
+    });
+    exposure.start(10);
+    return app.exec();
+}

@@ -36,8 +36,10 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMetaType>
+#include <QStyle>
 #include <QThread>
 #include <QThreadPool>
 #include <QWindow>
@@ -185,11 +187,6 @@ void QApp::init()
     worker.start(QThreadPool::globalInstance());
     worker.exec();
 
-    QList<EngineLanguageMeta> engineLanguages = s_settings->getEngineLanguages();
-    QList<LanguageMeta> translationLanguages = s_settings->getTranslationLanguages();
-    m_MiniMasterForm->setTranslationLanguages(translationLanguages);
-    m_MiniMasterForm->setScanningLanguages(engineLanguages);
-
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
     s_settings->initSubscribers();
@@ -308,13 +305,20 @@ void QApp::showMiniForm()
     if (s_settings->getIsTourCompleated()) {
         m_TourForm->hide();
         m_MiniMasterForm->show();
-        makeActivationWindow(m_MiniMasterForm->currentForm());
+        makeActivationWindow(attachedSideForm());
         return;
     }
     m_MiniMasterForm->hide();
     m_TourForm->show();
     makeActivationWindow(m_TourForm.get());
     s_settings->setIsTourCompleated(true);
+}
+
+MiniInterface *QApp::attachedSideForm() const
+{
+    if (m_MiniMasterForm->getSide() == WIDGET_SIDE_RIGHT)
+        return m_MiniRightForm.get();
+    return m_MiniForm.get();
 }
 
 void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
@@ -338,4 +342,35 @@ void QApp::onTime()
     const QPoint position = QCursor::pos();
     for (ICursorWatcher *watcher : qAsConst(m_CursorWatchers))
         watcher->checkCursor(position);
+}
+
+void QApp::HandleStyleChange(QWidget *widget)
+{
+    const ColorMapTable colorMap = getSettings()->getColorMap();
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.append(widget);
+    // Every sheet is replaced before any widget is polished or painted, so
+    // no widget is ever styled with a sheet that still holds tokens.
+    for (QWidget *current : qAsConst(widgets)) {
+        if (auto *label = qobject_cast<QLabel *>(current)) {
+            // Setting a label's text drops its picture, so only a text with
+            // tokens is set again.
+            const QString text = GlobalSettings::applyColorMap(label->text(), colorMap);
+            if (text != label->text()) {
+                label->setText(QString());
+                label->setText(text);
+            }
+        }
+        const QString sheet = GlobalSettings::applyColorMap(current->styleSheet(), colorMap);
+        if (sheet != current->styleSheet())
+            current->setStyleSheet(sheet);
+    }
+    for (QWidget *current : qAsConst(widgets)) {
+        current->style()->unpolish(current);
+        current->style()->polish(current);
+        current->repaint();
+    }
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->repaint();
 }

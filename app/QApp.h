@@ -26,6 +26,7 @@ class InstallationForm;
 class ItemTranslator;
 class LanguageSelectionForm;
 class MiniForm;
+class MiniInterface;
 class MiniMasterForm;
 class MiniRightForm;
 class PcInfoManager;
@@ -90,6 +91,11 @@ public:
     // Registers the types that travel through queued signals.
     static void initTypes();
 
+    // Replaces the colour-map tokens in the style sheets of the widget and
+    // every widget below it, and in the texts of labels, by the edition's
+    // values, then re-polishes them so the new sheets take effect.
+    static void HandleStyleChange(QWidget *widget);
+
     // Hands a statistics envelope to the statistics sender on the GUI
     // thread, through sendStatisticsSignal; nothing happens before the
     // application object exists. Any thread.
@@ -144,6 +150,8 @@ private slots:
 private:
     void hookWindows();
     void makeActivationWindow(QWidget *window);
+    // The side form the mini window controller drives.
+    MiniInterface *attachedSideForm() const;
     // The permanent connections.
     void connectAlwaysOnEvents();
     void loadSettings();

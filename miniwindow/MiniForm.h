@@ -2,12 +2,24 @@
 
 #include "miniwindow/MiniInterface.h"
 
-// The mini window's view docked to the left screen edge.
+#include <memory>
+
+namespace Ui {
+class MiniForm;
+}
+
+// The side form of the mini window docked to the left screen edge.
 class MiniForm : public MiniInterface
 {
     Q_OBJECT
 public:
     explicit MiniForm(QWidget *parent = nullptr);
+    ~MiniForm() override;
 
+    MiniUiRef *setupUiRef() override;
     int getInterfaceLayoutDirection() override { return 0; }
+    void setLayoutStyle() override;
+
+private:
+    std::unique_ptr<Ui::MiniForm> ui;
 };

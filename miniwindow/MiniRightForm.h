@@ -2,12 +2,25 @@
 
 #include "miniwindow/MiniInterface.h"
 
-// The mini window's view docked to the right screen edge.
+#include <memory>
+
+namespace Ui {
+class MiniRightForm;
+}
+
+// The side form of the mini window docked to the right screen edge: the
+// mirror image of the left one.
 class MiniRightForm : public MiniInterface
 {
     Q_OBJECT
 public:
     explicit MiniRightForm(QWidget *parent = nullptr);
+    ~MiniRightForm() override;
 
+    MiniUiRef *setupUiRef() override;
     int getInterfaceLayoutDirection() override { return 1; }
+    void setLayoutStyle() override;
+
+private:
+    std::unique_ptr<Ui::MiniRightForm> ui;
 };

@@ -119,8 +119,9 @@ void TestProgramEntry::consoleLogFollowsPattern()
 
 void TestProgramEntry::secondStartRaisesFirst()
 {
+    // The tour of a first start: an ordinary window, which can be minimised
+    // and activated (the mini window never takes the focus).
     QuoviProcess first;
-    QVERIFY(writeTourCompleted(first.userSettingsFolder()));
     const QString window = startToWindow(first);
     QVERIFY(!window.isEmpty());
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
@@ -136,7 +137,12 @@ void TestProgramEntry::secondStartRaisesFirst()
 
     QCOMPARE(first.waitForWindows(1, 10000), QStringList{window});
     QTRY_COMPARE_WITH_TIMEOUT(QuoviProcess::activeWindow().toULongLong(), window.toULongLong(), 10000);
+    // Closing the tour brings the mini window; closing that ends the program.
     QVERIFY(QuoviProcess::closeWindow(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!first.waitForWindows(1, 0).contains(window), 10000);
+    const QStringList mini = first.waitForWindows(1, kExitTimeoutMs);
+    QCOMPARE(mini.size(), 1);
+    QVERIFY(QuoviProcess::closeWindow(mini.constFirst()));
     QCOMPARE(first.waitForExit(kExitTimeoutMs), 0);
 }
 

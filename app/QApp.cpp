@@ -1,5 +1,8 @@
 #include "app/QApp.h"
 
+#include "engine/DataReq.h"
+#include "engine/ProcessedImageData.h"
+#include "platform/SoapMessage.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/QtSpeech.h"
@@ -8,6 +11,7 @@
 #include <QWindow>
 
 GlobalSettings *QApp::s_settings = new GlobalSettings();
+ItemTranslator *QApp::s_translator = nullptr;
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;
@@ -16,7 +20,10 @@ void QApp::initTypes()
 {
     registerLanguageMetaTypes();
     qRegisterMetaType<WId>("WId");
+    qRegisterMetaType<QSharedPointer<ProcessedImageData>>("QSharedPointer<ProcessedImageData>");
+    qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
+    qRegisterMetaType<SoapMessage>("SoapMessage");
 }
 
 void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class GlobalSettings;
+class ItemTranslator;
 
 // The application object. Program-wide objects are its static members,
 // created before main and reached through the static accessors below.
@@ -17,6 +18,12 @@ public:
     static GlobalSettings *getSettings() { return s_settings; }
     // Installs the settings object that getSettings answers (not owned).
     static void setSettings(GlobalSettings *settings) { s_settings = settings; }
+
+    // The program's translator of scanned items; null while none is
+    // installed, and then every translation fails at once.
+    static ItemTranslator *getTranslator() { return s_translator; }
+    // Installs the translator that getTranslator answers (not owned).
+    static void setTranslator(ItemTranslator *translator) { s_translator = translator; }
 
     // The current interface locale name, "en_US" until a language is loaded.
     static QString getCurrentLanguage() { return s_currentLanguage; }
@@ -44,6 +51,7 @@ signals:
 
 private:
     static GlobalSettings *s_settings;
+    static ItemTranslator *s_translator;
     static QString s_currentLanguage;
     static QString s_appPath;
     static QApp *s_instance;

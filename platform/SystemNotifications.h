@@ -42,3 +42,4 @@ signals:
 };
 
 Q_DECLARE_TYPEINFO(SystemNotifications::Entry, Q_MOVABLE_TYPE);
+Q_DECLARE_METATYPE(SystemNotifications::Entries)

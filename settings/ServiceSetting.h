@@ -13,6 +13,8 @@ enum class ServiceSetting {
     SpeechProxyToken,
     SpeechAccessKeyId, // cloud speech synthesis credentials
     SpeechSecretKey,
+    SpeechRegion, // cloud speech synthesis region, such as "eu-west-1"
+    SpeechEndpoint, // its address when not the region's public endpoint
     RegistrarAddress, // the maker's registrar (SOAP) service
     StatisticsAddress, // usage-statistics endpoint
     StatisticsQaAddress, // its QA counterpart
@@ -31,6 +33,7 @@ inline const QStringList &serviceSettingNames()
         QStringLiteral("TranslationGatewayAddress"), QStringLiteral("TranslationGatewayToken"),
         QStringLiteral("SpeechProxyAddress"),        QStringLiteral("SpeechProxyToken"),
         QStringLiteral("SpeechAccessKeyId"),         QStringLiteral("SpeechSecretKey"),
+        QStringLiteral("SpeechRegion"),              QStringLiteral("SpeechEndpoint"),
         QStringLiteral("RegistrarAddress"),          QStringLiteral("StatisticsAddress"),
         QStringLiteral("StatisticsQaAddress"),       QStringLiteral("UpdateFolderAddress"),
         QStringLiteral("DownloadDepotAddress"),      QStringLiteral("HelpCentreAddress"),

@@ -2,9 +2,9 @@
 #include "app/ClipboardControllerWorker.h"
 #include "app/ForgroundMonitor.h"
 #include "app/MacUtils.h"
-#include "engine/ProcessedImageData.h"
 #include "support/FakeDesktopWindows.h"
 #include "support/FakeTextTyper.h"
+#include "support/PasteRequests.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,24 +48,6 @@ namespace {
 
 const qint64 kOwn = QCoreApplication::applicationPid();
 const qint64 kEditor = 4242;
-
-DataReq request(ScanType type, const QString &text = QString())
-{
-    auto item = QSharedPointer<ProcessedImageData>::create();
-    item->setScanType(type);
-    if (!text.isNull())
-        item->set_Text(&text);
-    return DataReq(item, LanguageMeta(), false);
-}
-
-DataReq picture(int width, int height)
-{
-    auto item = QSharedPointer<ProcessedImageData>::create();
-    item->setScanType(SCAN_IMAGE);
-    const QByteArray pixels(width * height, char(0x40));
-    item->set_ProcessedImage(&pixels, width, height);
-    return DataReq(item, LanguageMeta(), false);
-}
 
 } // namespace
 
@@ -111,9 +93,9 @@ void TestClipboardController::waitForBatches()
 
 void TestClipboardController::textsInOrderAndApart()
 {
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("one")));
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("inter-")));
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("national")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("one")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("inter-")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("national")));
     m_typer.clear();
     m_controller->paste();
     waitForBatches();
@@ -146,7 +128,7 @@ void TestClipboardController::requestKinds()
     QFETCH(int, type);
     QFETCH(QString, text);
     QFETCH(QString, typed);
-    m_controller->addItem(request(ScanType(type), text));
+    m_controller->addItem(scanRequest(ScanType(type), text));
     m_controller->paste();
     waitForBatches();
     QCOMPARE(m_typer.typed(), typed);
@@ -155,8 +137,8 @@ void TestClipboardController::requestKinds()
 void TestClipboardController::noDestinationTypesNothing()
 {
     m_windows.setWindows({DesktopWindow{1, kOwn}, DesktopWindow{3, kOwn}, DesktopWindow{2, kEditor}});
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("lost")));
-    m_controller->addItem(request(SCAN_CLICK));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("lost")));
+    m_controller->addItem(scanRequest(SCAN_CLICK));
     m_controller->paste();
     waitForBatches();
     QCOMPARE(m_typer.calls(), QStringList());
@@ -165,7 +147,7 @@ void TestClipboardController::noDestinationTypesNothing()
 
 void TestClipboardController::vanishedDestinationTypesNothing()
 {
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("lost")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("lost")));
     m_controller->paste();
     m_windows.setWindows({DesktopWindow{1, kOwn}}); // the editor closes before the typing
     QTest::ignoreMessage(QtWarningMsg, "cannot activate process 4242");
@@ -177,8 +159,8 @@ void TestClipboardController::vanishedDestinationTypesNothing()
 void TestClipboardController::pictureThroughClipboard()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    m_controller->addItem(picture(300, 40));
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("after")));
+    m_controller->addItem(pictureRequest(300, 40));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("after")));
     m_controller->paste();
     waitForBatches();
     QCOMPARE(m_typer.calls(), (QStringList{QStringLiteral("[Ctrl+V]"), QStringLiteral("after"), QStringLiteral(" ")}));
@@ -192,9 +174,9 @@ void TestClipboardController::pictureThroughClipboard()
 
 void TestClipboardController::batchesOneAfterAnother()
 {
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("first")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("first")));
     m_controller->paste();
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("second")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("second")));
     m_controller->paste();
     m_controller->paste(); // empty: only completes
     waitForBatches();
@@ -203,9 +185,9 @@ void TestClipboardController::batchesOneAfterAnother()
 
 void TestClipboardController::clearDropsPending()
 {
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("hidden")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("hidden")));
     m_controller->clear();
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("shown")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("shown")));
     m_controller->paste();
     waitForBatches();
     QCOMPARE(m_typer.typed(), QStringLiteral("shown "));
@@ -218,7 +200,7 @@ void TestClipboardController::globalPoolBusy()
     const int threads = global->maxThreadCount();
     for (int i = 0; i < threads; ++i)
         global->start([&release] { release.acquire(); });
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("typed")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("typed")));
     m_controller->paste();
     QTRY_COMPARE_WITH_TIMEOUT(m_typer.typed(), QStringLiteral("typed "), 10000);
     release.release(threads);
@@ -229,8 +211,8 @@ void TestClipboardController::globalPoolBusy()
 void TestClipboardController::destroyedDuringBatch()
 {
     for (int i = 0; i < 3; ++i) {
-        m_controller->addItem(picture(10, 10));
-        m_controller->addItem(request(SCAN_TEXT, QStringLiteral("late")));
+        m_controller->addItem(pictureRequest(10, 10));
+        m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("late")));
     }
     m_controller->paste();
     QTest::qWait(600); // the first picture is being handed over

@@ -1,12 +1,11 @@
 #include "platform/linux/DBusNotifications.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(SystemNotifications::Entries)
 
 namespace {
 
@@ -38,21 +37,15 @@ QDBusMessage handWritten(const QList<QPair<QString, QVariant>> &entries)
     return message;
 }
 
-QDBusConnection privateSessionConnection(const QString &name)
-{
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-}
-
 } // namespace
 
-// Two programs of the session: each side has a connection of its own, as
-// the application and the engine have.
+// Two programs of one session: each side has a connection of its own, as
+// the application and the engine have, to a bus of the test's own.
 class TestDBusNotifications : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void deliversEntriesInSentOrder_data();
     void deliversEntriesInSentOrder();
     void deliversOnlyObservedNames();
@@ -62,6 +55,7 @@ private slots:
     void withoutBusReportsFailure();
 
 private:
+    PrivateBus m_bus;
     DBusNotifications *m_app = nullptr;
     DBusNotifications *m_engine = nullptr;
 };
@@ -69,20 +63,15 @@ private:
 void TestDBusNotifications::initTestCase()
 {
     qRegisterMetaType<Entries>();
-    const QDBusConnection app = privateSessionConnection(QStringLiteral("app"));
-    const QDBusConnection engine = privateSessionConnection(QStringLiteral("engine"));
-    QVERIFY2(app.isConnected(), "run under dbus-run-session (scripts/with-display)");
+    QVERIFY2(m_bus.start(), "dbus-daemon did not start");
+    const QDBusConnection app = m_bus.connection(QStringLiteral("app"));
+    const QDBusConnection engine = m_bus.connection(QStringLiteral("engine"));
+    QVERIFY(app.isConnected());
     QVERIFY(engine.isConnected());
     m_app = new DBusNotifications(app, this);
     m_engine = new DBusNotifications(engine, this);
     QVERIFY(m_app->observe(QStringLiteral("Lintevale")));
     QVERIFY(m_engine->observe(QStringLiteral("EngineHost")));
-}
-
-void TestDBusNotifications::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(QStringLiteral("app"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("engine"));
 }
 
 void TestDBusNotifications::deliversEntriesInSentOrder_data()

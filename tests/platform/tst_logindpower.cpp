@@ -1,4 +1,5 @@
 #include "platform/linux/LogindPower.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -12,42 +13,27 @@ namespace {
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kPath = QStringLiteral("/org/freedesktop/login1");
 
-// A bus daemon of the test's own, standing in for the system bus.
-class PrivateBus
+// python3-dbusmock's logind template, owning logind's name on the bus.
+class MockLogind
 {
 public:
-    ~PrivateBus()
+    ~MockLogind()
     {
-        for (QProcess *process : {&m_mock, &m_daemon}) {
-            process->terminate();
-            process->waitForFinished();
-        }
-        QDBusConnection::disconnectFromBus(m_name);
+        m_mock.terminate();
+        m_mock.waitForFinished();
     }
 
-    bool start(const QString &name)
+    bool start(PrivateBus &bus)
     {
-        m_name = name;
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                        QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForReadyRead(10000))
-            return false;
-        m_address = QString::fromLatin1(m_daemon.readLine().trimmed());
-        return connection().isConnected();
-    }
-
-    // python3-dbusmock's logind template, owning logind's name on this bus.
-    bool startLogind()
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-        m_mock.setProcessEnvironment(env);
+        m_mock.setProcessEnvironment(bus.environment());
         m_mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_mock.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("--template"), QStringLiteral("logind")});
+                     {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                      QStringLiteral("--template"), QStringLiteral("logind")});
+        const QDBusConnection connection = bus.connection(QStringLiteral("watch"));
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired()) {
-            if (connection().interface()->isServiceRegistered(kLogind))
+            if (connection.interface()->isServiceRegistered(kLogind))
                 return true;
             if (m_mock.state() == QProcess::NotRunning)
                 return false;
@@ -56,12 +42,7 @@ public:
         return false;
     }
 
-    QDBusConnection connection() { return QDBusConnection::connectToBus(m_address, m_name); }
-
 private:
-    QString m_name;
-    QString m_address;
-    QProcess m_daemon;
     QProcess m_mock;
 };
 
@@ -82,17 +63,18 @@ private:
     QStringList inhibitors();
 
     PrivateBus m_system;
+    MockLogind m_logind;
 };
 
 void TestLogindPower::initTestCase()
 {
-    QVERIFY2(m_system.start(QStringLiteral("system")), "dbus-daemon did not start");
-    QVERIFY2(m_system.startLogind(), "python3-dbusmock's logind template did not start");
+    QVERIFY2(m_system.start(), "dbus-daemon did not start");
+    QVERIFY2(m_logind.start(m_system), "python3-dbusmock's logind template did not start");
 }
 
 void TestLogindPower::holdsSleepUntilAllowed()
 {
-    LogindPower power(m_system.connection());
+    LogindPower power(m_system.connection(QStringLiteral("system")));
     QSignalSpy sleeping(&power, &SystemPower::aboutToSleep);
     QSignalSpy resumed(&power, &SystemPower::resumed);
     QVERIFY(power.start());
@@ -122,8 +104,8 @@ void TestLogindPower::holdsSleepUntilAllowed()
 void TestLogindPower::withoutLogindRunsWithoutPowerHandling()
 {
     PrivateBus bare;
-    QVERIFY(bare.start(QStringLiteral("bare")));
-    LogindPower power(bare.connection());
+    QVERIFY(bare.start());
+    LogindPower power(bare.connection(QStringLiteral("bare")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^logind is not available")));
     QVERIFY(!power.start());
 }
@@ -141,7 +123,7 @@ void TestLogindPower::prepareForSleep(bool goingToSleep)
                                                              QStringLiteral("EmitSignal"));
     emitSignal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
                << QStringLiteral("b") << QVariantList{goingToSleep};
-    const QDBusMessage reply = m_system.connection().call(emitSignal);
+    const QDBusMessage reply = m_system.connection(QStringLiteral("system")).call(emitSignal);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
 }
 
@@ -149,7 +131,7 @@ QStringList TestLogindPower::inhibitors()
 {
     const QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kPath, QStringLiteral("org.freedesktop.login1.Manager"),
                                                              QStringLiteral("ListInhibitors"));
-    const QDBusMessage reply = m_system.connection().call(call);
+    const QDBusMessage reply = m_system.connection(QStringLiteral("system")).call(call);
     QStringList found;
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {reply.errorMessage()};

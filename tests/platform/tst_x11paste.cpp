@@ -2,7 +2,7 @@
 #include "app/ClipboardControllerWorker.h"
 #include "app/ForgroundMonitor.h"
 #include "app/MacUtils.h"
-#include "engine/ProcessedImageData.h"
+#include "support/PasteRequests.h"
 #include "support/TargetWindow.h"
 
 #include <QLineEdit>
@@ -33,19 +33,6 @@ private:
     separatorOption m_space{"Space", QStringLiteral("Space"), QStringLiteral(" ")};
     separatorOption m_none{"None", QStringLiteral("None"), QString()};
 };
-
-namespace {
-
-DataReq request(ScanType type, const QString &text = QString())
-{
-    auto item = QSharedPointer<ProcessedImageData>::create();
-    item->setScanType(type);
-    if (!text.isNull())
-        item->set_Text(&text);
-    return DataReq(item, LanguageMeta(), false);
-}
-
-} // namespace
 
 void TestX11Paste::init()
 {
@@ -90,8 +77,8 @@ void TestX11Paste::typesExactly()
     QVERIFY(target.start());
     showOwnWindow();
     m_controller->setSeperatorScan(m_tab);
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("Hello w\u00f6rld")));
-    m_controller->addItem(request(SCAN_PAGE_BREAK));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("Hello w\u00f6rld")));
+    m_controller->addItem(scanRequest(SCAN_PAGE_BREAK));
     m_controller->paste();
     waitForBatches();
     QTRY_COMPARE(target.text(), QStringLiteral("Hello w\u00f6rld\t\n"));
@@ -104,7 +91,7 @@ void TestX11Paste::textsInOrder()
     QVERIFY(target.start());
     showOwnWindow();
     for (const char *word : {"one", "two", "three"})
-        m_controller->addItem(request(SCAN_TEXT, QString::fromLatin1(word)));
+        m_controller->addItem(scanRequest(SCAN_TEXT, QString::fromLatin1(word)));
     m_controller->paste();
     waitForBatches();
     QTRY_COMPARE(target.text(), QStringLiteral("one two three "));
@@ -115,11 +102,7 @@ void TestX11Paste::pictureThroughClipboard()
     TargetWindow target;
     QVERIFY(target.start());
     showOwnWindow();
-    auto item = QSharedPointer<ProcessedImageData>::create();
-    item->setScanType(SCAN_IMAGE);
-    const QByteArray pixels(300 * 40, char(0x40));
-    item->set_ProcessedImage(&pixels, 300, 40);
-    m_controller->addItem(DataReq(item, LanguageMeta(), false));
+    m_controller->addItem(pictureRequest(300, 40));
     m_controller->paste();
     waitForBatches();
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), QStringLiteral("[image 4000x40]"), 10000);
@@ -130,8 +113,8 @@ void TestX11Paste::closedTargetGetsNothing()
     TargetWindow target;
     QVERIFY(target.start());
     showOwnWindow();
-    m_controller->addItem(request(SCAN_TEXT, QStringLiteral("lost")));
-    m_controller->addItem(request(SCAN_CLICK));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("lost")));
+    m_controller->addItem(scanRequest(SCAN_CLICK));
     m_controller->paste();
     target.close(); // before the first request is typed
     waitForBatches();

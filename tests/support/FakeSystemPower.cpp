@@ -10,6 +10,7 @@ bool FakeSystemPower::start()
 void FakeSystemPower::allowSleep()
 {
     m_holding = false;
+    emit sleepAllowed();
 }
 
 void FakeSystemPower::wake()

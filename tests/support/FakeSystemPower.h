@@ -22,6 +22,10 @@ public:
     // The result start() gives; a system without power events when false.
     void setAvailable(bool available) { m_available = available; }
 
+signals:
+    // allowSleep() was called, for sequences across several objects.
+    void sleepAllowed();
+
 private:
     bool m_available = true;
     bool m_started = false;

@@ -4,6 +4,7 @@ bool RecordingNotifications::post(const QString &name, const Entries &entries)
 {
     m_posted.append(format(name, entries));
     m_posts.append(qMakePair(name, entries));
+    emit postRecorded(m_posted.constLast());
     return true;
 }
 

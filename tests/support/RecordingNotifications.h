@@ -27,6 +27,10 @@ public:
     QStringList observed() const { return m_observed; }
     void clear();
 
+signals:
+    // Each post as it is recorded, for sequences across several objects.
+    void postRecorded(const QString &line);
+
 private:
     QStringList m_posted;
     QList<QPair<QString, Entries>> m_posts;

@@ -1,18 +1,24 @@
 #include "engine/Connection.h"
 #include "engine/ImageDataBase.h"
 #include "engine/Session.h"
+#include "platform/linux/DBusNotifications.h"
+#include "support/PrivateBus.h"
 #include "support/SignalRecorder.h"
+#include "tools/EngineWire.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
 
 namespace {
 
-QProcess *startEngine(QObject *parent, quint16 port, const QString &scenario, qint64 appPid)
+// The simulator's notifications go to `bus`, not to the session bus that
+// the tests of a run share.
+QProcess *startEngine(QObject *parent, const PrivateBus &bus, quint16 port, const QString &scenario, qint64 appPid)
 {
     auto *engine = new QProcess(parent);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = bus.environment();
     env.insert(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(port));
     env.insert(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     engine->setProcessEnvironment(env);
@@ -39,18 +45,41 @@ QString describeStrip(int width, int height, const QByteArray &pixels)
         .arg(ink && paper ? QStringLiteral("drawn") : QStringLiteral("blank"));
 }
 
+// Each notification as its codes, separated by spaces.
+QStringList notificationCodes(const QSignalSpy &received)
+{
+    QStringList shown;
+    for (const QList<QVariant> &notification : received) {
+        QStringList codes;
+        for (const SystemNotifications::Entry &entry : notification.at(1).value<SystemNotifications::Entries>())
+            codes.append(QString::number(entry.value));
+        shown.append(codes.join(QLatin1Char(' ')));
+    }
+    return shown;
+}
+
 } // namespace
 
 class TestEngineHost : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void playsScenario();
+    void postsStatusesAndAnswersCommands();
     void retriesUntilTheAppListens();
     void endsWhenTheAppIsGone();
     void refusesBadInput_data();
     void refusesBadInput();
+
+private:
+    PrivateBus m_bus;
 };
+
+void TestEngineHost::initTestCase()
+{
+    QVERIFY2(m_bus.start(), "dbus-daemon did not start");
+}
 
 void TestEngineHost::playsScenario()
 {
@@ -86,7 +115,7 @@ void TestEngineHost::playsScenario()
         "wait 10\n"
         "disconnect\n"
         "exit 3\n");
-    QProcess *engine = startEngine(this, server.serverPort(), scenario, QCoreApplication::applicationPid());
+    QProcess *engine = startEngine(this, m_bus, server.serverPort(), scenario, QCoreApplication::applicationPid());
     QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, 20000);
     QCOMPARE(engine->exitStatus(), QProcess::NormalExit);
     QCOMPARE(engine->exitCode(), 3);
@@ -105,10 +134,51 @@ void TestEngineHost::playsScenario()
                           QStringLiteral("raw: 0 rows, short, blank, verdict 0")}));
 }
 
+// The test plays the app: it observes the status notification, sends
+// commands and takes the data connection.
+void TestEngineHost::postsStatusesAndAnswersCommands()
+{
+    DBusNotifications app(m_bus.connection(QStringLiteral("app")));
+    QVERIFY(app.observe(QStringLiteral("Lintevale")));
+    QSignalSpy statuses(&app, &SystemNotifications::received);
+    QTcpServer data;
+    QVERIFY(data.listen(QHostAddress::LocalHost));
+    const auto command = [&app](qint64 code) {
+        QVERIFY(app.post(QStringLiteral("EngineHost"), {{QStringLiteral("EngineHost"), code}}));
+    };
+
+    QProcess *engine = startEngine(this, m_bus, data.serverPort(),
+                                   QStringLiteral("connect\nserial QP-0000042\nstatus 14\nawait 113\n"
+                                                  "status 1 1000080\nhang\n"),
+                                   QCoreApplication::applicationPid());
+    QTRY_COMPARE_WITH_TIMEOUT(notificationCodes(statuses), QStringList{QStringLiteral("14")}, 20000);
+    QTRY_VERIFY(data.hasPendingConnections());
+    QTcpSocket *socket = data.nextPendingConnection();
+    const QByteArray serial = EngineWire::serialPacket("QP-0000042");
+    QTRY_COMPARE(socket->bytesAvailable(), qint64(serial.size()));
+    QCOMPARE(socket->readAll(), serial);
+
+    command(113);
+    QTRY_COMPARE(notificationCodes(statuses),
+                 (QStringList{QStringLiteral("14"), QStringLiteral("21"), QStringLiteral("19"), QStringLiteral("1 1000080")}));
+    command(101);
+    QTRY_COMPARE(notificationCodes(statuses).constLast(), QStringLiteral("2"));
+    command(170);
+    QTRY_COMPARE(socket->bytesAvailable(), qint64(serial.size()));
+    QCOMPARE(socket->readAll(), serial);
+    command(100);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, 10000);
+    QCOMPARE(engine->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(engine->exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(engine->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("EngineHost: command 113"), QStringLiteral("EngineHost: command 101"),
+                          QStringLiteral("EngineHost: command 170"), QStringLiteral("EngineHost: command 100")}));
+}
+
 void TestEngineHost::retriesUntilTheAppListens()
 {
     const quint16 port = freePort();
-    QProcess *engine = startEngine(this, port, QStringLiteral("connect\nname Late Pen\n"),
+    QProcess *engine = startEngine(this, m_bus, port, QStringLiteral("connect\nname Late Pen\n"),
                                    QCoreApplication::applicationPid());
     QVERIFY(engine->waitForStarted());
     QTest::qWait(300);
@@ -130,7 +200,7 @@ void TestEngineHost::endsWhenTheAppIsGone()
     QProcess app;
     app.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(app.waitForStarted());
-    QProcess *engine = startEngine(this, freePort(), QStringLiteral("hang\n"), app.processId());
+    QProcess *engine = startEngine(this, m_bus, freePort(), QStringLiteral("hang\n"), app.processId());
     QVERIFY(engine->waitForStarted());
     QTest::qWait(300);
     QCOMPARE(engine->state(), QProcess::Running);
@@ -163,7 +233,7 @@ void TestEngineHost::refusesBadInput()
     QFETCH(QString, message);
 
     QProcess engine;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = m_bus.environment();
     env.insert(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     env.insert(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     engine.setProcessEnvironment(env);

@@ -53,7 +53,10 @@ EngineDataLink::EngineDataLink(quint16 port, ScenarioPlayer &player, QObject *pa
     player.addCommand(QStringLiteral("connect"), [this](const QString &) { connectToApp(); });
     player.addCommand(QStringLiteral("disconnect"), [this](const QString &) { disconnectFromApp(); });
     player.addCommand(QStringLiteral("name"), [this](const QString &text) { send(EngineWire::namePacket(text.toLatin1())); });
-    player.addCommand(QStringLiteral("serial"), [this](const QString &text) { send(EngineWire::serialPacket(text.toLatin1())); });
+    player.addCommand(QStringLiteral("serial"), [this](const QString &text) {
+        m_SerialNumber = text.toLatin1();
+        send(EngineWire::serialPacket(m_SerialNumber));
+    });
     player.addCommand(QStringLiteral("scan"), [this](const QString &argument) { scan(argument); });
     player.addCommand(QStringLiteral("click"), [this](const QString &) { send(EngineWire::clickMessages()); });
 }
@@ -88,6 +91,15 @@ void EngineDataLink::scan(const QString &argument)
     send(EngineWire::rawImageMessage(raw.width(), raw.height(), StripRenderer::pixels(raw), options.verdict)
          + EngineWire::processedImageMessage(processed.width(), processed.height(),
                                              StripRenderer::pixels(processed), options.text, bits));
+}
+
+void EngineDataLink::writeSerialNumber()
+{
+    if (m_Socket.state() != QAbstractSocket::ConnectedState) {
+        std::fprintf(stderr, "EngineHost: not connected; no serial number sent\n");
+        return;
+    }
+    m_Socket.write(EngineWire::serialPacket(m_SerialNumber));
 }
 
 void EngineDataLink::send(const QByteArray &bytes)

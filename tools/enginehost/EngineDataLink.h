@@ -15,11 +15,17 @@ class ScenarioPlayer;
 //   click                   the two click messages
 //   disconnect              close the connection
 // A writing command is done once its bytes are handed to the system.
+// Outside the scenario, writeSerialNumber() answers the app's request for
+// the serial-number packet.
 class EngineDataLink : public QObject
 {
     Q_OBJECT
 public:
     EngineDataLink(quint16 port, ScenarioPlayer &player, QObject *parent = nullptr);
+
+    // Writes a serial-number packet with the scenario's last serial (or a
+    // made-up one) without holding up the scenario.
+    void writeSerialNumber();
 
 private:
     void connectToApp();
@@ -37,4 +43,5 @@ private:
     ScenarioPlayer &m_Player;
     QTcpSocket m_Socket;
     Waiting m_Waiting = Waiting::Nothing;
+    QByteArray m_SerialNumber = QByteArrayLiteral("QP-0000001");
 };

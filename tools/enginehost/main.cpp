@@ -1,10 +1,12 @@
 // EngineHost: a stand-in for the scanner engine program, for tests and
 // demonstrations. Started with the app's process id as its one argument, it
-// plays a scenario (see README.md) against the app's data port and ends when
-// the app's process is gone.
+// plays a scenario (see README.md) against the app's data port and its
+// system notifications, and ends when the app's process is gone.
 
 #include "tools/enginehost/AppWatch.h"
+#include "platform/SystemNotifications.h"
 #include "tools/enginehost/EngineDataLink.h"
+#include "tools/enginehost/EngineStatusLink.h"
 #include "tools/enginehost/ScenarioPlayer.h"
 
 #include <QFile>
@@ -58,6 +60,9 @@ int main(int argc, char *argv[])
 
     ScenarioPlayer player;
     EngineDataLink dataLink(port, player);
+    EngineStatusLink statusLink(*SystemNotifications::create(&app), player);
+    QObject::connect(&statusLink, &EngineStatusLink::serialNumberRequested, &dataLink,
+                     &EngineDataLink::writeSerialNumber);
     QString error;
     const QString script = scenarioText(&error);
     if (!error.isEmpty() || !player.load(script, &error))

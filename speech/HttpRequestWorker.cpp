@@ -1,0 +1,191 @@
+#include "speech/HttpRequestWorker.h"
+
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+
+#include <QFile>
+#include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace {
+
+const QString kPath = QStringLiteral("/Prod/synthesize");
+const QString kAudioOwner = QStringLiteral("proxy");
+const QByteArray kLanguageNotSupported = QByteArrayLiteral("LANGUAGE_NOT_SUPPORTED");
+const int kVolume = 50;
+
+const int kTokenItem = 3;
+
+QByteArray queryItem(const char *name, const QString &value)
+{
+    return QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
+}
+
+QByteArray textValue(QString text)
+{
+    text.replace(QLatin1Char(';'), QLatin1Char('.'));
+    return QUrl::toPercentEncoding(text).replace("%20", "+");
+}
+
+QList<QByteArray> queryItems(const QString &text, const QString &voice, const QString &language, int speed,
+                             const QString &token)
+{
+    return {queryItem("voice", voice), queryItem("language", language), queryItem("speed", getSpeedString(speed)),
+            queryItem("token", token), "text=" + textValue(text)};
+}
+
+} // namespace
+
+QString getSpeedString(int speed)
+{
+    switch (speed) {
+    case -5:
+    case -4: return QStringLiteral("1");
+    case -3:
+    case -2:
+    case -1: return QStringLiteral("2");
+    case 1:
+    case 2:
+    case 3: return QStringLiteral("4");
+    case 4:
+    case 5: return QStringLiteral("5");
+    default: return QStringLiteral("3");
+    }
+}
+
+bool writeToFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        qCDebug(lcSpeech) << "could not open file";
+        return false;
+    }
+    return true;
+}
+
+HttpRequestWorker::HttpRequestWorker(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_player(new QMediaPlayer)
+{
+    qRegisterMetaType<TtsBase::TtsErrors>("TtsBase::TtsErrors");
+    connect(m_manager, &QNetworkAccessManager::finished, this, &HttpRequestWorker::finishedSlot);
+}
+
+HttpRequestWorker::~HttpRequestWorker()
+{
+    // The player belongs to the thread that created the worker.
+    m_player->deleteLater();
+}
+
+void HttpRequestWorker::invokeHttpRequestWorker(const QString &text, const QString &voice, const QString &language,
+                                                int speed)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text, voice, language, speed] { sendTtsRequest(text, voice, language, speed); },
+        Qt::QueuedConnection);
+}
+
+QByteArray HttpRequestWorker::query(const QString &text, const QString &voice, const QString &language, int speed,
+                                    const QString &token)
+{
+    return queryItems(text, voice, language, speed, token).join('&');
+}
+
+void HttpRequestWorker::sendTtsRequest(const QString &text, const QString &voice, const QString &language, int speed)
+{
+    const GlobalSettings *settings = QApp::getSettings();
+    const QString address = settings->getServiceSetting(ServiceSetting::SpeechProxyAddress);
+    const QString token = settings->getServiceSetting(ServiceSetting::SpeechProxyToken);
+    if (address.isEmpty() || token.isEmpty()) {
+        qCDebug(lcSpeech) << "the speech proxy is not configured";
+        emit ttsErrorEvent(TtsBase::GENERAL_ERROR);
+        return;
+    }
+
+    const QByteArray base = address.toUtf8() + kPath.toUtf8() + '?';
+    QList<QByteArray> items = queryItems(text, voice, language, speed, token);
+    QNetworkRequest request(QUrl::fromEncoded(base + items.join('&'), QUrl::StrictMode));
+    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("audio/mpeg"));
+    m_manager->get(request);
+
+    items.removeAt(kTokenItem);
+    qCDebug(lcSpeech).noquote() << QString::fromUtf8(base + items.join('&'));
+}
+
+void HttpRequestWorker::finishedSlot(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        reportError(reply);
+        return;
+    }
+    m_waiting.append(reply->readAll());
+    if (!m_playing)
+        playNext();
+}
+
+void HttpRequestWorker::reportError(QNetworkReply *reply)
+{
+    QByteArray body = reply->readAll();
+    const int zero = body.indexOf('\0');
+    if (zero >= 0)
+        body.truncate(zero);
+    qCDebug(lcSpeech).noquote() << reply->errorString();
+    qCDebug(lcSpeech).noquote() << QString::fromLatin1(body);
+    emit ttsErrorEvent(body == kLanguageNotSupported ? TtsBase::LANGUAGE_NOT_SUPPORTED : TtsBase::GENERAL_ERROR);
+}
+
+// One answer at a time: the next is written and played only when the
+// player has ended the one before, so no playback is cut or overwritten.
+void HttpRequestWorker::playNext()
+{
+    while (!m_waiting.isEmpty()) {
+        const QString path = TtsBase::temporaryAudioPath(kAudioOwner);
+        if (!writeToFile(path, m_waiting.takeFirst())) {
+            emit ttsErrorEvent(TtsBase::GENERAL_ERROR);
+            continue;
+        }
+        m_playing = true;
+        const quint64 serial = ++m_serial;
+        QMediaPlayer *player = m_player;
+        const QPointer<HttpRequestWorker> self(this);
+        QMetaObject::invokeMethod(
+            player,
+            [this, self, player, path, serial] {
+                if (!self)
+                    return;
+                // Reports of this playback reach the worker with its serial.
+                auto ended = [self, serial] {
+                    if (self)
+                        QMetaObject::invokeMethod(self, [self, serial] { self->playbackEnded(serial); },
+                                                  Qt::QueuedConnection);
+                };
+                disconnect(player, nullptr, this, nullptr);
+                connect(player, &QMediaPlayer::stateChanged, this, [ended](QMediaPlayer::State state) {
+                    if (state == QMediaPlayer::StoppedState)
+                        ended();
+                }, Qt::DirectConnection);
+                connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, ended,
+                        Qt::DirectConnection);
+                player->setMedia(QUrl::fromLocalFile(path));
+                player->setVolume(kVolume);
+                qCDebug(lcSpeech) << "playing file";
+                player->play();
+                qCDebug(lcSpeech).noquote() << player->errorString();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+}
+
+void HttpRequestWorker::playbackEnded(quint64 serial)
+{
+    if (!m_playing || serial != m_serial)
+        return;
+    m_playing = false;
+    playNext();
+}

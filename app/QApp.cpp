@@ -2,6 +2,7 @@
 
 #include "engine/DataReq.h"
 #include "engine/ProcessedImageData.h"
+#include "platform/SoapMessage.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/QtSpeech.h"
@@ -22,6 +23,7 @@ void QApp::initTypes()
     qRegisterMetaType<QSharedPointer<ProcessedImageData>>("QSharedPointer<ProcessedImageData>");
     qRegisterMetaType<DataReq>("DataReq");
     qRegisterMetaType<QtSpeech::VoiceName>("QtSpeech::VoiceName");
+    qRegisterMetaType<SoapMessage>("SoapMessage");
 }
 
 void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)

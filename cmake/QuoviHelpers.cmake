@@ -3,7 +3,8 @@
 #
 # One QtTest executable registered with ctest. ENV offscreen (the default)
 # runs it on Qt's offscreen platform; ENV x11 needs the X server (Xvfb with
-# a window manager) that scripts/test provides through DISPLAY. Tests that
+# a window manager) that scripts/test provides through DISPLAY; such tests
+# run one at a time. Tests that
 # use D-Bus rely on the session bus that scripts/test starts.
 function(quovi_add_test)
     cmake_parse_arguments(T "" "NAME;ENV;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -20,10 +21,20 @@ function(quovi_add_test)
     if(T_ENV STREQUAL "offscreen")
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    if(QUOVI_SANITIZE)
+        # Full stacks, so the suppressions can name the library that leaks.
+        list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+                        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    endif()
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "${env}"
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_ENV};${T_LABELS}")
+    if(T_ENV STREQUAL "x11")
+        # X tests share one display: focus, stacking order and typed keys
+        # of one would land in another's windows.
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK x11display)
+    endif()
 endfunction()
 
 # quovi_add_bench(NAME bench_<name> SOURCES <files...> [LIBS <targets...>])

@@ -92,7 +92,6 @@ QSslConfiguration TestCertificates::clientConfiguration() const
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setCaCertificates({m_ca});
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return configuration;
 }
 

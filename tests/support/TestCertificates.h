@@ -22,8 +22,8 @@ public:
     QSslCertificate serverCertificate() const { return m_serverCertificate; }
     QSslKey serverKey() const { return m_serverKey; }
 
-    // A client configuration that trusts the test authority alone, with
-    // peer verification on.
+    // A client configuration that trusts the test authority alone; clients
+    // verify their peer, as by default.
     QSslConfiguration clientConfiguration() const;
     // Makes clientConfiguration() the default of every TLS connection of
     // this process, so code that builds its own requests trusts the fake

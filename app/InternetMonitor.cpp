@@ -1,0 +1,86 @@
+#include "app/InternetMonitor.h"
+
+#include "app/NetworkHelpers.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+constexpr int kPauseMs = 1000;
+
+bool isReachableStatus(int status)
+{
+    return (status >= 200 && status <= 299) || status == 301 || status == 302;
+}
+} // namespace
+
+InternetMonitor::InternetMonitor(QObject *parent)
+    : QThread(parent)
+{
+}
+
+InternetMonitor::~InternetMonitor()
+{
+    close();
+    wait();
+}
+
+void InternetMonitor::setProbe(const QString &destination, int timeoutMs)
+{
+    QMutexLocker locker(&m_mutex);
+    m_destination = destination;
+    m_timeoutMs = timeoutMs;
+}
+
+void InternetMonitor::close()
+{
+    QMutexLocker locker(&m_mutex);
+    m_stop = true;
+    m_stopCondition.wakeAll();
+}
+
+void InternetMonitor::run()
+{
+    while (!m_stop) {
+        work();
+        QMutexLocker locker(&m_mutex);
+        if (!m_stop)
+            m_stopCondition.wait(&m_mutex, kPauseMs);
+    }
+}
+
+void InternetMonitor::work()
+{
+    QString destination;
+    int timeoutMs = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        destination = m_destination;
+        timeoutMs = m_timeoutMs;
+    }
+    setConnectionStatus(probe(destination, timeoutMs));
+}
+
+bool InternetMonitor::probe(const QString &destination, int timeoutMs)
+{
+    // Local to the probe: the network access object belongs to the thread
+    // that runs it.
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(destination, QUrl::TolerantMode)));
+    if (!waitForReply(reply, timeoutMs))
+        return false;
+    return reply->error() == QNetworkReply::NoError
+        && isReachableStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+}
+
+void InternetMonitor::setConnectionStatus(bool connected)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_reported && connected == m_connected)
+            return;
+        m_connected = connected;
+        m_reported = true;
+    }
+    emit connectionStateChanged(connected);
+}

@@ -1,0 +1,29 @@
+#include "app/NetworkHelpers.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcNetwork, "quovi.network")
+
+QString loggableUrl(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+bool waitForReply(QNetworkReply *reply, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    QObject::disconnect(reply, nullptr, &loop, nullptr);
+    if (reply->isFinished())
+        return true;
+    reply->abort();
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+
+Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
+
+// The address as it may be logged: without query, fragment and user
+// information, which can carry tokens and passwords.
+QString loggableUrl(const QUrl &url);
+
+// Waits in a local event loop of the calling thread until the reply has
+// finished or timeoutMs have passed. True when it finished; otherwise the
+// reply has been aborted.
+bool waitForReply(QNetworkReply *reply, int timeoutMs);

@@ -1,0 +1,138 @@
+#include "app/InternetMonitor.h"
+#include "support/FakeWebServer.h"
+#include "support/SignalRecorder.h"
+#include "support/TestCertificates.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+const QString kPath = QStringLiteral("/probe");
+
+QStringList changes(std::initializer_list<bool> states)
+{
+    QStringList lines;
+    for (bool state : states)
+        lines.append(QStringLiteral("connectionStateChanged(%1)").arg(state ? QStringLiteral("true") : QStringLiteral("false")));
+    return lines;
+}
+
+enum Address { Scripted, ScriptedHttps, Empty, Refused };
+} // namespace
+
+class TestInternetMonitor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void probe_data();
+    void probe();
+    void stateHeldOverProbesReportedOnce();
+    void connectionStatusRule();
+    void threadProbesUntilClosed();
+};
+
+void TestInternetMonitor::initTestCase()
+{
+    QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
+    TestCertificates::instance().trustInProcess();
+}
+
+void TestInternetMonitor::probe_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("200") << int(Scripted) << 200 << false << true;
+    QTest::newRow("204") << int(Scripted) << 204 << false << true;
+    QTest::newRow("301") << int(Scripted) << 301 << false << true;
+    QTest::newRow("302") << int(Scripted) << 302 << false << true;
+    QTest::newRow("304") << int(Scripted) << 304 << false << false;
+    QTest::newRow("404") << int(Scripted) << 404 << false << false;
+    QTest::newRow("500") << int(Scripted) << 500 << false << false;
+    QTest::newRow("https 200") << int(ScriptedHttps) << 200 << false << true;
+    QTest::newRow("time-out") << int(Scripted) << 200 << true << false;
+    QTest::newRow("empty address") << int(Empty) << 0 << false << false;
+    QTest::newRow("refused") << int(Refused) << 0 << false << false;
+}
+
+void TestInternetMonitor::probe()
+{
+    QFETCH(int, address);
+    QFETCH(int, status);
+    QFETCH(bool, silent);
+    QFETCH(bool, reachable);
+
+    FakeWebServer server(address == ScriptedHttps ? FakeWebServer::Scheme::Https : FakeWebServer::Scheme::Http);
+    FakeWebServer::Response response;
+    response.status = status;
+    response.silent = silent;
+    if (status == 301 || status == 302)
+        response.headers = {{"Location", "http://127.0.0.1:1/elsewhere"}};
+    server.setResponse(kPath, response);
+    QString destination = server.url(kPath).toString();
+    if (address == Empty) {
+        destination.clear();
+    } else if (address == Refused) {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        destination = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    }
+
+    InternetMonitor monitor;
+    monitor.setProbe(destination, silent ? 300 : 5000);
+    SignalRecorder recorder;
+    recorder.watch(&monitor, SIGNAL(connectionStateChanged(bool)));
+    monitor.work();
+    QCOMPARE(recorder.lines(), changes({reachable}));
+}
+
+void TestInternetMonitor::stateHeldOverProbesReportedOnce()
+{
+    FakeWebServer server;
+    server.setResponse(kPath, 200);
+    InternetMonitor monitor;
+    monitor.setProbe(server.url(kPath).toString(), 5000);
+    SignalRecorder recorder;
+    recorder.watch(&monitor, SIGNAL(connectionStateChanged(bool)));
+    for (int i = 0; i < 3; ++i)
+        monitor.work();
+    server.setResponse(kPath, 500);
+    for (int i = 0; i < 3; ++i)
+        monitor.work();
+    QCOMPARE(server.requests().size(), 6);
+    QCOMPARE(recorder.lines(), changes({true, false}));
+}
+
+void TestInternetMonitor::connectionStatusRule()
+{
+    InternetMonitor monitor;
+    SignalRecorder recorder;
+    recorder.watch(&monitor, SIGNAL(connectionStateChanged(bool)));
+    monitor.setConnectionStatus(false);
+    monitor.setConnectionStatus(false);
+    monitor.setConnectionStatus(true);
+    monitor.setConnectionStatus(true);
+    monitor.setConnectionStatus(false);
+    QCOMPARE(recorder.lines(), changes({false, true, false}));
+}
+
+void TestInternetMonitor::threadProbesUntilClosed()
+{
+    FakeWebServer server;
+    server.setResponse(kPath, 200);
+    InternetMonitor monitor;
+    monitor.setProbe(server.url(kPath).toString(), 5000);
+    QSignalSpy changed(&monitor, &InternetMonitor::connectionStateChanged);
+    monitor.start();
+    QVERIFY(changed.wait(10000));
+    QCOMPARE(changed.takeFirst().value(0).toBool(), true);
+    QVERIFY(server.waitForRequests(2, 10000)); // probes again after its pause
+    monitor.close();
+    QVERIFY(monitor.wait(10000));
+    QCOMPARE(changed.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestInternetMonitor)
+#include "tst_internetmonitor.moc"

@@ -243,6 +243,7 @@ void TestBorderlessWindow::parentIsBlockedForInputOnly()
     });
     QVERIFY(disabledDuringRun);
     QVERIFY(parent.isEnabled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     sendKey(child);
     QCOMPARE(child->input, 1);
     QVERIFY(parent.input > 0); // the key the child left travels on

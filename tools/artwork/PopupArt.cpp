@@ -69,12 +69,14 @@ void paintErrorBook(QPainter &painter, const QSize &size)
     painter.setBrush(Palette::darkTeal());
     painter.drawRect(QRectF(cx - 3, 34, 6, 86));
 
-    // Pages
+    // Pages, outlined: the popup behind them is white too
+    painter.setPen(QPen(Palette::hairline(), 1.2));
     painter.setBrush(Palette::white());
-    painter.drawPath(pageShape(cx, cx - 60, 26, 110, 5));
-    painter.drawPath(pageShape(cx, cx + 60, 26, 110, 5));
+    painter.drawPath(pageShape(cx, cx - 60, 24, 110, 6));
+    painter.drawPath(pageShape(cx, cx + 60, 24, 110, 6));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Palette::paper());
-    painter.drawRect(QRectF(cx - 2, 30, 4, 84));
+    painter.drawRect(QRectF(cx - 1.5, 31, 3, 83));
 
     // Lines of text
     painter.setBrush(Palette::hairline());

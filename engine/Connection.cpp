@@ -21,7 +21,8 @@ bool Connection::init(quint16 port)
     connect(this, &QTcpServer::newConnection, this, &Connection::didAcceptNewSocket, Qt::UniqueConnection);
     if (listen(QHostAddress::LocalHost, port))
         return true;
-    qCWarning(lcDataChannel) << "cannot listen for the engine on port" << port << ":" << errorString();
+    // The caller decides how to report it (the engine link retries quietly).
+    qCDebug(lcDataChannel) << "cannot listen for the engine on port" << port << ":" << errorString();
     close();
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +43,8 @@ enum class enumValidationResultStatus {
     JERKY_TEXTOUT_BAD = 6,
     SLOW_JERKY_TEXTOUT_BAD = 7,
 };
+Q_DECLARE_METATYPE(enumValidationResultStatus)
+
 
 namespace ImageDataSettings {
 // The signature every image message header starts with.

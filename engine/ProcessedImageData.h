@@ -44,6 +44,8 @@ public:
     const QImage *get_ProcessedImage() const { return &m_ProcessedImage; }
     QString get_PlainText() const { return m_Text; }
     const QString &get_Text() const { return m_Text; }
+    // The text as the engine sent it; "[Mouse Click!]" for a click.
+    const QString &get_RawText() const { return m_RawText; }
 
     // Copy the pixels and build the image over the copy. Pixels too few for
     // width x height are refused with a log line and change nothing.

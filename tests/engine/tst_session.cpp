@@ -301,7 +301,6 @@ void TestSession::initFailsOnTakenPort()
     Connection first;
     QVERIFY(first.init(0));
     Connection second;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot listen")));
     QVERIFY(!second.init(first.serverPort()));
     QVERIFY(!second.isListening());
 }

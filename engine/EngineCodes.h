@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMetaType>
+#include <QtGlobal>
+
+// Process id of the engine program.
+using XPID = qint64;
+
+// Command codes sent to the engine in the "EngineHost" notification. The
+// OCR language values (220 to 368) are sent as commands too, so any 32-bit
+// value is a valid member.
+enum ApplicationToEngineMSG : qint32 {
+    APP_ENGINE_SHUTDOWN = 100,
+    APP_ENGINE_DISCONNECT_SCANNER = 101,
+    APP_ENGINE_SCAN_FROM_LEFT = 102,
+    APP_ENGINE_SCAN_FROM_RIGHT = 103,
+    APP_ENGINE_RESUME_SCANNER = 104,
+    APP_ENGINE_TABLE_ON = 107,
+    APP_ENGINE_TABLE_OFF = 108,
+    APP_ENGINE_VERTICAL_ON = 109,
+    APP_ENGINE_VERTICAL_OFF = 110,
+    APP_ENGINE_WIRELESS_CONNECT_ON = 111,
+    APP_ENGINE_WIRELESS_CONNECT_OFF = 112,
+    APP_ENGINE_EXECUTE_TEST_SCAN = 113,
+    APP_ENGINE_SEARCH_SCANNERS_START = 121,
+    APP_ENGINE_SEARCH_SCANNERS_SET = 122,
+    APP_ENGINE_GET_SCANNER_STATUS = 160,
+    APP_ENGINE_GET_SCANNER_TYPE = 161,
+    APP_ENGINE_SEND_SCANNER_SERIAL_NUMBER_VER1_ACTIVE = 170,
+    APP_ENGINE_NUMBERS = 200,
+    APP_ENGINE_BARCODE = 370,
+};
+
+// Status codes the engine posts in the "Lintevale" notification. Battery
+// (1000000 to 1999999) and firmware (2000000 to 2999999) states carry their
+// value inside the code, so any 32-bit value is a valid member.
+enum EngineStatus : qint32 {
+    ENGINE_APP_SCANNER_CONNECTED = 1,
+    ENGINE_APP_SCANNER_DISCONNECTED = 2,
+    ENGINE_APP_SCAN_STARTED = 3,
+    ENGINE_APP_SCAN_ENDED = 4,
+    ENGINE_APP_SCAN_ERROR = 5,
+    ENGINE_APP_BLE_DONGLE_CONNECTED = 14,
+    ENGINE_APP_BLE_DONGLE_DISCONNECTED = 15,
+    ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY = 19,
+    ENGINE_APP_TEST_SCAN_OCR_STARTED_SUCCESSFULLY = 21,
+    ENGINE_APP_CONNECTED_USB = 162,
+    ENGINE_APP_CONNECTED_BLE = 163,
+    ENGINE_APP_CONNECTED_USB_OTHER = 166,
+    ENGINE_APP_BATTERY_STATE = 1000000,
+    ENGINE_APP_FIRMWARE_VERSION = 2000000,
+};
+
+Q_DECLARE_METATYPE(ApplicationToEngineMSG)
+Q_DECLARE_METATYPE(EngineStatus)

@@ -1,0 +1,3 @@
+#include "engine/EngineLinkLog.h"
+
+Q_LOGGING_CATEGORY(lcEngineLink, "quovi.engine")

@@ -6,6 +6,7 @@
 
 class GlobalSettings;
 class ItemTranslator;
+class QWidget;
 
 // The application object. Program-wide objects are its static members,
 // created before main and reached through the static accessors below.
@@ -41,6 +42,11 @@ public:
 
     // Registers the types that travel through queued signals.
     static void initTypes();
+
+    // Replaces the colour-map tokens in the style sheets of the widget and
+    // every widget below it, and in the texts of labels, by the edition's
+    // values, then re-polishes them so the new sheets take effect.
+    static void HandleStyleChange(QWidget *widget);
 
     // Hands a statistics envelope to the statistics sender on the GUI
     // thread, through sendStatisticsSignal; nothing happens before the

@@ -31,6 +31,7 @@
 #include "settings/LangageCommon.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "translation/GoogleTranslator.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/SplashForm.h"
 
@@ -57,7 +58,7 @@ const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
 EngineHostController *QApp::s_engineHostController =
     new EngineHostController(s_engineHostAppName, QCoreApplication::applicationPid());
 ScannerEngine *QApp::s_engine = new ScannerEngine();
-ItemTranslator *QApp::s_translator = nullptr;
+ItemTranslator *QApp::s_translator = new GoogleTranslator();
 GlobalSettings *QApp::s_settings = new GlobalSettings();
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
@@ -126,6 +127,8 @@ QApp::~QApp()
     s_engineHostController = nullptr;
     delete s_engine;
     s_engine = nullptr;
+    delete s_translator;
+    s_translator = nullptr;
     // What the workers handed to deferred deletion on their way out.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s_instance = nullptr;

@@ -69,8 +69,9 @@ public:
     static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
 
-    // The program's translator of scanned items; null while none is
-    // installed, and then every translation fails at once.
+    // The program's translator of scanned items: the translation gateway's
+    // unless another is installed; with none, every translation fails at
+    // once.
     static ItemTranslator *getTranslator() { return s_translator; }
     // Installs the translator that getTranslator answers (not owned).
     static void setTranslator(ItemTranslator *translator) { s_translator = translator; }

@@ -53,7 +53,14 @@ constexpr int kCursorPollMs = 100;
 
 } // namespace
 
-// Program-wide objects, made before main in this order.
+void QApp::setLogPattern()
+{
+    qSetMessagePattern(QStringLiteral("%{time yyyyMMdd h:mm:ss.zzz}|%{type}|%{message}"));
+}
+
+// Program-wide objects, made before main in this order; the objects log
+// while they are made, so the log pattern comes first.
+static const bool s_logPatternSet = (QApp::setLogPattern(), true);
 const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
 EngineHostController *QApp::s_engineHostController =
     new EngineHostController(s_engineHostAppName, QCoreApplication::applicationPid());

@@ -89,6 +89,10 @@ public:
     // The application object; null until it is constructed.
     static QApp *getInstance() { return s_instance; }
 
+    // The program's log line: date, time, message type and text, separated
+    // by vertical bars.
+    static void setLogPattern();
+
     // Registers the types that travel through queued signals.
     static void initTypes();
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kLogPattern[] = "%{time yyyyMMdd h:mm:ss.zzz}|%{type}|%{message}";
 const char kInstanceId[] = "Quovi 7";
 const char kInstanceProbe[] = "Do I exist?";
 constexpr int kInstanceProbeTimeoutMs = 5000;
@@ -71,7 +70,7 @@ void applyOptions(QApp &app)
 
 int main(int argc, char *argv[])
 {
-    qSetMessagePattern(QLatin1String(kLogPattern));
+    QApp::setLogPattern();
     initQuoviResources();
     addLibraryFolders(argv[0]);
     QApp::initTypes();

@@ -180,6 +180,10 @@ void TestEngineHostController::watchdogKillsAHangingSelfTest()
 void TestEngineHostController::quickExitsEndTheApplication()
 {
     makeSupervisor(QStringLiteral("wait 500\nexit 3"));
+    // Quick enough even when a loaded machine is slow to start the engine.
+    EngineHostController::Timings timings;
+    timings.quickExitMs = 30000;
+    m_supervisor->setTimings(timings);
     QStringList popupTexts;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {

@@ -6,6 +6,7 @@
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/QtSpeech.h"
+#include "translation/GoogleTranslator.h"
 
 #include <QLabel>
 #include <QMetaType>
@@ -14,7 +15,7 @@
 #include <QWindow>
 
 GlobalSettings *QApp::s_settings = new GlobalSettings();
-ItemTranslator *QApp::s_translator = nullptr;
+ItemTranslator *QApp::s_translator = new GoogleTranslator();
 QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;

@@ -20,8 +20,9 @@ public:
     // Installs the settings object that getSettings answers (not owned).
     static void setSettings(GlobalSettings *settings) { s_settings = settings; }
 
-    // The program's translator of scanned items; null while none is
-    // installed, and then every translation fails at once.
+    // The program's translator of scanned items: the translation gateway's
+    // unless another is installed; with none, every translation fails at
+    // once.
     static ItemTranslator *getTranslator() { return s_translator; }
     // Installs the translator that getTranslator answers (not owned).
     static void setTranslator(ItemTranslator *translator) { s_translator = translator; }

@@ -25,6 +25,7 @@ void TestEngineEndToEnd::scanReachesTheHistory()
 {
     QApp::initTypes();
     GlobalSettings settings;
+    GlobalSettings *const programSettings = QApp::getSettings();
     QApp::setSettings(&settings);
     PrivateBus bus;
     QVERIFY(bus.start());
@@ -82,7 +83,7 @@ void TestEngineEndToEnd::scanReachesTheHistory()
                           QStringLiteral("EngineHost: command 110"), QStringLiteral("EngineHost: command 220"),
                           QStringLiteral("EngineHost: command 110"), QStringLiteral("EngineHost: command 170"),
                           QStringLiteral("EngineHost: command 100")}));
-    QApp::setSettings(nullptr);
+    QApp::setSettings(programSettings);
 }
 
 QTEST_GUILESS_MAIN(TestEngineEndToEnd)

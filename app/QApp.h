@@ -6,6 +6,7 @@
 
 class GlobalSettings;
 class ItemTranslator;
+class QWidget;
 
 // The application object. Program-wide objects are its static members,
 // created before main and reached through the static accessors below.
@@ -19,8 +20,9 @@ public:
     // Installs the settings object that getSettings answers (not owned).
     static void setSettings(GlobalSettings *settings) { s_settings = settings; }
 
-    // The program's translator of scanned items; null while none is
-    // installed, and then every translation fails at once.
+    // The program's translator of scanned items: the translation gateway's
+    // unless another is installed; with none, every translation fails at
+    // once.
     static ItemTranslator *getTranslator() { return s_translator; }
     // Installs the translator that getTranslator answers (not owned).
     static void setTranslator(ItemTranslator *translator) { s_translator = translator; }
@@ -40,6 +42,11 @@ public:
 
     // Registers the types that travel through queued signals.
     static void initTypes();
+
+    // Replaces the colour-map tokens in the style sheets of the widget and
+    // every widget below it, and in the texts of labels, by the edition's
+    // values, then re-polishes them so the new sheets take effect.
+    static void HandleStyleChange(QWidget *widget);
 
     // Hands a statistics envelope to the statistics sender on the GUI
     // thread, through sendStatisticsSignal; nothing happens before the

@@ -45,5 +45,6 @@ struct ArtworkSet {
 // One function per group of pictures; a new group is one more function here,
 // its own source file, and one line in main.cpp.
 ArtworkSet balloonArtwork();
+ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet splashArtwork();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "miniwindow/MiniInterface.h"
+
+#include <memory>
+
+namespace Ui {
+class MiniForm;
+}
+
+// The side form of the mini window docked to the left screen edge.
+class MiniForm : public MiniInterface
+{
+    Q_OBJECT
+public:
+    explicit MiniForm(QWidget *parent = nullptr);
+    ~MiniForm() override;
+
+    MiniUiRef *setupUiRef() override;
+    int getInterfaceLayoutDirection() override { return 0; }
+    void setLayoutStyle() override;
+
+private:
+    std::unique_ptr<Ui::MiniForm> ui;
+};

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "settings/LangageCommon.h"
+#include "settings/SettingsTypes.h"
+#include "widgets/TrPair.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+class GlobalSettings;
+class MiniInterface;
+class ProcessedImageData;
+class QPushButton;
+class QEvent;
+class QWidget;
+struct MiniUiRef;
+
+// Display mode of the mini window.
+enum OCRWindowMode : qint32 {
+    OCR_WINDOW_MINIMIZED = 0, // the strip at the screen edge
+    OCR_WINDOW_PANEL = 1,     // header, scanned text and translation
+};
+Q_DECLARE_METATYPE(OCRWindowMode)
+
+// The controller of the mini window, the small frameless window docked to a
+// screen edge that shows the newest scanned item. It holds every state of
+// the window and drives whichever side form (MiniForm on the left edge,
+// MiniRightForm on the right) is attached, through the form's widget record
+// only; attaching the other form re-applies the whole state to it.
+//
+// GUI thread only. The application object makes the connections, by
+// signature, to objects on the GUI thread, so signals with out-pointers are
+// answered when emit returns. Usable after the first setUI; the side forms
+// belong to the application object.
+class MiniMasterForm : public QObject
+{
+    Q_OBJECT
+    friend class MiniInterface;
+
+public:
+    explicit MiniMasterForm(QObject *parent = nullptr);
+    ~MiniMasterForm() override;
+
+    // Attaches a side form: keeps the vertical position of the form attached
+    // before (or centres the window vertically on the first call), detaches
+    // that form, and rewrites the new one from the stored state.
+    void setUI(MiniInterface *form, WidgetSide side);
+    // Rewrites every widget of the attached form from the stored state.
+    void setupState();
+    // Moves the window to the x of its side and to y, kept between the top
+    // of the work area (at least the desktop's top bar) and 300 pixels above
+    // its bottom.
+    void moveWindow(int y);
+    // Shows the strip (0) or the panel (1); any other value only refreshes.
+    void setMode(OCRWindowMode mode);
+    bool getIsVisible() const { return m_isVisible; }
+    // The attached form's own visibility.
+    bool isVisible() const;
+    // Handles a change event of the attached form: layout direction and
+    // interface language.
+    void changeEvent(QEvent *event);
+
+    bool getIsTtsActive() const { return m_isTtsActive; }
+    bool getIsTranslationActive() const { return m_isTranslationActive; }
+    bool getIsTranslationTtsActive() const { return m_isTranslationTtsActive; }
+    QString getTranslatedText() const { return m_translatedText; }
+    bool getIsTranslatedTextError() const { return m_isTranslatedTextError; }
+    bool getIsHelpActivated() const { return m_isHelpActivated; }
+    QSharedPointer<ProcessedImageData> getCurrentData() const { return m_currentData; }
+    bool getIsCharging() const { return m_isCharging; }
+    bool getIsScanning() const { return m_isScanning; }
+    bool getIsGuideEnabled() const { return m_isGuideEnabled; }
+    bool getIsOCRControlsVisable() const { return m_isOCRControlsVisable; }
+    int getBatteryPercentage() const { return m_batteryPercentage; }
+    bool getScannerConnected() const { return m_scannerConnected; }
+    bool getNextArrowAvailable() const { return m_nextArrowAvailable; }
+    bool getPreviusArrowAvailable() const { return m_previusArrowAvailable; }
+    bool getIsBatteryVisible() const { return m_batteryPercentage > 0; }
+    // The text panel is closed or the window shows the strip.
+    bool getIsOCRControlsCollapsed() const { return !m_isOCRControlsVisable || m_mode == OCR_WINDOW_MINIMIZED; }
+    WidgetSide getSide() const { return m_side; }
+    QString getConnectionType() const { return m_connectionType; }
+
+signals:
+    void newOCRText();
+    void readAloudFromMiniFormPressed(bool pressed);
+    void processingNewItem(ScanType type, EngineLanguageMeta from, LanguageMeta to, bool isTranslate, bool isTTS);
+    void showGuide(QSharedPointer<ProcessedImageData> item);
+    void getNextOcrText(QSharedPointer<ProcessedImageData> *item);
+    void getPreviusOcrText(QSharedPointer<ProcessedImageData> *item);
+    void getLastOcrText(QSharedPointer<ProcessedImageData> *item);
+    void getFirstOcrText(QSharedPointer<ProcessedImageData> *item);
+    void getOcrTextAt(int index, QSharedPointer<ProcessedImageData> *item);
+    void getCurrentIndex(int &index);
+    void deleteAll();
+    void deleteCurrent();
+    // Asks the history to announce its count, index and arrows again.
+    void reqCurrentState();
+    void showPopup(QWidget *anchor, Qt::LayoutDirection direction);
+    void hidePopup();
+    void reqTranslationForCurrent();
+    void requestCreateCustomScan();
+    void stopSayOutAload();
+    void pasteRequest();
+    void moveToNewResultAtIndex(int index, QSharedPointer<ProcessedImageData> *item);
+    void OnHide();
+    void OnShow();
+    void checkForUpdates();
+
+public slots:
+    // The header line: "Scanning...", "Disconnected", or the scan mode with
+    // its languages; also enables the translation switch for the scan type.
+    void setActionText();
+    void pasteOCR(bool userTriggered = false);
+    void setStyle();
+    void show();
+    // Opens the window in a mode; scan types without a text (image,
+    // numbers, table, barcode) fall back to plain text first.
+    void show(OCRWindowMode mode);
+    void hide();
+    void setConnectionType(QString type);
+    OCRWindowMode getMode() const { return m_mode; }
+    void setTranslatedText(QString str);
+    void setIsTranslatedTextError(bool isError);
+    void setIsHelpActivated(bool active);
+    void setIsCharging(bool isCharging);
+    void setIsScanning(bool isScanning);
+    void setIsTranslationActive(bool active);
+    void setIsTtsActive(bool &active);
+    void setIsTranslationTtsActive(bool &active);
+    void setIsOCRControlsVisable(bool visible);
+    void setBatteryPercentage(int percentage);
+    void setScannerConnected(bool value);
+    void setNextArrowAvailable(bool isAvailable);
+    void setPreviusArrowAvailable(bool isAvailable);
+    void setIsVisible(bool visible);
+    void setScanMode(ScanType type);
+    void handleBattaryPrecentageChanged(int batteryPrecentage, bool isCharging);
+    void on_pbShowTranslation_clicked(bool checked);
+    void onTimer();
+    void showToolTips();
+    void hideToolTips();
+    void showGuide();
+    void repaintMini();
+    void init();
+    void scannerStartScan();
+    void scannerEndScan();
+    void scanTypeChanged(ScanType type);
+    void on_pbtnPrevOcr_clicked();
+    void on_pbtnNextOcr_clicked();
+    void on_pbtnLastOcr_clicked();
+    void on_pbtnFirstOcr_clicked();
+    void on_pbDeleteOcr_clicked();
+    void on_pbCopyOcr_clicked();
+    void on_pbtnNewPage_clicked();
+    void on_pbMaximize_clicked();
+    void on_pbMinimize_clicked();
+    void on_pbOpenHideOcrAndTrans_clicked(bool checked);
+    void on_pbCloseTranslation_clicked();
+    void on_pbSayOutAloudTranslation_clicked(bool checked);
+    void on_pbSayOutAloud_clicked(bool checked);
+    void on_pbAlert_clicked(bool checked);
+    // Hides the alert balloon; one under the mouse stays until the mouse
+    // leaves it, unless isInstant.
+    void hideBalloon(bool isInstant = false);
+
+private:
+    QRect availableGeometry() const;
+    void scrollTextViewDown();
+    void setChargerGap(bool charging);
+    void takeOverShownItem(MiniInterface *from);
+    void showHelpPicture();
+    void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
+                            void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
+    void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
+
+    WidgetSide m_side = WIDGET_SIDE_LEFT;
+    bool m_readAloudPressed = false;
+    QString m_connectionType;
+    bool m_deletePending = false;
+    MiniUiRef *m_uiRef = nullptr;
+    MiniInterface *m_ui = nullptr;
+    bool m_justMoved = false;
+    int m_pressY = 0;
+    QTimer m_helpModeTimer;
+    QMutex m_helpModeLock;
+    QMutex m_deleteLock;
+    QRecursiveMutex m_alertLock;
+    OCRWindowMode m_mode = OCR_WINDOW_PANEL;
+    QString m_translatedText;
+    bool m_isTranslatedTextError = false;
+    bool m_isHelpActivated = false;
+    bool m_isCharging = false;
+    bool m_isScanning = false;
+    bool m_isGuideEnabled = false;
+    bool m_isTranslationActive = false;
+    bool m_isTtsActive = false;
+    bool m_isTranslationTtsActive = false;
+    bool m_isOCRControlsVisable = false;
+    int m_batteryPercentage = 0;
+    bool m_scannerConnected = false;
+    bool m_nextArrowAvailable = false;
+    bool m_previusArrowAvailable = false;
+    bool m_isVisible = false;
+    bool m_firstShowDone = false;
+
+    // One per program, shared by whichever form is attached.
+    static QSharedPointer<ProcessedImageData> m_currentData;
+    static int m_count;
+    static QMap<QWidget *, TrPair> m_trList;
+};

@@ -1,0 +1,40 @@
+#include "miniwindow/MiniRightForm.h"
+
+#include "app/QApp.h"
+#include "miniwindow/MiniUiRef.h"
+#include "miniwindow/SideFormStyles.h"
+#include "ui_MiniRightForm.h"
+
+#include <QGuiApplication>
+
+MiniRightForm::MiniRightForm(QWidget *parent)
+    : MiniInterface(parent)
+{
+    setPopupDir(Qt::RightToLeft);
+    setupUiRefrence();
+    setLayoutStyle();
+    setLayoutDirection(Qt::RightToLeft);
+    ui->lblActionHeader->setAlignment(Qt::AlignRight);
+    ui->lblFromToLang_2->setAlignment(Qt::AlignRight);
+}
+
+MiniRightForm::~MiniRightForm() = default;
+
+MiniUiRef *MiniRightForm::setupUiRef()
+{
+    ui = std::make_unique<Ui::MiniRightForm>();
+    ui->setupUi(this);
+    return makeMiniUiRef(*ui);
+}
+
+void MiniRightForm::setLayoutStyle()
+{
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        ui->pbShowTranslation->setStyleSheet(SideFormStyles::plainTranslationArrow());
+        ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
+    } else {
+        ui->pbShowTranslation->setStyleSheet(SideFormStyles::mirroredTranslationArrow());
+        QApp::HandleStyleChange(ui->pbShowTranslation);
+        ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QStringLiteral("RTL/")));
+    }
+}

@@ -1,0 +1,74 @@
+#include "miniwindow/SideFormStyles.h"
+
+namespace {
+
+const QString kWidgetFolder = QStringLiteral(":/Images/widget/Images/widget/");
+
+QString pictureRule(const QString &selector, const QString &picture, const QString &layout)
+{
+    return selector + QStringLiteral("{background-image:url(") + kWidgetFolder + picture + QStringLiteral(");")
+        + layout + QStringLiteral("}");
+}
+
+} // namespace
+
+namespace SideFormStyles {
+
+QString rightStrip()
+{
+    const QString layout = QStringLiteral("background-repeat: no-repeat;background-position: right center;border:none;");
+    return pictureRule(QStringLiteral("QFrame#frameSmall"), QStringLiteral("RTL/widget-mini-mode-RTL.png"), layout)
+        + pictureRule(QStringLiteral("QFrame#frameSmall::hover"), QStringLiteral("RTL/widget-mini-mode-clicked-RTL.png"),
+                      layout)
+        + pictureRule(QStringLiteral("QFrame#frameSmall[error=\"true\"]"),
+                      QStringLiteral("RTL/widget-mini-disconnected-flip.png"), layout);
+}
+
+QString panelSwitch(const QString &pictureFolder)
+{
+    const QString layout =
+        QStringLiteral("background-repeat:no-repeat;background-position: bottom center;border:none;");
+    return pictureRule(QStringLiteral("QPushButton#pbOpenHideOcrAndTrans"),
+                       pictureFolder + QStringLiteral("switch-otherapps.png"), layout)
+        + pictureRule(QStringLiteral("QPushButton:checked#pbOpenHideOcrAndTrans"),
+                      pictureFolder + QStringLiteral("switch-quovi.png"), layout)
+        + pictureRule(QStringLiteral("QPushButton#pbOpenHideOcrAndTrans[error='true']"),
+                      pictureFolder + QStringLiteral("switch-otherapps-disconnected.png"), layout)
+        + pictureRule(QStringLiteral("QPushButton:checked#pbOpenHideOcrAndTrans[error='true']"),
+                      pictureFolder + QStringLiteral("switch-quovi-disconnected.png"), layout);
+}
+
+QString plainTranslationArrow()
+{
+    return QStringLiteral(
+        "QPushButton{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
+        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
+        "border:none;background-color:#fff;}"
+        "::hover{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
+        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
+        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
+        ":checked{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
+        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
+        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
+        ":checked:hover{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
+        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
+        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
+        ":pressed{background-color:#e3f8f9;color:#2c3d4c;}");
+}
+
+QString mirroredTranslationArrow()
+{
+    return QStringLiteral(
+        "QPushButton#pbShowTranslation{background-image:url(:/Images/widget/Images/widget/translation-arrowRTL.png);"
+        "background-repeat:no-repeat;background-position: left center;text-align:right;padding-left:10px;"
+        "border:none;background-color:rgba(255, 255, 255, 0);color:#COLMAP_A;font-size:13px;}"
+        "QPushButton#pbShowTranslation::hover{background-image:url(:/Images/widget/Images/widget/"
+        "translation-arrow-selectedRTL.png);background-repeat:no-repeat;background-position: left center;"
+        "text-align:right;padding-left:10px;border:none;background-color:rgba(255, 255, 255, 0);color:#COLMAP_E;}"
+        "QPushButton#pbShowTranslation:checked{background-image:url(:/Images/widget/Images/widget/"
+        "translation-arrow-selectedRTL.png);background-repeat:no-repeat;background-position: left center;"
+        "text-align:right;padding-left:10px;border:none;background-color:rgba(255, 255, 255, 0);color:#COLMAP_E;}"
+        "QPushButton#pbShowTranslation[enabled='false']{color:#c2cbd3;background-image:url();}");
+}
+
+} // namespace SideFormStyles

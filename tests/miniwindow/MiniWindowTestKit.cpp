@@ -1,0 +1,57 @@
+#include "MiniWindowTestKit.h"
+
+#include "app/QApp.h"
+#include "resources/QuoviResources.h"
+#include "settings/GlobalSettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+namespace MiniWindowTestKit {
+
+GlobalSettings *freshSettings()
+{
+    static std::unique_ptr<GlobalSettings> settings;
+    initQuoviResources();
+    auto next = std::make_unique<GlobalSettings>();
+    QApp::setSettings(next.get());
+    settings = std::move(next);
+    return settings.get();
+}
+
+void installApplicationSheet(Qt::LayoutDirection direction)
+{
+    QFile file(direction == Qt::RightToLeft ? QStringLiteral(":/StyleSheetRTL.qss")
+                                            : QStringLiteral(":/StyleSheetLTR.qss"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("no application style sheet");
+    const QString sheet = QString::fromUtf8(file.readAll());
+    qApp->setStyleSheet(GlobalSettings::applyColorMap(sheet, QApp::getSettings()->getColorMap()));
+}
+
+QList<QWidget *> widgetTree(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    return widgets;
+}
+
+QStringList textsWithTokens(QWidget *root)
+{
+    const QString token = QStringLiteral("#COLMAP_");
+    QStringList found;
+    for (QWidget *widget : widgetTree(root)) {
+        if (widget->styleSheet().contains(token))
+            found << widget->objectName() + QStringLiteral(": ") + widget->styleSheet();
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->text().contains(token))
+            found << widget->objectName() + QStringLiteral(": ") + label->text();
+    }
+    return found;
+}
+
+} // namespace MiniWindowTestKit

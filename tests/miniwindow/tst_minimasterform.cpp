@@ -1,0 +1,433 @@
+#include "MiniWindowTestKit.h"
+#include "support/FakeTranslator.h"
+#include "support/SignalRecorder.h"
+
+#include "app/QApp.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
+#include "miniwindow/MiniUiRef.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/QMouseFrame.h"
+#include "widgets/QResizePB.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestMiniMasterForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void placement_data();
+    void placement();
+    void firstAttachCentresTheWindow();
+    void sideSwitchKeepsState();
+    void battery_data();
+    void battery();
+    void chargingTakesTheGap();
+    void header_data();
+    void header();
+    void disconnectWhileCharging();
+    void dragOverStripDoesNotOpenPanel();
+    void showAndHide();
+    void showInModeFallsBackToText();
+    void unknownModeOnlyRefreshes();
+    void panelKeepsReadAloudInLineWithTranslation();
+    void languageChangeRetranslates();
+    void layoutDirectionChangeKeepsHeight();
+
+private:
+    void attach(int side);
+    MiniUiRef &ui() { return *m_form->uiRef(); }
+
+    GlobalSettings *m_settings = nullptr;
+    std::unique_ptr<MiniForm> m_left;
+    std::unique_ptr<MiniRightForm> m_right;
+    MiniInterface *m_form = nullptr;
+    std::unique_ptr<MiniMasterForm> m_controller;
+};
+
+void TestMiniMasterForm::init()
+{
+    m_settings = MiniWindowTestKit::freshSettings();
+    m_left = std::make_unique<MiniForm>();
+    m_right = std::make_unique<MiniRightForm>();
+    m_controller = std::make_unique<MiniMasterForm>();
+}
+
+void TestMiniMasterForm::cleanup()
+{
+    m_controller.reset();
+    m_left.reset();
+    m_right.reset();
+}
+
+void TestMiniMasterForm::attach(int side)
+{
+    m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
+    m_controller->setUI(m_form, WidgetSide(side));
+}
+
+void TestMiniMasterForm::placement_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("placed"); // -1: the lowest place, 300 above the bottom
+    QTest::newRow("inside") << 0 << 120 << 120;
+    QTest::newRow("above the top") << 0 << -40 << 0;
+    QTest::newRow("at the lowest place") << 1 << -300 << 0;
+    QTest::newRow("past the bottom") << 0 << 5000 << -1;
+    QTest::newRow("right side past the bottom") << 1 << 5000 << -1;
+    QTest::newRow("right side inside") << 1 << 200 << 200;
+}
+
+// Without a top bar (offscreen) the work area is the whole screen; the x11
+// test covers a desktop with panels.
+void TestMiniMasterForm::placement()
+{
+    QFETCH(int, side);
+    QFETCH(int, requested);
+    QFETCH(int, placed);
+    attach(side);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (placed < 0)
+        placed = available.bottom() + 1 - 300;
+    m_controller->moveWindow(requested);
+    QCOMPARE(m_form->y(), placed);
+    const int x = side ? available.right() + 1 - ui().stackedWidget->width() + 5 : available.left();
+    QCOMPARE(m_form->x(), x);
+}
+
+void TestMiniMasterForm::firstAttachCentresTheWindow()
+{
+    attach(0);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(m_left->y(), qMin(available.height() / 2, available.bottom() + 1 - 300));
+    m_controller->moveWindow(40);
+    attach(0);
+    QCOMPARE(m_left->y(), 40);
+    QCOMPARE(m_left->controller(), m_controller.get());
+    QCOMPARE(m_left->height(), 300);
+}
+
+void TestMiniMasterForm::sideSwitchKeepsState()
+{
+    attach(0);
+    m_controller->show();
+    m_controller->moveWindow(150);
+    m_controller->setScannerConnected(true);
+    m_controller->handleBattaryPrecentageChanged(55, false);
+    m_controller->setIsTranslationActive(true);
+    bool on = true;
+    m_controller->setIsTranslationTtsActive(on);
+    m_controller->setIsOCRControlsVisable(false);
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    m_controller->setNextArrowAvailable(true);
+    m_controller->setTranslatedText(QStringLiteral("<p>Hallo Welt</p>"));
+    ui().txtOCRText->setHtml(QStringLiteral("<p>Hello world</p>"));
+    ui().lblOcrStack->setText(QStringLiteral("3/3"));
+
+    attach(1);
+    QCOMPARE(m_left->controller(), nullptr);
+    QCOMPARE(m_right->y(), 150);
+    QCOMPARE(ui().stackedWidget->currentWidget(), ui().page0);
+    QCOMPARE(m_controller->getMode(), OCR_WINDOW_MINIMIZED);
+    QVERIFY(!m_controller->getIsOCRControlsVisable());
+    QVERIFY(!ui().pbOpenHideOcrAndTrans->isChecked());
+    QVERIFY(m_controller->getIsTranslationActive());
+    QVERIFY(m_controller->getIsTranslationTtsActive());
+    QVERIFY(ui().pbSayOutAloudTranslation->isChecked());
+    QVERIFY(!ui().pbSayOutAloud->isChecked());
+    QCOMPARE(ui().txtOCRText->toPlainText(), QStringLiteral("Hello world"));
+    QCOMPARE(ui().lblTranslationText->text(), QStringLiteral("<p>Hallo Welt</p>"));
+    QCOMPARE(ui().lblOcrStack->text(), QStringLiteral("3/3"));
+    QVERIFY(ui().pbtnNextOcr->isEnabled());
+    QVERIFY(!ui().pbtnPrevOcr->isEnabled());
+    QVERIFY(!ui().pbBattery->isHidden());
+    QVERIFY(ui().pbBattery->styleSheet().contains(QStringLiteral("battery-3.png")));
+    QCOMPARE(ui().frameMain->property("error").toBool(), false);
+
+    m_controller->setMode(OCR_WINDOW_PANEL);
+    m_controller->setIsOCRControlsVisable(true);
+    attach(0);
+    QCOMPARE(m_left->y(), 150);
+    QCOMPARE(ui().stackedWidget->currentWidget(), ui().page1);
+    QVERIFY(ui().pbOpenHideOcrAndTrans->isChecked());
+    QVERIFY(ui().f2->isVisibleTo(m_left.get()));
+    QVERIFY(ui().pbShowTranslation->isChecked());
+}
+
+void TestMiniMasterForm::battery_data()
+{
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("level"); // 0: hidden
+    const int rows[][2] = {{150, 1}, {100, 1}, {84, 1}, {83, 2}, {67, 2}, {66, 3}, {50, 3}, {49, 4}, {33, 4},
+                           {32, 5},  {16, 5},  {15, 6}, {1, 6},   {0, 0},  {-3, 0}};
+    for (const auto &row : rows)
+        QTest::addRow("%d", row[0]) << row[0] << row[1];
+}
+
+void TestMiniMasterForm::battery()
+{
+    QFETCH(int, percentage);
+    QFETCH(int, level);
+    attach(0);
+    m_controller->setScannerConnected(true);
+    m_controller->setBatteryPercentage(percentage);
+    QCOMPARE(m_controller->getBatteryPercentage(), percentage);
+    QCOMPARE(m_controller->getIsBatteryVisible(), level > 0);
+    QCOMPARE(ui().pbBattery->isVisibleTo(m_left.get()), level > 0);
+    if (level > 0) {
+        QCOMPARE(ui().pbBattery->styleSheet(),
+                 QStringLiteral("background-image:url(:/Images/widget/Images/widget/battery-%1.png);"
+                                "background-position: center center;")
+                     .arg(level));
+    }
+}
+
+void TestMiniMasterForm::chargingTakesTheGap()
+{
+    attach(0);
+    m_controller->setScannerConnected(true);
+    m_controller->handleBattaryPrecentageChanged(40, false);
+    QVERIFY(!ui().pbCharger->isVisibleTo(m_left.get()));
+    QCOMPARE(ui().spacerBattery->sizeHint(), QSize(10, 10));
+    m_controller->setIsHelpActivated(true);
+    m_controller->handleBattaryPrecentageChanged(40, true);
+    QVERIFY(ui().pbCharger->isVisibleTo(m_left.get()));
+    QCOMPARE(ui().spacerBattery->sizeHint(), QSize(0, 0));
+    QVERIFY(!m_controller->getIsHelpActivated());
+
+    m_controller->setBatteryPercentage(0);
+    m_controller->setIsCharging(false);
+    QVERIFY(!ui().pbCharger->isVisibleTo(m_left.get()));
+    QCOMPARE(ui().spacerBattery->sizeHint(), QSize(0, 0));
+}
+
+void TestMiniMasterForm::header_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("scanning");
+    QTest::addColumn<bool>("translation");
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("underlined");
+    QTest::addColumn<QString>("languages"); // empty and hidden without a scanner
+    QTest::addColumn<bool>("translationOffered");
+
+    QTest::newRow("disconnected") << false << false << false << 0 << "Disconnected" << true << "" << true;
+    QTest::newRow("scanning while disconnected") << false << true << false << 0 << "Scanning..." << false << ""
+                                                 << true;
+    QTest::newRow("scanning") << true << true << true << 0 << "Scanning..." << false << "" << true;
+    QTest::newRow("text") << true << false << false << 0 << "Scan text" << false << "In English" << true;
+    QTest::newRow("translate text") << true << false << true << 0 << "Translate text" << false << "En > En" << true;
+    QTest::newRow("single word") << true << false << false << 1 << "Scan " << false << "In English" << true;
+    QTest::newRow("image") << true << false << false << 2 << "Scan image" << false << "In English" << false;
+    QTest::newRow("image switches translation off")
+        << true << false << true << 2 << "Scan image" << false << "In English" << false;
+    QTest::newRow("numbers") << true << false << false << 3 << "Scan numbers" << false << "In English" << false;
+    QTest::newRow("translate table") << true << false << true << 4 << "Translate table" << false << "En > En"
+                                     << true;
+    QTest::newRow("barcode") << true << false << true << 5 << "Scan barcode" << false << "In English" << false;
+}
+
+void TestMiniMasterForm::header()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, scanning);
+    QFETCH(bool, translation);
+    QFETCH(int, scanType);
+    QFETCH(QString, header);
+    QFETCH(bool, underlined);
+    QFETCH(QString, languages);
+    QFETCH(bool, translationOffered);
+    FakeTranslator translator;
+    translator.add("QObject", "LANGUAGE_FROM_TO_STR", QStringLiteral("%1 > %2"));
+    QCoreApplication::installTranslator(&translator);
+
+    attach(0);
+    m_controller->setScannerConnected(connected);
+    m_controller->setIsTranslationActive(translation);
+    m_controller->setIsScanning(scanning);
+    m_settings->setScanType(ScanType(scanType));
+    m_controller->scanTypeChanged(ScanType(scanType));
+
+    QCOMPARE(ui().lblActionHeader->text(), header);
+    QCOMPARE(ui().lblActionHeader->styleSheet().contains(QStringLiteral("text-decoration: underline;")), underlined);
+    QVERIFY(ui().lblActionHeader->styleSheet().startsWith(
+        QStringLiteral("color:rgb(245, 245, 245); font: 8pt 'Open Sans'; font-size:13px;")));
+    QCOMPARE(ui().lblFromToLang_2->isVisibleTo(m_left.get()), connected);
+    if (connected)
+        QCOMPARE(ui().lblFromToLang_2->text(), languages);
+    QCOMPARE(ui().pbShowTranslation->isEnabled(), translationOffered);
+    QCOMPARE(ui().pbShowTranslation->property("urgent").toBool(), !translationOffered);
+    if (!translationOffered)
+        QVERIFY(!m_controller->getIsTranslationActive());
+    const char *icons[] = {"Translate_Mid_white", "", "Image_Small_White", "Numbers_Small_White",
+                           "Tables_Small_White", "Barcode_Small_White"};
+    if (scanType != 1) {
+        const QString expected = scanType == 0 && !m_controller->getIsTranslationActive()
+            ? QStringLiteral("Text_Small_White")
+            : QLatin1String(icons[scanType]);
+        const QIcon icon(QStringLiteral(":/Images/Icons/Images/icon/%1.png").arg(expected));
+        QCOMPARE(ui().pbMaximize->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMiniMasterForm::disconnectWhileCharging()
+{
+    attach(0);
+    m_controller->setScannerConnected(true);
+    m_controller->handleBattaryPrecentageChanged(70, true);
+    m_controller->setScannerConnected(false);
+    QVERIFY(!m_controller->getIsCharging());
+    QCOMPARE(m_controller->getBatteryPercentage(), 0);
+    QVERIFY(!ui().pbCharger->isVisibleTo(m_left.get()));
+    QVERIFY(!ui().pbBattery->isVisibleTo(m_left.get()));
+    QCOMPARE(ui().spacerBattery->sizeHint(), QSize(0, 0));
+    for (QWidget *marked : {static_cast<QWidget *>(ui().frameMain), static_cast<QWidget *>(ui().pbShowInfo),
+                            static_cast<QWidget *>(ui().frameSmall), static_cast<QWidget *>(ui().lblLogo),
+                            static_cast<QWidget *>(ui().pbOpenHideOcrAndTrans)})
+        QCOMPARE(marked->property("error").toBool(), true);
+    QCOMPARE(ui().lblActionHeader->text(), QStringLiteral("Disconnected"));
+    QCOMPARE(ui().lblScanningText->text(), QStringLiteral("DISCONNECTED_SCAN_SCANNING_TEXT"));
+    m_controller->setScannerConnected(true);
+    QCOMPARE(ui().frameMain->property("error").toBool(), false);
+    QCOMPARE(ui().lblScanningText->text(), QStringLiteral("CONNECTED_SCAN_SCANNING_TEXT"));
+}
+
+void TestMiniMasterForm::dragOverStripDoesNotOpenPanel()
+{
+    attach(0);
+    m_controller->show();
+    m_controller->moveWindow(100);
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    SignalRecorder recorder;
+    recorder.watch(m_controller.get(), "hidePopup()");
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 40), QPointF(20, 140), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(m_left.get(), &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 90), QPointF(20, 190.4), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_left.get(), &move);
+    QCOMPARE(m_left->y(), 150);
+    QCOMPARE(m_left->x(), QGuiApplication::primaryScreen()->availableGeometry().left());
+    QCOMPARE(recorder.lines(), QStringList{QStringLiteral("hidePopup()")});
+
+    emit ui().miniFrame->click();
+    QCOMPARE(m_controller->getMode(), OCR_WINDOW_MINIMIZED);
+    emit ui().miniFrame->click();
+    QCOMPARE(m_controller->getMode(), OCR_WINDOW_PANEL);
+}
+
+void TestMiniMasterForm::showAndHide()
+{
+    attach(0);
+    SignalRecorder recorder;
+    recorder.watch(m_controller.get(), "OnShow()");
+    recorder.watch(m_controller.get(), "OnHide()");
+    recorder.watch(m_controller.get(), "checkForUpdates()");
+    QVERIFY(!m_controller->getIsOCRControlsVisable());
+
+    m_controller->show();
+    QVERIFY(m_controller->getIsOCRControlsVisable());
+    QVERIFY(m_controller->isVisible());
+    m_controller->setIsOCRControlsVisable(false);
+    m_controller->show();
+    QVERIFY(!m_controller->getIsOCRControlsVisable());
+    m_controller->hide();
+    m_controller->hide();
+    QVERIFY(!m_controller->isVisible());
+    QVERIFY(!m_controller->getIsVisible());
+    m_controller->setIsVisible(true);
+    m_controller->setIsVisible(true);
+    QCOMPARE(recorder.lines(), (QStringList{QStringLiteral("OnShow()"), QStringLiteral("checkForUpdates()"),
+                                            QStringLiteral("OnHide()"), QStringLiteral("OnShow()")}));
+}
+
+void TestMiniMasterForm::showInModeFallsBackToText()
+{
+    attach(0);
+    m_settings->setScanType(SCAN_BARCODE);
+    m_controller->show(OCR_WINDOW_MINIMIZED);
+    QCOMPARE(m_settings->scanType(), SCAN_TEXT);
+    QCOMPARE(m_controller->getMode(), OCR_WINDOW_MINIMIZED);
+    m_settings->setScanType(SCAN_TABLE);
+    m_controller->show(OCR_WINDOW_PANEL);
+    QCOMPARE(m_settings->scanType(), SCAN_TEXT);
+    m_settings->setScanType(SCAN_SINGLE_WORD);
+    m_controller->show(OCR_WINDOW_PANEL);
+    QCOMPARE(m_settings->scanType(), SCAN_SINGLE_WORD);
+}
+
+void TestMiniMasterForm::unknownModeOnlyRefreshes()
+{
+    attach(0);
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    m_controller->setMode(OCRWindowMode(5));
+    QCOMPARE(m_controller->getMode(), OCR_WINDOW_MINIMIZED);
+    QCOMPARE(ui().stackedWidget->currentWidget(), ui().page0);
+}
+
+void TestMiniMasterForm::panelKeepsReadAloudInLineWithTranslation()
+{
+    attach(0);
+    bool on = true;
+    m_controller->setIsTtsActive(on);
+    m_controller->setIsTranslationActive(true);
+    m_controller->setIsOCRControlsVisable(true);
+    QVERIFY(m_controller->getIsTranslationTtsActive());
+    QVERIFY(!m_controller->getIsTtsActive());
+    QVERIFY(ui().pbSayOutAloudTranslation->isChecked());
+
+    m_controller->setIsTranslationActive(false);
+    QVERIFY(m_controller->getIsTtsActive());
+    QVERIFY(!m_controller->getIsTranslationTtsActive());
+    QVERIFY(ui().pbSayOutAloud->isChecked());
+    QCOMPARE(m_settings->translationActive(), false);
+}
+
+void TestMiniMasterForm::languageChangeRetranslates()
+{
+    attach(0);
+    m_controller->setScannerConnected(true);
+    FakeTranslator translator;
+    translator.add("MiniMasterForm", "CONNECTED_SCAN_SCANNING_TEXT", QStringLiteral("Scan a line"));
+    translator.add("QObject", "Say Out Loud", QStringLiteral("Read aloud"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ui().lblScanningText->text(), QStringLiteral("Scan a line"));
+    QCOMPARE(ui().pbSayOutAloud->text(), QStringLiteral("Read aloud"));
+    QCOMPARE(ui().pbSayOutAloudTranslation->text(), QStringLiteral("Read aloud"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// A new interface language leaves the window where it stands.
+void TestMiniMasterForm::layoutDirectionChangeKeepsHeight()
+{
+    attach(0);
+    m_controller->moveWindow(200);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    m_left->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(m_left->y(), 200);
+    QCOMPARE(ui().stackedWidget->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("RTL/widget-mini-mode-RTL.png")));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QTEST_MAIN(TestMiniMasterForm)
+#include "tst_minimasterform.moc"

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QScreen>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -23,59 +24,66 @@ std::atomic<DesktopWindows *> s_windows{nullptr};
 std::atomic<Autostart *> s_autostart{nullptr};
 std::atomic<SystemInfo *> s_systemInfo{nullptr};
 
-TextTyper &ownTyper()
+// The platform's own implementations, made on first use, and the one thread
+// that types, so typings never overlap and keep their order. At exit the
+// typing still queued runs before the implementations go.
+struct Desktop
 {
-    static const std::unique_ptr<TextTyper> own = TextTyper::create();
-    return *own;
+    Desktop() { typing.setMaxThreadCount(1); }
+    ~Desktop() { typing.waitForDone(); }
+
+    template<class Interface, class Create>
+    Interface &own(std::unique_ptr<Interface> &slot, Create create)
+    {
+        QMutexLocker lock(&mutex);
+        if (!slot)
+            slot = create();
+        return *slot;
+    }
+
+    QMutex mutex;
+    std::unique_ptr<TextTyper> typer;
+    std::unique_ptr<DesktopWindows> windows;
+    std::unique_ptr<Autostart> autostart;
+    std::unique_ptr<SystemInfo> systemInfo;
+    QThreadPool typing;
+};
+
+Desktop &desktop()
+{
+    static Desktop instance;
+    return instance;
 }
 
 TextTyper &typer()
 {
     TextTyper *installed = s_typer.load();
-    return installed ? *installed : ownTyper();
-}
-
-DesktopWindows &ownWindows()
-{
-    static const std::unique_ptr<DesktopWindows> own = DesktopWindows::create();
-    return *own;
+    return installed ? *installed : desktop().own(desktop().typer, [] { return TextTyper::create(); });
 }
 
 DesktopWindows &windows()
 {
     DesktopWindows *installed = s_windows.load();
-    return installed ? *installed : ownWindows();
+    return installed ? *installed : desktop().own(desktop().windows, [] { return DesktopWindows::create(); });
 }
 
 Autostart &autostart()
 {
-    if (Autostart *installed = s_autostart.load())
-        return *installed;
-    static const std::unique_ptr<Autostart> own = Autostart::create(QCoreApplication::applicationFilePath());
-    return *own;
+    Autostart *installed = s_autostart.load();
+    return installed ? *installed : desktop().own(desktop().autostart, [] {
+        return Autostart::create(QCoreApplication::applicationFilePath());
+    });
 }
 
 SystemInfo &systemInfo()
 {
-    if (SystemInfo *installed = s_systemInfo.load())
-        return *installed;
-    static const std::unique_ptr<SystemInfo> own = SystemInfo::create();
-    return *own;
+    SystemInfo *installed = s_systemInfo.load();
+    return installed ? *installed : desktop().own(desktop().systemInfo, [] { return SystemInfo::create(); });
 }
 
-// One thread that types, so typings never overlap and keep their order.
-// The platform objects it uses are made first, so that at exit they are
-// destroyed only after the pool has finished its last typing.
 QThreadPool &typingQueue()
 {
-    static QThreadPool *const pool = [] {
-        ownTyper();
-        ownWindows();
-        static QThreadPool queue;
-        queue.setMaxThreadCount(1);
-        return &queue;
-    }();
-    return *pool;
+    return desktop().typing;
 }
 
 ProcessSerialNumber destinationOf(void *destination)

@@ -30,3 +30,10 @@ QStringList FakeDesktopWindows::activations() const
     QMutexLocker lock(&m_mutex);
     return m_activations;
 }
+
+void FakeDesktopWindows::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_windows.clear();
+    m_activations.clear();
+}

@@ -16,6 +16,8 @@ public:
 
     void setWindows(const QList<DesktopWindow> &frontToBack);
     QStringList activations() const;
+    // Forgets the windows and the recorded activations.
+    void clear();
 
 private:
     mutable QMutex m_mutex;

@@ -27,6 +27,7 @@ void FakeTextTyper::record(const QString &entry)
 {
     QMutexLocker lock(&m_mutex);
     m_calls.append(entry);
+    m_callTimes.append(m_clock.elapsed());
 }
 
 QString FakeTextTyper::typed() const
@@ -41,8 +42,16 @@ QStringList FakeTextTyper::calls() const
     return m_calls;
 }
 
+QList<qint64> FakeTextTyper::callTimes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_callTimes;
+}
+
 void FakeTextTyper::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_calls.clear();
+    m_callTimes.clear();
+    m_clock.restart();
 }

@@ -47,7 +47,7 @@ ClipboardControllerWorker::ClipboardControllerWorker(void *destination, const QQ
 
 void ClipboardControllerWorker::run()
 {
-    qCDebug(lcPaste) << "start ClipboardControllerWorker Work: " << now();
+    qCDebug(lcPaste).noquote() << QStringLiteral("start ClipboardControllerWorker Work: ") + now();
     {
         QMutexLocker batch(&s_mutex);
         if (m_destination) {
@@ -61,7 +61,7 @@ void ClipboardControllerWorker::run()
         m_items.clear();
         emit onPasteCompleated();
     }
-    qCDebug(lcPaste) << "end ClipboardControllerWorker Work: " << now();
+    qCDebug(lcPaste).noquote() << QStringLiteral("end ClipboardControllerWorker Work: ") + now();
 }
 
 void ClipboardControllerWorker::deliver(DataReq &item)
@@ -77,7 +77,7 @@ void ClipboardControllerWorker::deliver(DataReq &item)
     QString text;
     if (kind == PasteKind::Text || kind == PasteKind::Table) {
         text = item.getText();
-        qCDebug(lcPaste) << "Pasting Text: " << text;
+        qCDebug(lcPaste).noquote() << QStringLiteral("Pasting Text: ") + text;
     }
     const QStringList typings = pasteTypings(kind, text, m_scanSeparator, m_clickSeparator, m_tableSeparator);
     for (const QString &typing : typings)
@@ -92,9 +92,9 @@ void ClipboardControllerWorker::doPasteText(void *destination, const QString &te
 void ClipboardControllerWorker::doPasteImage(void *destination, DataReq *item)
 {
     Q_UNUSED(item)
-    qCDebug(lcPaste) << "start doPasteImage: " << now();
+    qCDebug(lcPaste).noquote() << QStringLiteral("start doPasteImage: ") + now();
     QThread::msleep(kAroundShortcutMs);
     MacUtils::MacPasteShortcut(destination);
     QThread::msleep(kAroundShortcutMs);
-    qCDebug(lcPaste) << "end doPasteImage: " << now();
+    qCDebug(lcPaste).noquote() << QStringLiteral("end doPasteImage: ") + now();
 }

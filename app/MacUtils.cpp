@@ -177,7 +177,8 @@ void MacUtils::MacPasteImpl(void *destination, const QString &text)
     if (!destination)
         return;
     const ProcessSerialNumber psn = destinationOf(destination);
-    qCDebug(lcDesktop) << "Pasting to PSN: " << psn.highLongOfPSN << ", " << psn.lowLongOfPSN;
+    qCDebug(lcDesktop).noquote()
+        << QStringLiteral("Pasting to PSN: %1, %2").arg(psn.highLongOfPSN).arg(psn.lowLongOfPSN);
     if (!focusWindowByPID(&psn))
         return;
     typer().typeText(text);

@@ -20,6 +20,7 @@ private slots:
     void lookup();
     void nothingFoundKeepsRecord();
     void activation();
+    void menuBarHeightFollowsPanel();
 
 private:
     // Shows the windows in order, each above the ones before; returns the
@@ -155,6 +156,17 @@ void TestX11Windows::activation()
     QCOMPARE(m_windows->normalWindowsFrontToBack().first().pid, back.pid());
     QVERIFY(m_windows->activateProcess(back.pid())); // already active
     QVERIFY(!m_windows->activateProcess(QCoreApplication::applicationPid())); // no window
+}
+
+void TestX11Windows::menuBarHeightFollowsPanel()
+{
+    QCOMPARE(MacUtils::getMenuBarHeight(), 0);
+    TargetWindow panel;
+    QVERIFY(panel.start({QStringLiteral("--type"), QStringLiteral("dock"), QStringLiteral("--strut-top"),
+                         QStringLiteral("30")}));
+    QTRY_COMPARE(MacUtils::getMenuBarHeight(), 30);
+    panel.close();
+    QTRY_COMPARE(MacUtils::getMenuBarHeight(), 0);
 }
 
 QTEST_MAIN(TestX11Windows)

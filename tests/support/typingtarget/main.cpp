@@ -5,16 +5,20 @@
 // A pasted picture is inserted as the text "[image WxH]".
 // Options: --type dock|menu|tooltip|utility (the window's EWMH type),
 // --bypass (override-redirect: not managed by the window manager),
-// --on-top (kept above normal windows).
+// --on-top (kept above normal windows), --strut-top N (reserves the top N
+// pixels of the screen, as a panel does).
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QtPlatformHeaders/QXcbWindowFunctions>
+
+#include "TopStrut.h"
 
 #include <cstdio>
 
@@ -68,7 +72,9 @@ int main(int argc, char *argv[])
                                         QStringLiteral("type"), QStringLiteral("normal"));
     const QCommandLineOption bypassOption(QStringLiteral("bypass"), QStringLiteral("override-redirect"));
     const QCommandLineOption onTopOption(QStringLiteral("on-top"), QStringLiteral("stay on top"));
-    parser.addOptions({typeOption, bypassOption, onTopOption});
+    const QCommandLineOption strutOption(QStringLiteral("strut-top"), QStringLiteral("reserved top strip"),
+                                         QStringLiteral("height"));
+    parser.addOptions({typeOption, bypassOption, onTopOption, strutOption});
     parser.process(app);
 
     TargetEdit edit;
@@ -82,6 +88,8 @@ int main(int argc, char *argv[])
     edit.setWindowFlags(flags);
     edit.winId();
     QXcbWindowFunctions::setWmWindowType(edit.windowHandle(), windowType(parser.value(typeOption)));
+    if (parser.isSet(strutOption))
+        setTopStrut(edit.winId(), parser.value(strutOption).toInt(), edit.screen()->geometry().width());
     QObject::connect(&edit, &QPlainTextEdit::textChanged, [&edit] {
         report("text " + edit.toPlainText().toUtf8().toPercentEncoding());
     });

@@ -61,6 +61,9 @@ public:
     bool getIsVisible() const { return m_isVisible; }
     // The attached form's own visibility.
     bool isVisible() const;
+    // The side form attached last; null before the first setUI. The scan-tip
+    // popup stands beside it.
+    MiniInterface *currentForm() const { return m_ui; }
     // Handles a change event of the attached form: layout direction and
     // interface language.
     void changeEvent(QEvent *event);

@@ -1,0 +1,196 @@
+#include "widgets/MessageForm.h"
+
+#include "engine/ProcessedImageData.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "resources/QuoviResources.h"
+#include "support/FakeTranslator.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+QSharedPointer<ProcessedImageData> item(int scanCorrection)
+{
+    QSharedPointer<ProcessedImageData> data(new ProcessedImageData(nullptr));
+    data->set_ScanCorrection(static_cast<enumValidationResultStatus>(scanCorrection));
+    return data;
+}
+
+QString message(MessageForm &popup)
+{
+    return popup.findChild<QLabel *>(QStringLiteral("lblMessage"))->text();
+}
+
+} // namespace
+
+class TestMessageForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textKeyPerVerdict_data();
+    void textKeyPerVerdict();
+    void placedBesideSideForm_data();
+    void placedBesideSideForm();
+    void otherSideLeavesPopupWhereItIs();
+    void nothingShowsWhileMiniWindowHidden();
+    void nullItemShowsNothing();
+    void timeoutHidesAndPointerPostpones();
+    void newerShowingOutlivesEarlierTimeout();
+    void nonPositiveTimeoutKeepsPopup();
+    void speechErrorKeepsScanTipItem();
+
+private:
+    MiniForm *m_SideForm = nullptr;
+    MiniMasterForm *m_MiniWindow = nullptr;
+};
+
+void TestMessageForm::initTestCase()
+{
+    initQuoviResources();
+}
+
+void TestMessageForm::init()
+{
+    m_SideForm = new MiniForm;
+    m_MiniWindow = new MiniMasterForm;
+    m_MiniWindow->setUI(m_SideForm, WIDGET_SIDE_LEFT);
+    m_SideForm->move(m_SideForm->x(), 400);
+    m_SideForm->show();
+}
+
+void TestMessageForm::cleanup()
+{
+    delete m_MiniWindow;
+    delete m_SideForm;
+}
+
+void TestMessageForm::textKeyPerVerdict_data()
+{
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("key");
+    const char *const keys[] = {"OK", "SLOW_BAD", "JERKY_BAD", "TEXTOUT_BAD", "SLOW_JERKY_BAD", "SLOW_TEXTOUT_BAD",
+                                "JERKY_TEXTOUT_BAD", "SLOW_JERKY_TEXTOUT_BAD"};
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(keys[i]) << i << QStringLiteral("enumValidationResultStatus::") + QLatin1String(keys[i]);
+    QTest::newRow("unknown") << 8 << QString();
+}
+
+void TestMessageForm::textKeyPerVerdict()
+{
+    QFETCH(int, verdict);
+    QFETCH(QString, key);
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(verdict), WIDGET_SIDE_RIGHT, 0);
+    QVERIFY(popup.isVisible());
+    QCOMPARE(message(popup), key);
+}
+
+void TestMessageForm::placedBesideSideForm_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("left") << int(WIDGET_SIDE_LEFT);
+    QTest::newRow("right") << int(WIDGET_SIDE_RIGHT);
+}
+
+void TestMessageForm::placedBesideSideForm()
+{
+    QFETCH(int, side);
+    FakeTranslator translator;
+    translator.add("MessageForm", "enumValidationResultStatus::JERKY_BAD",
+                   QStringLiteral("Scanning unevenly.\nHold the pen steady."));
+    QCoreApplication::installTranslator(&translator);
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(2), WidgetSide(side), 0);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(popup.height(), 80);
+    // The bottom row lies 24 pixels below the side form's top.
+    QCOMPARE(popup.geometry().bottom(), m_SideForm->y() + 24);
+    if (side == WIDGET_SIDE_LEFT)
+        QCOMPARE(popup.x(), 0);
+    else
+        QCOMPARE(popup.geometry().right() + 1, QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+
+void TestMessageForm::otherSideLeavesPopupWhereItIs()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.move(123, 45);
+    popup.show(item(1), WidgetSide(7), 0);
+    QCOMPARE(popup.pos(), QPoint(123, 45));
+}
+
+void TestMessageForm::nothingShowsWhileMiniWindowHidden()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    m_SideForm->hide();
+    popup.show(item(1), WIDGET_SIDE_RIGHT, 4000);
+    popup.showTtsError(WIDGET_SIDE_RIGHT, QStringLiteral("no voice"));
+    QVERIFY(popup.isHidden());
+}
+
+void TestMessageForm::nullItemShowsNothing()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(QSharedPointer<ProcessedImageData>(), WIDGET_SIDE_RIGHT, 4000);
+    QVERIFY(popup.isHidden());
+}
+
+void TestMessageForm::timeoutHidesAndPointerPostpones()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(3), WIDGET_SIDE_RIGHT, 10);
+    popup.setAttribute(Qt::WA_UnderMouse, true);
+    QTest::qWait(100);
+    QVERIFY(popup.isVisible()); // the pointer rests on it: looked at again in 2000 ms
+    popup.setAttribute(Qt::WA_UnderMouse, false);
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 5000);
+}
+
+void TestMessageForm::newerShowingOutlivesEarlierTimeout()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
+    popup.show(item(2), WIDGET_SIDE_RIGHT, 60000);
+    QTest::qWait(200);
+    QVERIFY(popup.isVisible());
+}
+
+void TestMessageForm::nonPositiveTimeoutKeepsPopup()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
+    popup.show(item(1), WIDGET_SIDE_RIGHT, 0);
+    QTest::qWait(200);
+    QVERIFY(popup.isVisible());
+}
+
+void TestMessageForm::speechErrorKeepsScanTipItem()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(1), WIDGET_SIDE_LEFT, 0);
+    popup.showTtsError(WIDGET_SIDE_LEFT, QStringLiteral("TtsError::GENERAL_ERROR"));
+    QCOMPARE(message(popup), QStringLiteral("TtsError::GENERAL_ERROR"));
+    QVERIFY(popup.isVisible());
+    // The link still has an item to open the tips for; the window switch
+    // itself belongs to the application object.
+}
+
+QTEST_MAIN(TestMessageForm)
+#include "tst_messageform.moc"

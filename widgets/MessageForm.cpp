@@ -1,0 +1,123 @@
+#include "widgets/MessageForm.h"
+
+#include "app/QApp.h"
+#include "engine/ProcessedImageData.h"
+#include "miniwindow/MiniInterface.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "widgets/TrPair.h"
+
+#include "ui_MessageForm.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScreen>
+
+Q_LOGGING_CATEGORY(lcMessageForm, "quovi.widgets.messageform")
+
+namespace {
+
+const int kTtsErrorTimeoutMs = 4000;
+const int kPostponeMs = 2000;
+// The popup's bottom row lies this far below the top of the side form, less
+// one.
+const int kOverlap = 25;
+
+// Scan-tip text keys by scan-quality result.
+const char *const kScanTipKeys[] = {
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::OK"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::SLOW_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::JERKY_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::SLOW_JERKY_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::SLOW_TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::JERKY_TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD"),
+};
+
+} // namespace
+
+MessageForm::MessageForm(QWidget *parent)
+    : BorderlessWindow(parent)
+    , ui(std::make_unique<Ui::MessageForm>())
+{
+    ui->setupUi(this);
+    m_HideTimer.setSingleShot(true);
+    connect(&m_HideTimer, &QTimer::timeout, this, &MessageForm::hideOnTimeout);
+}
+
+MessageForm::~MessageForm() = default;
+
+void MessageForm::setMiniWindow(MiniMasterForm *miniWindow)
+{
+    m_MiniWindow = miniWindow;
+}
+
+void MessageForm::show(QSharedPointer<ProcessedImageData> item, WidgetSide side, int timeoutMs)
+{
+    m_TipItem = item;
+    if (!item)
+        return;
+    const int result = int(item->get_ScanCorrection());
+    const bool known = result >= 0 && result < int(sizeof(kScanTipKeys) / sizeof(kScanTipKeys[0]));
+    showMessage(known ? tr(kScanTipKeys[result]) : QString(), side, timeoutMs);
+}
+
+void MessageForm::showTtsError(WidgetSide side, const QString &text)
+{
+    showMessage(text, side, kTtsErrorTimeoutMs);
+}
+
+void MessageForm::showMessage(const QString &text, WidgetSide side, int timeoutMs)
+{
+    if (!m_MiniWindow || !m_MiniWindow->currentForm())
+        return;
+    resize(0, 0);
+    ui->lblMessage->setText(text);
+    const int sideFormY = m_MiniWindow->currentForm()->y();
+    adjustSize();
+
+    const int y = sideFormY - height() + kOverlap;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (side == WIDGET_SIDE_LEFT)
+        move(0, y);
+    else if (side == WIDGET_SIDE_RIGHT && screen)
+        move(screen->availableGeometry().width() - width(), y);
+
+    if (!m_MiniWindow->isVisible())
+        return;
+    if (timeoutMs > 0)
+        m_HideTimer.start(timeoutMs);
+    else
+        m_HideTimer.stop();
+    QWidget::show();
+}
+
+void MessageForm::hideOnTimeout()
+{
+    if (testAttribute(Qt::WA_UnderMouse)) {
+        m_HideTimer.start(kPostponeMs);
+        return;
+    }
+    hide();
+}
+
+void MessageForm::on_pushButton_clicked()
+{
+    if (!m_TipItem)
+        return;
+    // By name, as the application object's window switches are reached
+    // everywhere: the popup knows nothing of the preferences window.
+    if (!QMetaObject::invokeMethod(QApp::getInstance(), "showPreferencesScanningTips", Qt::DirectConnection))
+        qCWarning(lcMessageForm) << "the application object cannot show the scanning tips";
+}
+
+void MessageForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        setLocale(QLocale(QLocale::system().name()));
+    } else if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        TrPair::TranslateGlobal();
+    }
+    QWidget::changeEvent(event);
+}

@@ -324,3 +324,14 @@ void BorderlessWindow::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+void BorderlessWindow::handleFormChangeEvent(QEvent *event, const std::function<void()> &retranslateForm)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        setLocale(QLocale(QLocale::system().name()));
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        TrPair::TranslateGlobal();
+    }
+    QWidget::changeEvent(event);
+}

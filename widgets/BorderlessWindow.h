@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
+
 // Base of the frameless popups: a stay-on-top window without system frame,
 // dragged by a header widget, ended by button widgets with an integer result,
 // and run modally in an event loop of its own.
@@ -47,6 +49,12 @@ public:
     virtual int showModal(QPoint *position, QWidget *parent);
 
 protected:
+    // Change handling for popups that replace the hook dispatch: a locale
+    // change takes the system locale's name, a language change re-translates
+    // the popup's form and the retranslation registry; then the widget's own
+    // handling runs. The hooks are not called.
+    void handleFormChangeEvent(QEvent *event, const std::function<void()> &retranslateForm);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -4,7 +4,6 @@
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniMasterForm.h"
-#include "widgets/TrPair.h"
 
 #include "ui_MessageForm.h"
 
@@ -113,11 +112,5 @@ void MessageForm::on_pushButton_clicked()
 
 void MessageForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange) {
-        setLocale(QLocale(QLocale::system().name()));
-    } else if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        TrPair::TranslateGlobal();
-    }
-    QWidget::changeEvent(event);
+    handleFormChangeEvent(event, [this]() { ui->retranslateUi(this); });
 }

@@ -2,7 +2,6 @@
 
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
-#include "widgets/TrPair.h"
 
 #include "ui_SplashForm.h"
 
@@ -53,11 +52,5 @@ void SplashForm::setLoadingText(const QString &txt)
 
 void SplashForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange) {
-        setLocale(QLocale(QLocale::system().name()));
-    } else if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        TrPair::TranslateGlobal();
-    }
-    QWidget::changeEvent(event);
+    handleFormChangeEvent(event, [this]() { ui->retranslateUi(this); });
 }

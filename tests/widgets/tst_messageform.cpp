@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void newerShowingOutlivesEarlierTimeout();
     void nonPositiveTimeoutKeepsPopup();
     void speechErrorKeepsScanTipItem();
+    void languageChangeKeepsShownMessage();
 
 private:
     MiniForm *m_SideForm = nullptr;
@@ -190,6 +192,20 @@ void TestMessageForm::speechErrorKeepsScanTipItem()
     QVERIFY(popup.isVisible());
     // The link still has an item to open the tips for; the window switch
     // itself belongs to the application object.
+}
+
+void TestMessageForm::languageChangeKeepsShownMessage()
+{
+    MessageForm popup;
+    popup.setMiniWindow(m_MiniWindow);
+    popup.show(item(1), WIDGET_SIDE_LEFT, 0);
+    FakeTranslator translator;
+    translator.add("MessageForm", "scanning tips", QStringLiteral("Scan-Tipps"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(popup.findChild<QPushButton *>(QStringLiteral("pushButton"))->text(), QStringLiteral("Scan-Tipps"));
+    QCOMPARE(message(popup), QStringLiteral("enumValidationResultStatus::SLOW_BAD"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestMessageForm)

@@ -4,6 +4,11 @@
 #include "miniwindow/SideFormStyles.h"
 #include "ui_MiniForm.h"
 
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+
+#include "miniwindow/MiniWindowLog.h"
+
 #include <QGuiApplication>
 
 MiniForm::MiniForm(QWidget *parent)
@@ -33,4 +38,26 @@ void MiniForm::setLayoutStyle()
         ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
     else
         ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QString()));
+}
+
+void MiniForm::onTtsErrorEvent(TtsBase::TtsErrors ttsError)
+{
+    const char *text = nullptr;
+    switch (ttsError) {
+    case TtsBase::NO_INTERNET_CONNECTION:
+        text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::NO_INTERNET_CONNECTION");
+        break;
+    case TtsBase::LANGUAGE_NOT_SUPPORTED:
+        text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::LANGUAGE_NOT_SUPPORTED");
+        break;
+    case TtsBase::GENERAL_ERROR:
+        qCDebug(lcMiniWindow) << "General TTS error";
+        text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::GENERAL_ERROR");
+        break;
+    }
+    if (!text)
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "showMessageFormTtsError",
+                              Q_ARG(WidgetSide, QApp::getSettings()->getMiniFormSide()),
+                              Q_ARG(QString, QCoreApplication::translate("MiniForm", text)));
 }

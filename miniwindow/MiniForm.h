@@ -1,6 +1,7 @@
 #pragma once
 
 #include "miniwindow/MiniInterface.h"
+#include "speech/TtsBase.h"
 
 #include <memory>
 
@@ -19,6 +20,12 @@ public:
     MiniUiRef *setupUiRef() override;
     int getInterfaceLayoutDirection() override { return 0; }
     void setLayoutStyle() override;
+
+public slots:
+    // Shows the text of a speech error beside the configured docking side,
+    // through the application object's slot
+    // showMessageFormTtsError(WidgetSide, QString); other codes show nothing.
+    void onTtsErrorEvent(TtsBase::TtsErrors ttsError);
 
 private:
     std::unique_ptr<Ui::MiniForm> ui;

@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
+#include "miniwindow/MiniWindowLog.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMouseFrame.h"
@@ -30,6 +31,8 @@ constexpr int kHelpModePollMs = 500;
 
 } // namespace
 
+Q_LOGGING_CATEGORY(lcMiniWindow, "quovi.miniwindow")
+
 QSharedPointer<ProcessedImageData> MiniMasterForm::m_currentData;
 int MiniMasterForm::m_count = 0;
 QMap<QWidget *, TrPair> MiniMasterForm::m_trList;
@@ -39,6 +42,8 @@ MiniMasterForm::MiniMasterForm(QObject *parent)
 {
     connect(&m_helpModeTimer, &QTimer::timeout, this, &MiniMasterForm::onTimer);
     m_helpModeTimer.setInterval(kHelpModePollMs);
+    m_balloonTimer.setSingleShot(true);
+    connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
 }
 
 MiniMasterForm::~MiniMasterForm() = default;
@@ -69,10 +74,21 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
     m_uiRef->spacerBattery->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_uiRef->horizontalLayout->invalidate();
     m_helpModeTimer.start();
+    installEventFilters(form);
 
     setupState();
     if (previous && previous != form)
         takeOverShownItem(previous);
+}
+
+// Each widget of either form gets the controller's filter exactly once,
+// however often the forms are swapped, and it sees their events first.
+void MiniMasterForm::installEventFilters(QWidget *form)
+{
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        widget->removeEventFilter(&m_eventFilter);
+        widget->installEventFilter(&m_eventFilter);
+    }
 }
 
 void MiniMasterForm::scrollTextViewDown()

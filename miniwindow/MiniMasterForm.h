@@ -1,7 +1,13 @@
 #pragma once
 
+#include "app/GeneralEventFilter.h"
+#include "app/IFeatureSwitches.h"
+#include "app/IGeneralEventFilterCallback.h"
+#include "app/InternetStatus.h"
+#include "engine/DataReq.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
+#include "widgets/BalloonWidget.h"
 #include "widgets/TrPair.h"
 
 #include <QMap>
@@ -37,7 +43,7 @@ Q_DECLARE_METATYPE(OCRWindowMode)
 // signature, to objects on the GUI thread, so signals with out-pointers are
 // answered when emit returns. Usable after the first setUI; the side forms
 // belong to the application object.
-class MiniMasterForm : public QObject
+class MiniMasterForm : public QObject, public IGeneralEventFilterCallback, public IFeatureSwitches
 {
     Q_OBJECT
     friend class MiniInterface;
@@ -68,8 +74,8 @@ public:
     // interface language.
     void changeEvent(QEvent *event);
 
-    bool getIsTtsActive() const { return m_isTtsActive; }
-    bool getIsTranslationActive() const { return m_isTranslationActive; }
+    bool getIsTtsActive() const override { return m_isTtsActive; }
+    bool getIsTranslationActive() const override { return m_isTranslationActive; }
     bool getIsTranslationTtsActive() const { return m_isTranslationTtsActive; }
     QString getTranslatedText() const { return m_translatedText; }
     bool getIsTranslatedTextError() const { return m_isTranslatedTextError; }
@@ -87,6 +93,14 @@ public:
     // The text panel is closed or the window shows the strip.
     bool getIsOCRControlsCollapsed() const { return !m_isOCRControlsVisable || m_mode == OCR_WINDOW_MINIMIZED; }
     WidgetSide getSide() const { return m_side; }
+    InternetStatus *getInternetStatus() { return &m_internetStatus; }
+
+    // Every event of every widget of the attached form: tooltips become the
+    // window's own balloons. True when the event is consumed.
+    bool OnGeneralEventFilter(QObject *watched, QEvent *event) override;
+    // Events of the buttons the side form watches itself (copy, delete, the
+    // translation switch): their tooltips.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QString getConnectionType() const { return m_connectionType; }
 
 signals:
@@ -108,7 +122,9 @@ signals:
     void hidePopup();
     void reqTranslationForCurrent();
     void requestCreateCustomScan();
+    void sayAloudOCR(DataReq request);
     void stopSayOutAload();
+    void copyToClipboard(DataReq request);
     void pasteRequest();
     void moveToNewResultAtIndex(int index, QSharedPointer<ProcessedImageData> *item);
     void OnHide();
@@ -171,6 +187,10 @@ public slots:
     // Hides the alert balloon; one under the mouse stays until the mouse
     // leaves it, unless isInstant.
     void hideBalloon(bool isInstant = false);
+    // Shows the alert balloon beside a widget with a text; it hides itself
+    // after time milliseconds, or stays when time is 0 or less.
+    void showBalloon(QWidget *controlToBind, QString text, int size, BalloonPosition position = Below,
+                     int time = 2000);
 
 private:
     QRect availableGeometry() const;
@@ -181,11 +201,14 @@ private:
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
     void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
+    void installEventFilters(QWidget *form);
+    bool showTooltip(QObject *watched, bool ownRowsOnly);
 
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
     QString m_connectionType;
     bool m_deletePending = false;
+    GeneralEventFilter m_eventFilter{this};
     MiniUiRef *m_uiRef = nullptr;
     MiniInterface *m_ui = nullptr;
     bool m_justMoved = false;
@@ -194,6 +217,8 @@ private:
     QMutex m_helpModeLock;
     QMutex m_deleteLock;
     QRecursiveMutex m_alertLock;
+    InternetStatus m_internetStatus{this, this};
+    QTimer m_balloonTimer;
     OCRWindowMode m_mode = OCR_WINDOW_PANEL;
     QString m_translatedText;
     bool m_isTranslatedTextError = false;

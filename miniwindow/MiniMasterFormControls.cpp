@@ -1,7 +1,6 @@
-// The mini window's switches, buttons and help mode as far as the window
-// core drives them: the translation and read-aloud switches with their
-// settings round trip, the translation area, the history buttons and the
-// help balloons.
+// The mini window's switches and buttons as far as the window core drives
+// them: the translation and read-aloud switches with their settings round
+// trip, the translation area and the history buttons.
 
 #include "miniwindow/MiniMasterForm.h"
 
@@ -9,31 +8,18 @@
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
 #include "settings/GlobalSettings.h"
-#include "widgets/BalloonWidget.h"
-#include "widgets/QMousePushButton.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
-
-constexpr int kBalloonRetryMs = 2000;
 
 QString trObject(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
-}
-
-QString alertStyle(const char *picture)
-{
-    return QStringLiteral("background-image:url(:/Images/widget/Images/widget/%1);background-repeat:no-repeat;"
-                          "background-position: center center;border:none;")
-        .arg(QLatin1String(picture));
 }
 
 } // namespace
@@ -206,88 +192,3 @@ void MiniMasterForm::on_pbSayOutAloudTranslation_clicked(bool checked)
     emit readAloudFromMiniFormPressed(checked);
 }
 
-void MiniMasterForm::on_pbAlert_clicked(bool)
-{
-    emit hidePopup();
-}
-
-void MiniMasterForm::showGuide()
-{
-    QMutexLocker locker(&m_alertLock);
-    if (m_isGuideEnabled && m_currentData)
-        emit showGuide(m_currentData);
-}
-
-void MiniMasterForm::hideBalloon(bool isInstant)
-{
-    BalloonWidget *balloon = m_uiRef->frameBalloon;
-    if (!isInstant && balloon->underMouse())
-        QTimer::singleShot(kBalloonRetryMs, this, [this]() { hideBalloon(); });
-    else
-        balloon->hide();
-}
-
-void MiniMasterForm::showHelpPicture()
-{
-    m_uiRef->pbAlert->setStyleSheet(alertStyle(m_isHelpActivated ? "help-activated.png" : "help.png"));
-    QApp::HandleStyleChange(m_uiRef->pbAlert);
-}
-
-void MiniMasterForm::setIsHelpActivated(bool active)
-{
-    m_isHelpActivated = active;
-    showHelpPicture();
-}
-
-void MiniMasterForm::showToolTips()
-{
-    if (!m_helpModeLock.tryLock())
-        return;
-    MiniUiRef &ui = *m_uiRef;
-    setIsHelpActivated(true);
-    const BalloonPosition inward = m_ui->getInterfaceLayoutDirection() == 1 ? LeftOf : RightOf;
-    const struct {
-        BalloonWidget *balloon;
-        const char *text;
-        QWidget *anchor;
-        BalloonPosition position;
-    } balloons[] = {
-        {ui.frameBalloonSettings, QT_TRANSLATE_NOOP("QObject", "Settings"), ui.pbQuickStartModeShowPopUp, Below},
-        {ui.frameBalloonActionText, QT_TRANSLATE_NOOP("QObject", "Scan Mode"), ui.lblActionHeader, inward},
-        {ui.frameBalloonMinimize, QT_TRANSLATE_NOOP("QObject", "Minimize"), ui.pbMinimize, Above},
-        {ui.frameBalloonBattery, QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above},
-        {ui.frameBalloonExternal,
-         QT_TRANSLATE_NOOP("QObject", "Scan to other apps. Scanned\nor translated text is typed in"),
-         ui.externalToolTipPoint, inward},
-        {ui.frameBalloonInternal, QT_TRANSLATE_NOOP("QObject", "Quovi App"), ui.internalToolTipPoint, inward},
-    };
-    for (const auto &entry : balloons) {
-        if (entry.balloon == ui.frameBalloonBattery && m_batteryPercentage <= 0)
-            continue;
-        entry.balloon->setText(trObject(entry.text));
-        entry.balloon->show(entry.anchor, entry.position, 10);
-    }
-    repaintMini();
-    m_helpModeLock.unlock();
-}
-
-void MiniMasterForm::hideToolTips()
-{
-    if (!m_helpModeLock.tryLock())
-        return;
-    MiniUiRef &ui = *m_uiRef;
-    setIsHelpActivated(false);
-    for (BalloonWidget *balloon : {ui.frameBalloonSettings, ui.frameBalloonActionText, ui.frameBalloonMinimize,
-                                   ui.frameBalloonBattery, ui.frameBalloonExternal, ui.frameBalloonInternal})
-        balloon->hide();
-    m_helpModeLock.unlock();
-    repaintMini();
-}
-
-void MiniMasterForm::onTimer()
-{
-    QPushButton *help = m_uiRef->pbAlert;
-    const QRect area(help->mapToGlobal(QPoint(0, 0)), help->size());
-    if (m_isHelpActivated && !area.contains(QCursor::pos()))
-        hideToolTips();
-}

@@ -6,6 +6,7 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
+#include "miniwindow/MiniWindowLog.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/QMouseFrame.h"
 #include "widgets/QResizePB.h"
@@ -16,10 +17,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
-
-Q_LOGGING_CATEGORY(lcMiniWindow, "quovi.miniwindow")
 
 namespace {
 

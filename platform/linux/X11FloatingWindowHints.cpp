@@ -2,8 +2,9 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QVector>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,25 +17,86 @@ namespace {
 constexpr long kNetWmStateAdd = 1;
 // Source indication of a normal application.
 constexpr long kSourceApplication = 1;
+constexpr int kRetryMs = 100;
+constexpr int kAttempts = 50;
 
-QVector<Atom> currentStates(Display *display, Window window, Atom state)
+// Asks the window manager, until it has done so, to keep one window out of
+// the taskbar and the pager. The toolkit writes the window's whole state
+// property when it maps the window, so the states cannot be written before;
+// and a request that reaches the window manager before it manages the
+// window is dropped. Hence a request after each short wait while the states
+// are missing, and an end once they are there or after a few seconds.
+class TaskbarStateKeeper : public QObject
 {
-    QVector<Atom> states;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
-                           &data) == Success
-        && type == XA_ATOM && format == 32) {
-        const Atom *atoms = reinterpret_cast<const Atom *>(data);
-        states = QVector<Atom>(atoms, atoms + count);
+public:
+    TaskbarStateKeeper(QWindow *window, Display *display)
+        : QObject(window)
+        , m_display(display)
+        , m_window(static_cast<Window>(window->winId()))
+        , m_state(XInternAtom(display, "_NET_WM_STATE", False))
+        , m_skipTaskbar(XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False))
+        , m_skipPager(XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &TaskbarStateKeeper::check);
+        m_timer.start(kRetryMs);
     }
-    if (data)
-        XFree(data);
-    return states;
-}
+
+    ~TaskbarStateKeeper() override { XCloseDisplay(m_display); }
+
+private:
+    void check()
+    {
+        if (hasStates() || ++m_attempts > kAttempts) {
+            m_timer.stop();
+            deleteLater();
+            return;
+        }
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = m_window;
+        request.xclient.message_type = m_state;
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = kNetWmStateAdd;
+        request.xclient.data.l[1] = static_cast<long>(m_skipTaskbar);
+        request.xclient.data.l[2] = static_cast<long>(m_skipPager);
+        request.xclient.data.l[3] = kSourceApplication;
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &request);
+        XFlush(m_display);
+    }
+
+    bool hasStates() const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char *data = nullptr;
+        bool taskbar = false;
+        bool pager = false;
+        if (XGetWindowProperty(m_display, m_window, m_state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                               &remaining, &data)
+                == Success
+            && type == XA_ATOM && format == 32) {
+            const auto *atoms = reinterpret_cast<const Atom *>(data);
+            for (unsigned long i = 0; i < count; ++i) {
+                taskbar = taskbar || atoms[i] == m_skipTaskbar;
+                pager = pager || atoms[i] == m_skipPager;
+            }
+        }
+        if (data)
+            XFree(data);
+        return taskbar && pager;
+    }
+
+    Display *m_display;
+    Window m_window;
+    Atom m_state;
+    Atom m_skipTaskbar;
+    Atom m_skipPager;
+    QTimer m_timer;
+    int m_attempts = 0;
+};
 
 } // namespace
 
@@ -47,37 +109,11 @@ void X11FloatingWindowHints::keepOutOfTaskbar(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->isWindow())
         return;
+    window->winId();
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         qCWarning(lcWindowHints) << "no X display for the window hints";
         return;
     }
-    const Window id = static_cast<Window>(window->winId());
-    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    const Atom skipTaskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
-    const Atom skipPager = XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False);
-
-    // Before the window is mapped the window manager reads the property;
-    // once it manages the window it only takes requests to the root window.
-    // Both are made, so the hint holds whichever comes first.
-    QVector<Atom> states = currentStates(display, id, state);
-    for (const Atom wanted : {skipTaskbar, skipPager}) {
-        if (!states.contains(wanted))
-            states.append(wanted);
-    }
-    XChangeProperty(display, id, state, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char *>(states.constData()), states.size());
-
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = id;
-    request.xclient.message_type = state;
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = kNetWmStateAdd;
-    request.xclient.data.l[1] = static_cast<long>(skipTaskbar);
-    request.xclient.data.l[2] = static_cast<long>(skipPager);
-    request.xclient.data.l[3] = kSourceApplication;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
-    XCloseDisplay(display);
+    new TaskbarStateKeeper(window->windowHandle(), display);
 }

@@ -11,7 +11,9 @@
 #include "widgets/QMouseFrame.h"
 #include "widgets/QResizePB.h"
 
+#include <QCursor>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -47,6 +49,9 @@ private slots:
     void panelKeepsReadAloudInLineWithTranslation();
     void languageChangeRetranslates();
     void layoutDirectionChangeKeepsHeight();
+    void tooltips_data();
+    void tooltips();
+    void everyWidgetIsFilteredOnce();
 
 private:
     void attach(int side);
@@ -427,6 +432,100 @@ void TestMiniMasterForm::layoutDirectionChangeKeepsHeight()
     QCOMPARE(ui().stackedWidget->layoutDirection(), Qt::RightToLeft);
     QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("RTL/widget-mini-mode-RTL.png")));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestMiniMasterForm::tooltips_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("consumed");
+    QTest::newRow("copy") << 0 << "pbCopyOcr" << "" << true << true;
+    QTest::newRow("delete") << 1 << "pbDeleteOcr" << "" << true << true;
+    QTest::newRow("enabled translation switch") << 0 << "pbShowTranslation" << "" << false << false;
+    QTest::newRow("disabled translation switch") << 0 << "pbShowTranslation" << "image" << true << true;
+    QTest::newRow("header") << 1 << "lblActionHeader" << "" << true << true;
+    QTest::newRow("minimize") << 0 << "pbMinimize" << "" << true << true;
+    QTest::newRow("switch, upper half") << 0 << "pbOpenHideOcrAndTrans" << "upper" << true << true;
+    QTest::newRow("switch, lower half") << 1 << "pbOpenHideOcrAndTrans" << "lower" << true << true;
+    QTest::newRow("menu button") << 0 << "pbQuickStartModeShowPopUp" << "" << true << false;
+    QTest::newRow("battery without level") << 0 << "pbBattery" << "" << false << false;
+    QTest::newRow("battery") << 0 << "pbBattery" << "battery" << true << false;
+    QTest::newRow("help") << 1 << "pbAlert" << "" << true << false;
+    QTest::newRow("help mode") << 1 << "pbAlert" << "help mode" << false << false;
+    QTest::newRow("logo") << 0 << "lblLogo" << "" << false << false;
+}
+
+// Tooltips become the window's own balloon beside the widget; some are
+// consumed, so the widget's own tooltip does not show as well.
+void TestMiniMasterForm::tooltips()
+{
+    QFETCH(int, side);
+    QFETCH(QString, widget);
+    QFETCH(QString, condition);
+    QFETCH(bool, shown);
+    QFETCH(bool, consumed);
+    // A filter installed before the controller's sees what the controller
+    // lets through.
+    struct Seen : QObject
+    {
+        bool tooltip = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            tooltip = tooltip || event->type() == QEvent::ToolTip;
+            return false;
+        }
+    } seen;
+    QWidget *form = side ? static_cast<QWidget *>(m_right.get()) : m_left.get();
+    QWidget *target = form->findChild<QWidget *>(widget);
+    QVERIFY(target);
+    target->installEventFilter(&seen);
+    attach(side);
+    m_controller->show();
+    m_controller->setScannerConnected(true);
+    if (condition == QLatin1String("image")) {
+        m_settings->setScanType(SCAN_IMAGE);
+        m_controller->setActionText();
+    }
+    if (condition == QLatin1String("battery"))
+        m_controller->setBatteryPercentage(60);
+    if (condition == QLatin1String("help mode"))
+        m_controller->setIsHelpActivated(true);
+    const QPoint local(target->width() / 2, condition == QLatin1String("upper") ? 5 : target->height() - 5);
+    QCursor::setPos(target->mapToGlobal(local));
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    QCOMPARE(ui().frameBalloon->isVisible(), shown);
+    QCOMPARE(seen.tooltip, !consumed);
+}
+
+void TestMiniMasterForm::everyWidgetIsFilteredOnce()
+{
+    attach(0);
+    attach(1);
+    attach(0);
+    m_controller->show();
+    m_controller->setScannerConnected(true);
+    // One tooltip shows the balloon once: a second filter would show it again
+    // after it was hidden by the first.
+    QWidget *target = ui().pbMinimize;
+    int shows = 0;
+    struct Counter : QObject
+    {
+        int *count;
+        explicit Counter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++*count;
+            return false;
+        }
+    } counter(&shows);
+    ui().frameBalloon->installEventFilter(&counter);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &help);
+    QCOMPARE(shows, 1);
 }
 
 QTEST_MAIN(TestMiniMasterForm)

@@ -2,6 +2,7 @@
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
+#include "settings/GlobalSettings.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
@@ -33,9 +34,14 @@ class TipsApplication : public QApplication
 public:
     using QApplication::QApplication;
     int tipsShown = 0;
+    QStringList speechErrors;
 
 public slots:
     void showPreferencesScanningTips() { ++tipsShown; }
+    void showMessageFormTtsError(WidgetSide side, QString text)
+    {
+        speechErrors << QStringLiteral("%1: %2").arg(int(side)).arg(text);
+    }
 };
 
 namespace {
@@ -181,6 +187,8 @@ private slots:
     void deleteGuard_data();
     void deleteGuard();
     void shapeFollowsPaintedBlocks();
+    void speechErrorsShowBesideTheDockingSide_data();
+    void speechErrorsShowBesideTheDockingSide();
 
 private:
     void attach(int side);
@@ -787,6 +795,30 @@ void TestSideForms::shapeFollowsPaintedBlocks()
 
     ui.frameBalloonSettings->show(ui.pbQuickStartModeShowPopUp, Below, 10);
     QVERIFY(m_form->paintedRegion().contains(rectOf(ui.frameBalloonSettings)));
+}
+
+void TestSideForms::speechErrorsShowBesideTheDockingSide_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no internet") << 0 << QStringList{"1: TtsError::NO_INTERNET_CONNECTION"};
+    QTest::newRow("language") << 1 << QStringList{"1: TtsError::LANGUAGE_NOT_SUPPORTED"};
+    QTest::newRow("general") << 2 << QStringList{"1: TtsError::GENERAL_ERROR"};
+    QTest::newRow("unknown") << 7 << QStringList();
+}
+
+// The left form's slot serves whichever side is configured.
+void TestSideForms::speechErrorsShowBesideTheDockingSide()
+{
+    QFETCH(int, error);
+    QFETCH(QStringList, shown);
+    qRegisterMetaType<WidgetSide>("WidgetSide");
+    QApp::getSettings()->setMiniFormSide(WIDGET_SIDE_RIGHT);
+    auto *app = qobject_cast<TipsApplication *>(qApp);
+    app->speechErrors.clear();
+    MiniForm left;
+    QVERIFY(QMetaObject::invokeMethod(&left, "onTtsErrorEvent", Q_ARG(TtsBase::TtsErrors, TtsBase::TtsErrors(error))));
+    QCOMPARE(app->speechErrors, shown);
 }
 
 int main(int argc, char *argv[])

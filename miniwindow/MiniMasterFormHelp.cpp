@@ -1,0 +1,206 @@
+// The mini window's help layer as far as the window core drives it: the
+// tooltips shown as the window's own balloon, the alert balloon, and help
+// mode with its balloons while the cursor rests on the help button.
+
+#include "miniwindow/MiniMasterForm.h"
+
+#include "app/QApp.h"
+#include "miniwindow/MiniInterface.h"
+#include "miniwindow/MiniUiRef.h"
+#include "widgets/BalloonWidget.h"
+#include "widgets/QMousePushButton.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kBalloonMs = 2000;
+constexpr int kTooltipSize = 9;
+constexpr int kHintSize = 10;
+
+QString trObject(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString alertStyle(const char *picture)
+{
+    return QStringLiteral("background-image:url(:/Images/widget/Images/widget/%1);background-repeat:no-repeat;"
+                          "background-position: center center;border:none;")
+        .arg(QLatin1String(picture));
+}
+
+struct Tooltip
+{
+    const char *text;
+    QWidget *anchor;
+    BalloonPosition position;
+    int size;
+    bool clearsGuide; // also: the event is consumed
+};
+
+} // namespace
+
+bool MiniMasterForm::OnGeneralEventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    return showTooltip(watched, false);
+}
+
+bool MiniMasterForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    return showTooltip(watched, true);
+}
+
+// The tooltip of a watched widget, first matching row wins; ownRowsOnly
+// limits the rows to those of the buttons the side form watches itself.
+// Returns whether the tooltip event is consumed.
+bool MiniMasterForm::showTooltip(QObject *watched, bool ownRowsOnly)
+{
+    MiniUiRef &ui = *m_uiRef;
+    const BalloonPosition inward = m_ui->getInterfaceLayoutDirection() == 1 ? LeftOf : RightOf;
+    Tooltip tip{nullptr, nullptr, Below, kTooltipSize, true};
+    if (watched == ui.pbCopyOcr) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "COPY_TOOLTIP_MSG"), ui.pbCopyOcr, Below, kTooltipSize, true};
+    } else if (watched == ui.pbDeleteOcr) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "DELETE_TOOLTIP_MSG"), ui.pbDeleteOcr, Below, kTooltipSize, true};
+    } else if (watched == ui.pbShowTranslation && !ui.pbShowTranslation->isEnabled()) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "TRANSLATION_DISABLED_TOOLTIP_MSG"), ui.pbShowTranslation, Below,
+               kTooltipSize, true};
+    } else if (ownRowsOnly) {
+        return false;
+    } else if (watched == ui.lblActionHeader) {
+        tip = {m_scannerConnected ? QT_TRANSLATE_NOOP("QObject", "Scan Mode")
+                                  : QT_TRANSLATE_NOOP("QObject", "DISCONNECTED_TOOLTIP_MSG"),
+               ui.lblActionHeader, inward, kTooltipSize, true};
+    } else if (watched == ui.pbMinimize) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "Minimize"), ui.pbMinimize, Below, kTooltipSize, true};
+    } else if (watched == ui.pbOpenHideOcrAndTrans) {
+        const QPoint cursor = ui.pbOpenHideOcrAndTrans->mapFromGlobal(QCursor::pos());
+        if (cursor.y() < ui.pbOpenHideOcrAndTrans->height() / 2)
+            tip = {QT_TRANSLATE_NOOP("QObject", "Scan to other apps. Scanned\nor translated text is typed in"),
+                   ui.externalToolTipPoint, inward, kTooltipSize, true};
+        else
+            tip = {QT_TRANSLATE_NOOP("QObject", "Quovi App"), ui.internalToolTipPoint, inward, kTooltipSize, true};
+    } else if (watched == ui.pbQuickStartModeShowPopUp) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "Settings"), ui.pbQuickStartModeShowPopUp, Below, kHintSize, false};
+    } else if (watched == ui.pbBattery && m_batteryPercentage > 0) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above, kHintSize, false};
+    } else if (watched == ui.pbAlert && !m_isHelpActivated) {
+        tip = {QT_TRANSLATE_NOOP("QObject", "TROUBLESHOOTING_TOOLTIP_MSG"), ui.pbAlert, Above, kHintSize, false};
+    } else {
+        return false;
+    }
+    if (tip.clearsGuide)
+        m_isGuideEnabled = false;
+    showBalloon(tip.anchor, trObject(tip.text), tip.size, tip.position, kBalloonMs);
+    return tip.clearsGuide;
+}
+
+void MiniMasterForm::showBalloon(QWidget *controlToBind, QString text, int size, BalloonPosition position,
+                                 int time)
+{
+    BalloonWidget *balloon = m_uiRef->frameBalloon;
+    m_balloonTimer.stop();
+    balloon->hide();
+    balloon->setText(text);
+    balloon->show(controlToBind, position, size);
+    if (time > 0)
+        m_balloonTimer.start(time);
+}
+
+void MiniMasterForm::hideBalloon(bool isInstant)
+{
+    BalloonWidget *balloon = m_uiRef->frameBalloon;
+    if (!isInstant && balloon->underMouse())
+        m_balloonTimer.start(kBalloonMs);
+    else
+        balloon->hide();
+}
+
+void MiniMasterForm::on_pbAlert_clicked(bool)
+{
+    emit hidePopup();
+}
+
+void MiniMasterForm::showGuide()
+{
+    QMutexLocker locker(&m_alertLock);
+    if (m_isGuideEnabled && m_currentData)
+        emit showGuide(m_currentData);
+}
+
+void MiniMasterForm::showHelpPicture()
+{
+    m_uiRef->pbAlert->setStyleSheet(alertStyle(m_isHelpActivated ? "help-activated.png" : "help.png"));
+    QApp::HandleStyleChange(m_uiRef->pbAlert);
+}
+
+void MiniMasterForm::setIsHelpActivated(bool active)
+{
+    m_isHelpActivated = active;
+    showHelpPicture();
+}
+
+void MiniMasterForm::showToolTips()
+{
+    if (!m_helpModeLock.tryLock())
+        return;
+    MiniUiRef &ui = *m_uiRef;
+    setIsHelpActivated(true);
+    const BalloonPosition inward = m_ui->getInterfaceLayoutDirection() == 1 ? LeftOf : RightOf;
+    const struct {
+        BalloonWidget *balloon;
+        const char *text;
+        QWidget *anchor;
+        BalloonPosition position;
+    } balloons[] = {
+        {ui.frameBalloonSettings, QT_TRANSLATE_NOOP("QObject", "Settings"), ui.pbQuickStartModeShowPopUp, Below},
+        {ui.frameBalloonActionText, QT_TRANSLATE_NOOP("QObject", "Scan Mode"), ui.lblActionHeader, inward},
+        {ui.frameBalloonMinimize, QT_TRANSLATE_NOOP("QObject", "Minimize"), ui.pbMinimize, Above},
+        {ui.frameBalloonBattery, QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above},
+        {ui.frameBalloonExternal,
+         QT_TRANSLATE_NOOP("QObject", "Scan to other apps. Scanned\nor translated text is typed in"),
+         ui.externalToolTipPoint, inward},
+        {ui.frameBalloonInternal, QT_TRANSLATE_NOOP("QObject", "Quovi App"), ui.internalToolTipPoint, inward},
+    };
+    for (const auto &entry : balloons) {
+        if (entry.balloon == ui.frameBalloonBattery && m_batteryPercentage <= 0)
+            continue;
+        entry.balloon->setText(trObject(entry.text));
+        entry.balloon->show(entry.anchor, entry.position, 10);
+    }
+    repaintMini();
+    m_helpModeLock.unlock();
+}
+
+void MiniMasterForm::hideToolTips()
+{
+    if (!m_helpModeLock.tryLock())
+        return;
+    MiniUiRef &ui = *m_uiRef;
+    setIsHelpActivated(false);
+    for (BalloonWidget *balloon : {ui.frameBalloonSettings, ui.frameBalloonActionText, ui.frameBalloonMinimize,
+                                   ui.frameBalloonBattery, ui.frameBalloonExternal, ui.frameBalloonInternal})
+        balloon->hide();
+    m_helpModeLock.unlock();
+    repaintMini();
+}
+
+void MiniMasterForm::onTimer()
+{
+    QPushButton *help = m_uiRef->pbAlert;
+    const QRect area(help->mapToGlobal(QPoint(0, 0)), help->size());
+    if (m_isHelpActivated && !area.contains(QCursor::pos()))
+        hideToolTips();
+}

@@ -69,6 +69,7 @@ private:
     void deliver(const QList<qint64> &codes);
 
     GlobalSettings *m_settings = nullptr;
+    GlobalSettings *m_programSettings = nullptr;
     RecordingNotifications *m_notifications = nullptr;
     FakeSystemPower *m_power = nullptr;
     ScannerEngine *m_engine = nullptr;
@@ -82,6 +83,7 @@ void TestEngineCommands::initTestCase()
 void TestEngineCommands::init()
 {
     m_settings = new GlobalSettings;
+    m_programSettings = QApp::getSettings();
     QApp::setSettings(m_settings);
     m_notifications = new RecordingNotifications;
     m_power = new FakeSystemPower;
@@ -94,7 +96,7 @@ void TestEngineCommands::cleanup()
     delete m_engine;
     delete m_power;
     delete m_notifications;
-    QApp::setSettings(nullptr);
+    QApp::setSettings(m_programSettings);
     delete m_settings;
 }
 

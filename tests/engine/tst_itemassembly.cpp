@@ -70,6 +70,7 @@ private:
     QList<Item> created() const;
 
     GlobalSettings *m_settings = nullptr;
+    GlobalSettings *m_programSettings = nullptr;
     ScannerEngine *m_engine = nullptr;
     QSignalSpy *m_created = nullptr;
     QList<QTcpSocket *> m_sockets;
@@ -87,6 +88,7 @@ void TestItemAssembly::initTestCase()
 void TestItemAssembly::init()
 {
     m_settings = new GlobalSettings;
+    m_programSettings = QApp::getSettings();
     QApp::setSettings(m_settings);
     m_engine = new ScannerEngine;
     m_engine->init(0);
@@ -101,7 +103,7 @@ void TestItemAssembly::cleanup()
     m_sessions.clear();
     delete m_created;
     delete m_engine;
-    QApp::setSettings(nullptr);
+    QApp::setSettings(m_programSettings);
     delete m_settings;
 }
 

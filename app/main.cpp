@@ -1,4 +1,5 @@
 #include "app/QApp.h"
+#include "app/TestEnvironment.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
@@ -88,6 +89,7 @@ int main(int argc, char *argv[])
     GlobalSettings::setDirectories(allUsersFolder, userFolder);
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
     applyOptions(app);
+    TestEnvironment::apply(app.getMiniMasterForm(), &app);
     QDir bundle(QCoreApplication::applicationDirPath());
     bundle.cdUp();
     bundle.cdUp();

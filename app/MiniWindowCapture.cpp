@@ -5,6 +5,7 @@
 #include "miniwindow/MiniUiRef.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -62,6 +63,7 @@ QString MiniWindowCapture::shownContent() const
                                                                                    : QLatin1String("panel"))
           << QStringLiteral("panel %1").arg(ui->f1->isVisibleTo(ui->page1) ? QLatin1String("open")
                                                                           : QLatin1String("closed"))
+          << QStringLiteral("counter ") + ui->lblOcrStack->text()
           << QStringLiteral("text ") + escaped(ui->txtOCRText->toPlainText())
           << QStringLiteral("translation ") + escaped(plainText(ui->lblTranslationText->text()));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

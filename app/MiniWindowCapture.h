@@ -23,8 +23,8 @@ public:
     MiniWindowCapture(MiniMasterForm *miniWindow, const QString &folder, QObject *parent = nullptr);
 
     // The report, one "key value" line each:
-    //   "shown 1|0", "mode strip|panel", "panel open|closed",
-    //   "text T" (the text panel's plain text), "translation T" (the
+    //   "shown 1|0", "mode strip|panel", "panel open|closed", "counter
+    //   N/M" (the history position the window shows), "text T" (the text panel's plain text), "translation T" (the
     //   translation area's plain text), T with "\" written "\\" and line
     //   breaks "\n"; then "button NAME X Y" for every visible button, at
     //   its centre in screen coordinates.

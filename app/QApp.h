@@ -111,6 +111,9 @@ public:
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
+    PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
+    LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
+    CheckSettingsDialog *getCheckSettingsDialog() const { return m_CheckSettingsDialog.get(); }
 
     // The engine link's scanner-connected state.
     bool isScannerConnected() const;

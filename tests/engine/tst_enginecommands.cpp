@@ -6,6 +6,7 @@
 #include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
 #include "support/SignalRecorder.h"
+#include "support/TestTimeouts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -406,11 +407,18 @@ void TestEngineCommands::overDBus()
     ScannerEngine engine;
     FakeSystemPower power;
     engine.attachSystem(&appSide, &power);
-    QSignalSpy connected(&engine, &ScannerEngine::scannerConnected);
+    SignalRecorder recorder;
+    recorder.watch(&engine, SIGNAL(scannerConnected(bool)));
+    recorder.watch(&engine, SIGNAL(battaryPrecentageChanged(int,bool)));
+    recorder.watch(&engine, SIGNAL(scannerEndScan()));
 
-    QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({1, 1000080})));
-    QTRY_COMPARE(connected.count(), 1);
-    QTRY_COMPARE(commandsSeen.count(), 6);
+    QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({1, 1000080, 4})));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lines(),
+                              (QStringList{QStringLiteral("scannerConnected(true)"),
+                                           QStringLiteral("battaryPrecentageChanged(80, false)"),
+                                           QStringLiteral("scannerEndScan()")}),
+                              kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(commandsSeen.count(), 6, kAnswerTimeoutMs);
     Codes seen;
     for (const QList<QVariant> &signal : qAsConst(commandsSeen)) {
         const Entries entries = signal.at(1).value<Entries>();

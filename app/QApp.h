@@ -14,21 +14,26 @@
 class AutoUpdate;
 class BarcodeDialog;
 class CheckSettingsDialog;
+class ClipboardController;
 class ContactUsForm;
 class DropDownMenuForm;
 class EngineHostController;
 class ErrorMessageForm;
+class ForgroundMonitor;
 class GlobalSettings;
 class GuideForm;
 class HttpRequestWorker;
 class ICursorWatcher;
 class InstallationForm;
+class InternetMonitor;
 class ItemTranslator;
 class LanguageSelectionForm;
 class MiniForm;
+class MessageForm;
 class MiniInterface;
 class MiniMasterForm;
 class MiniRightForm;
+class NetworkReqMan;
 class PcInfoManager;
 class PreferencesForm;
 class QThread;
@@ -41,6 +46,7 @@ class SystemPower;
 class SendStatistics;
 class SplashForm;
 class TourForm;
+class TTSControl;
 class UpdateManager;
 class WindowValues;
 
@@ -69,6 +75,8 @@ public:
     // answers (not owned); for tests.
     static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
+    // The read-aloud service; null until init() has made it.
+    static TTSControl *getTts() { return s_tts; }
 
     // The program's translator of scanned items: the translation gateway's
     // unless another is installed; with none, every translation fails at
@@ -123,7 +131,15 @@ public:
     MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
+    MessageForm *getMessageForm() const { return m_MessageForm.get(); }
+    ClipboardController *getClipboardController() const { return m_ClipboardController; }
+    InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
+    ForgroundMonitor *getForgroundMonitor() const { return m_ForgroundMonitor; }
+    NetworkReqMan *getNetworkReqMan() const { return m_NetworkReqMan.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
+    PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
+    LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
+    CheckSettingsDialog *getCheckSettingsDialog() const { return m_CheckSettingsDialog.get(); }
 
     // The engine link's scanner-connected state.
     bool isScannerConnected() const;
@@ -177,8 +193,11 @@ private:
     // The permanent connections.
     void connectAlwaysOnEvents();
     void loadSettings();
+    // The start-up job's window steps; on the GUI thread.
+    void fillWindows();
     void startHttpWorker();
     void stopHttpWorker();
+    void startInternetMonitor();
 
     static GlobalSettings *s_settings;
     static QString s_currentLanguage;
@@ -189,15 +208,22 @@ private:
     static ScannerEngine *s_engine;
     static ItemTranslator *s_translator;
     static PcInfoManager *s_info;
+    static TTSControl *s_tts;
 
     std::unique_ptr<AutoUpdate> m_AutoUpdate;
     std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
     std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;
     std::unique_ptr<MiniRightForm> m_MiniRightForm;
     std::unique_ptr<SplashForm> m_SplashForm;
+    std::unique_ptr<MessageForm> m_MessageForm;
     std::unique_ptr<DropDownMenuForm> m_RightDropDownMenu;
     std::unique_ptr<DropDownMenuForm> m_LeftDropDownMenu;
     std::unique_ptr<PreferencesForm> m_PreferencesForm;
+    // Child of this object.
+    ClipboardController *m_ClipboardController;
+    std::unique_ptr<InternetMonitor> m_InternetMonitor;
+    // Child of this object.
+    ForgroundMonitor *m_ForgroundMonitor;
     std::unique_ptr<UpdateManager> m_UpdateManager;
     std::unique_ptr<TourForm> m_TourForm;
     std::unique_ptr<ContactUsForm> m_ContactUsForm;
@@ -214,6 +240,7 @@ private:
     QTranslator m_Translator;
     bool m_Started = false;
     std::unique_ptr<SendStatistics> m_SendStatistics;
+    std::unique_ptr<NetworkReqMan> m_NetworkReqMan;
     std::unique_ptr<PcInfoManager> m_PcInfoManager;
     // Lives on m_HttpThread; deleted there when the thread ends.
     HttpRequestWorker *m_HttpRequestWorker = nullptr;

@@ -1,12 +1,13 @@
 #include "app/QApp.h"
 #include "preferences/LanguageSelectionForm.h"
-#include "resources/QuoviResources.h"
 #include "settings/GlobalSettings.h"
-#include "support/TempSettingsDir.h"
+#include "support/DefaultSettings.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 class TestLanguageSelectionForm : public QObject
 {
@@ -21,27 +22,21 @@ private slots:
 private:
     QList<QPushButton *> buttons(LanguageSelectionForm &form) const;
 
-    TempSettingsDir m_dirs;
-    GlobalSettings *m_settings = nullptr;
+    std::unique_ptr<DefaultSettings> m_settings;
     QList<EngineLanguageMeta> m_languages;
 };
 
 void TestLanguageSelectionForm::initTestCase()
 {
-    QApp::initTypes();
-    initQuoviResources();
-    GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
-    m_settings = new GlobalSettings;
-    QApp::setSettings(m_settings);
-    QVERIFY(m_settings->init(true));
-    m_languages = m_settings->getEngineLanguages().mid(0, 5);
+    m_settings = std::make_unique<DefaultSettings>();
+    QVERIFY(m_settings->load());
+    m_languages = m_settings->get()->getEngineLanguages().mid(0, 5);
     QCOMPARE(m_languages.size(), 5);
 }
 
 void TestLanguageSelectionForm::cleanupTestCase()
 {
-    QApp::setSettings(nullptr);
-    delete m_settings;
+    m_settings.reset();
 }
 
 QList<QPushButton *> TestLanguageSelectionForm::buttons(LanguageSelectionForm &form) const

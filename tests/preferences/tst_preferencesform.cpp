@@ -1,14 +1,15 @@
 #include "app/QApp.h"
 #include "preferences/PreferencesForm.h"
-#include "resources/QuoviResources.h"
 #include "settings/GlobalSettings.h"
-#include "support/TempSettingsDir.h"
+#include "support/DefaultSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 // The settings window shows what the settings announce without answering
 // back, and reports only the user's own choices.
@@ -24,27 +25,21 @@ private slots:
     void handButtonsFollowAndReport();
 
 private:
-    TempSettingsDir m_dirs;
-    GlobalSettings *m_settings = nullptr;
+    std::unique_ptr<DefaultSettings> m_settings;
     QList<separatorOption> m_separators;
 };
 
 void TestPreferencesForm::initTestCase()
 {
-    QApp::initTypes();
-    initQuoviResources();
-    GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
-    m_settings = new GlobalSettings;
-    QApp::setSettings(m_settings);
-    QVERIFY(m_settings->init(true));
-    m_separators = m_settings->getAvailableSeparators();
+    m_settings = std::make_unique<DefaultSettings>();
+    QVERIFY(m_settings->load());
+    m_separators = m_settings->get()->getAvailableSeparators();
     QVERIFY(m_separators.size() > 2);
 }
 
 void TestPreferencesForm::cleanupTestCase()
 {
-    QApp::setSettings(nullptr);
-    delete m_settings;
+    m_settings.reset();
 }
 
 void TestPreferencesForm::announcedSeparatorIsShownQuietly()

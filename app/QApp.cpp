@@ -1,6 +1,9 @@
 #include "app/QApp.h"
 
-#include "app/ICursorWatcher.h"
+#include "app/ClipboardController.h"
+#include "app/ForgroundMonitor.h"
+#include "app/InternetMonitor.h"
+#include "app/MacUtils.h"
 #include "app/SimpleWorker.h"
 #include "app/WindowValues.h"
 #include "engine/DataReq.h"
@@ -29,14 +32,15 @@
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
+#include "speech/AmazonTts.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "speech/TTSControl.h"
 #include "translation/GoogleTranslator.h"
 #include "widgets/ErrorMessageForm.h"
+#include "widgets/MessageForm.h"
 #include "widgets/SplashForm.h"
 
-#include <QCloseEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMetaType>
@@ -48,8 +52,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcApp, "quovi.app")
-
-constexpr int kCursorPollMs = 100;
 
 } // namespace
 
@@ -71,6 +73,7 @@ QString QApp::s_currentLanguage = QStringLiteral("en_US");
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;
 PcInfoManager *QApp::s_info = nullptr;
+TTSControl *QApp::s_tts = nullptr;
 
 QApp::QApp(const QString &id, int &argc, char **argv)
     : SingleInstanceApplication(id, argc, argv)
@@ -79,9 +82,13 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     , m_CheckSettingsDialog(std::make_unique<CheckSettingsDialog>())
     , m_MiniRightForm(std::make_unique<MiniRightForm>())
     , m_SplashForm(std::make_unique<SplashForm>())
+    , m_MessageForm(std::make_unique<MessageForm>())
     , m_RightDropDownMenu(std::make_unique<DropDownMenuForm>())
     , m_LeftDropDownMenu(std::make_unique<DropDownMenuForm>())
     , m_PreferencesForm(std::make_unique<PreferencesForm>())
+    , m_ClipboardController(std::make_unique<ClipboardController>(nullptr, m_SplashForm->winId()))
+    , m_InternetMonitor(std::make_unique<InternetMonitor>())
+    , m_ForgroundMonitor(std::make_unique<ForgroundMonitor>())
     , m_UpdateManager(std::make_unique<UpdateManager>())
     , m_TourForm(std::make_unique<TourForm>(s_engine))
     , m_ContactUsForm(std::make_unique<ContactUsForm>())
@@ -106,10 +113,12 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     s_info = m_PcInfoManager.get();
     startHttpWorker();
 
+    m_MessageForm->setMiniWindow(m_MiniMasterForm.get());
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
 
     hookWindows();
+    connectConstructorEvents();
 
     m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
                                                     m_BarcodeDialog.get());
@@ -120,6 +129,7 @@ QApp::~QApp()
 {
     GlobalSettings::setWindowValues(nullptr);
     m_CursorTimer.stop();
+    MacUtils::waitForTyping();
     m_MiniMasterForm.reset();
     m_PreferencesForm.reset();
     m_UpdateManager.reset();
@@ -130,6 +140,8 @@ QApp::~QApp()
     m_PcInfoManager.reset();
     m_SendStatistics.reset();
     stopHttpWorker();
+    delete s_tts;
+    s_tts = nullptr;
     delete s_engineHostController;
     s_engineHostController = nullptr;
     delete s_engine;
@@ -184,14 +196,15 @@ void QApp::hookWindows()
         m_SplashForm.get(),      m_InstallationForm.get(), m_MiniForm.get(),        m_MiniRightForm.get(),
         m_RightDropDownMenu.get(), m_LeftDropDownMenu.get(), m_PreferencesForm.get(), m_TourForm.get(),
         m_ContactUsForm.get(),   m_GuideForm.get(),        m_ErrorMessageForm.get(), m_LanguageSelectionForm.get(),
+        m_MessageForm.get(),
     };
-    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
-        connect(window, &QCloseableWidget::windowClosedEvent, this, &QApp::handleCloseEvent);
 }
 
 void QApp::init()
 {
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
+    auto speechEngine = QSharedPointer<TtsBase>(new AmazonTts());
+    s_tts = new TTSControl(speechEngine);
 
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
     worker.start(QThreadPool::globalInstance());
@@ -199,15 +212,13 @@ void QApp::init()
 
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
-    s_settings->initSubscribers();
-
-    m_CursorTimer.setInterval(kCursorPollMs);
-    connect(&m_CursorTimer, &QTimer::timeout, this, &QApp::onTime);
-    m_CursorTimer.start();
+    connectMiniForm();
+    connectInitEvents(speechEngine.data());
 }
 
 bool QApp::doOnInit(void *)
 {
+    s_tts->start();
     loadSettings();
     s_settings->initLanguage();
     return true;
@@ -227,26 +238,13 @@ void QApp::loadSettings()
     s_settings->init(true);
 }
 
-void QApp::connectAlwaysOnEvents()
-{
-    EngineHostController *supervisor = s_engineHostController;
-    connect(s_engine, &ScannerEngine::OnSystemHibernate, supervisor, &EngineHostController::handleOnSystemHibernate);
-    connect(s_engine, &ScannerEngine::OnSystemResume, supervisor, &EngineHostController::handleOnSystemResume);
-    connect(s_engine, &ScannerEngine::systemShotDown, supervisor, &EngineHostController::stop);
-    connect(s_engine, &ScannerEngine::systemShotDown, s_engine, &ScannerEngine::applicationSystemClosing);
-    connect(s_engine, &ScannerEngine::systemShotDown, this, &QApp::exitApp);
-
-    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
-    connect(this, &QCoreApplication::aboutToQuit, s_engine, &ScannerEngine::applicationSystemClosing);
-    connect(this, &QCoreApplication::aboutToQuit, s_settings, &GlobalSettings::saveSettings);
-    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
-    connect(this, &QCoreApplication::aboutToQuit, this, &QApp::exitApp);
-}
-
 void QApp::start()
 {
     s_engine->init();
     s_engineHostController->init();
+    m_ForgroundMonitor->setWindowIds({m_SplashForm->winId(), m_MiniForm->winId(), m_MiniRightForm->winId(),
+                                      m_PreferencesForm->winId(), m_LanguageSelectionForm->winId()});
+    m_ForgroundMonitor->start();
     if (s_settings->getIsFirstStart())
         s_settings->setStartOnStartup(false);
     showMiniForm();
@@ -302,56 +300,6 @@ void QApp::loadPhaseChanged(QString text)
 void QApp::exitApp()
 {
     exit(0);
-}
-
-void QApp::makeActivationWindow(QWidget *window)
-{
-    setActivationWindow(window, true);
-}
-
-void QApp::showMiniForm()
-{
-    m_PreferencesForm->hide();
-    if (s_settings->getIsTourCompleated()) {
-        m_TourForm->hide();
-        m_MiniMasterForm->show();
-        makeActivationWindow(attachedSideForm());
-        return;
-    }
-    m_MiniMasterForm->hide();
-    m_TourForm->show();
-    makeActivationWindow(m_TourForm.get());
-    s_settings->setIsTourCompleated(true);
-}
-
-MiniInterface *QApp::attachedSideForm() const
-{
-    if (m_MiniMasterForm->getSide() == WIDGET_SIDE_RIGHT)
-        return m_MiniRightForm.get();
-    return m_MiniForm.get();
-}
-
-void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
-{
-    if (form == m_MiniForm.get() || form == m_MiniRightForm.get()) {
-        exit(0);
-        return;
-    }
-    event->accept();
-    showMiniForm();
-}
-
-void QApp::setCursorWatcher(ICursorWatcher *watcher)
-{
-    if (!m_CursorWatchers.contains(watcher))
-        m_CursorWatchers.append(watcher);
-}
-
-void QApp::onTime()
-{
-    const QPoint position = QCursor::pos();
-    for (ICursorWatcher *watcher : qAsConst(m_CursorWatchers))
-        watcher->checkCursor(position);
 }
 
 void QApp::HandleStyleChange(QWidget *widget)

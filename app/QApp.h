@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/SingleInstanceApplication.h"
+#include "settings/SettingsTypes.h"
 
 #include <QJsonDocument>
 #include <QList>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QTranslator>
@@ -14,23 +16,28 @@
 class AutoUpdate;
 class BarcodeDialog;
 class CheckSettingsDialog;
+class ClipboardController;
 class ContactUsForm;
 class DropDownMenuForm;
 class EngineHostController;
 class ErrorMessageForm;
+class ForgroundMonitor;
 class GlobalSettings;
 class GuideForm;
 class HttpRequestWorker;
 class ICursorWatcher;
 class InstallationForm;
+class InternetMonitor;
 class ItemTranslator;
 class LanguageSelectionForm;
+class MessageForm;
 class MiniForm;
 class MiniInterface;
 class MiniMasterForm;
 class MiniRightForm;
 class PcInfoManager;
 class PreferencesForm;
+class ProcessedImageData;
 class QThread;
 class QCloseableWidget;
 class QCloseEvent;
@@ -39,6 +46,8 @@ class SystemNotifications;
 class SystemPower;
 class SendStatistics;
 class SplashForm;
+class TTSControl;
+class TtsBase;
 class TourForm;
 class UpdateManager;
 class WindowValues;
@@ -68,6 +77,8 @@ public:
     // answers (not owned); for tests.
     static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
+    // The read-aloud controller; null until init.
+    static TTSControl *getTTSControl() { return s_tts; }
 
     // The program's translator of scanned items: the translation gateway's
     // unless another is installed; with none, every translation fails at
@@ -111,6 +122,20 @@ public:
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
+    MiniForm *getMiniForm() const { return m_MiniForm.get(); }
+    MiniRightForm *getMiniRightForm() const { return m_MiniRightForm.get(); }
+    // The drop-down menu serving the side form of that side.
+    DropDownMenuForm *getDropDownMenu(WidgetSide side) const;
+    GuideForm *getGuideForm() const { return m_GuideForm.get(); }
+    ContactUsForm *getContactUsForm() const { return m_ContactUsForm.get(); }
+    AutoUpdate *getAutoUpdate() const { return m_AutoUpdate.get(); }
+    UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
+    MessageForm *getMessageForm() const { return m_MessageForm.get(); }
+    ClipboardController *getClipboardController() const { return m_ClipboardController.get(); }
+    ForgroundMonitor *getForgroundMonitor() const { return m_ForgroundMonitor.get(); }
+    InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
+    // Whether the mini window's own connections are in place.
+    bool isMiniFormConnected() const { return m_MiniFormConnected; }
 
     // The engine link's scanner-connected state.
     bool isScannerConnected() const;
@@ -131,6 +156,10 @@ public:
     // watcher once.
     void setCursorWatcher(ICursorWatcher *watcher);
 
+    // The scan-tip popup for the item beside the mini window on that side;
+    // it hides itself after 4000 ms.
+    void showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side);
+
 public slots:
     // Shows the text on the splash window; from another thread the text is
     // forwarded to the GUI thread.
@@ -142,6 +171,33 @@ public slots:
     void handleScanSelectCancelled();
     // The mini window, or the tour until the tour has been completed once.
     void showMiniForm();
+    // The mini window with its text panel open, or the tour until the tour
+    // has been completed once.
+    void showMiniFormWithControls();
+    void showTour();
+    // The tour, running only its scanner-connection part.
+    void showConnectOnlyOnTour();
+    void showPreferences();
+    void showPreferencesScanningTips();
+    // A speech error text in the scan-tip popup on that side.
+    void showMessageFormTtsError(WidgetSide side, QString text);
+    // Docks the mini window to that side: the side's form is attached, the
+    // other one hidden, and the popup requests go to that side's menu.
+    // Other values change nothing.
+    void setMiniFormSide(WidgetSide side);
+    // The mini window's own connections, while it (not the tour) receives
+    // new items. Each is idempotent.
+    void connectMiniForm();
+    void disconnectMiniForm();
+    // The paste route exists exactly while the mini window is visible.
+    void OnMiniFormShow();
+    void OnMiniFormHide();
+    // A support request from the support form; with imageNeeded the current
+    // scanned item goes along.
+    void helpRequestWasAsked(QString name, QString email, QString message, bool imageNeeded);
+    // A downloaded update package: started only when the user agrees and
+    // the package is verified as authentic.
+    void updateReady(QString filePath);
     // A close of a side form of the mini window ends the program; any other
     // hooked window closes and the mini window comes back.
     void handleCloseEvent(QWidget *form, QCloseEvent *event);
@@ -157,8 +213,24 @@ private:
     void makeActivationWindow(QWidget *window);
     // The side form the mini window controller drives.
     MiniInterface *attachedSideForm() const;
-    // The permanent connections.
+    // The connections made once, by the constructor, init and the
+    // permanent group.
+    void connectConstructorEvents();
+    void connectInitEvents(TtsBase *speechEngine);
     void connectAlwaysOnEvents();
+    void connectSettingsEvents();
+    void connectEngineEvents();
+    void connectMiniMasterEvents();
+    void connectMenuEvents(DropDownMenuForm *menu);
+    void connectPreferencesEvents();
+    void connectTourEvents();
+    void connectServiceEvents();
+    // Makes (connect true) or removes the mini window's own connections.
+    void wireMiniForm(bool connect);
+    // The mini window's popup requests go to that side's menu only.
+    void routePopupTo(WidgetSide side);
+    void hideMainWindows();
+    void showTourWindow();
     void loadSettings();
     void startHttpWorker();
     void stopHttpWorker();
@@ -172,15 +244,20 @@ private:
     static ScannerEngine *s_engine;
     static ItemTranslator *s_translator;
     static PcInfoManager *s_info;
+    static TTSControl *s_tts;
 
     std::unique_ptr<AutoUpdate> m_AutoUpdate;
     std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
     std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;
     std::unique_ptr<MiniRightForm> m_MiniRightForm;
     std::unique_ptr<SplashForm> m_SplashForm;
+    std::unique_ptr<MessageForm> m_MessageForm;
     std::unique_ptr<DropDownMenuForm> m_RightDropDownMenu;
     std::unique_ptr<DropDownMenuForm> m_LeftDropDownMenu;
     std::unique_ptr<PreferencesForm> m_PreferencesForm;
+    std::unique_ptr<ClipboardController> m_ClipboardController;
+    std::unique_ptr<InternetMonitor> m_InternetMonitor;
+    std::unique_ptr<ForgroundMonitor> m_ForgroundMonitor;
     std::unique_ptr<UpdateManager> m_UpdateManager;
     std::unique_ptr<TourForm> m_TourForm;
     std::unique_ptr<ContactUsForm> m_ContactUsForm;

@@ -58,6 +58,9 @@ public:
     void setUI(MiniInterface *form, WidgetSide side);
     // Rewrites every widget of the attached form from the stored state.
     void setupState();
+    // The language lists of the translate-to and scanning-language menus.
+    void setTranslationLanguages(const QList<LanguageMeta> &languages);
+    void setScanningLanguages(const QList<EngineLanguageMeta> &languages);
     // Moves the window to the x of its side and to y, kept between the top
     // of the work area (at least the desktop's top bar) and 300 pixels above
     // its bottom.
@@ -184,6 +187,20 @@ public slots:
     void on_pbSayOutAloudTranslation_clicked(bool checked);
     void on_pbSayOutAloud_clicked(bool checked);
     void on_pbAlert_clicked(bool checked);
+    // Connected by the application object.
+    void sayAloudCompleted();
+    void ocrLanguageChanged(EngineLanguageMeta language);
+    void setTranslationLanguage(LanguageMeta language);
+    void getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,
+                           bool isError);
+    void ocrCountChanged(int count);
+    void currentIndexChanged(int index);
+    void setCurrentIndexesState(int index, int count);
+    void handleNewResultAtIndex(int index);
+    void handleMoveResultAtIndex(int index);
+    void on_readAloudDropDownMenuButtonPressed(bool pressed);
+    void resetPopupIcon();
+    void OnFeatureAvailabilityChanged(Features features);
     // Hides the alert balloon; one under the mouse stays until the mouse
     // leaves it, unless isInstant.
     void hideBalloon(bool isInstant = false);
@@ -236,6 +253,10 @@ private:
     bool m_previusArrowAvailable = false;
     bool m_isVisible = false;
     bool m_firstShowDone = false;
+    int m_currentIndex = -1;
+    Features m_features;
+    QList<LanguageMeta> m_translationLanguages;
+    QList<EngineLanguageMeta> m_scanningLanguages;
 
     // One per program, shared by whichever form is attached.
     static QSharedPointer<ProcessedImageData> m_currentData;

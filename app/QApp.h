@@ -122,6 +122,9 @@ public:
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
+    PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
+    LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
+    CheckSettingsDialog *getCheckSettingsDialog() const { return m_CheckSettingsDialog.get(); }
     MiniForm *getMiniForm() const { return m_MiniForm.get(); }
     MiniRightForm *getMiniRightForm() const { return m_MiniRightForm.get(); }
     // The drop-down menu serving the side form of that side.

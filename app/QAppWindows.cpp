@@ -90,7 +90,7 @@ void QApp::showTour()
 
 void QApp::showConnectOnlyOnTour()
 {
-    //PENDING m_TourForm->setOneTimeConnectOnly();
+    m_TourForm->setOneTimeConnectOnly();
     showTour();
 }
 
@@ -108,7 +108,7 @@ void QApp::showPreferencesScanningTips()
     m_TourForm->hide();
     m_LeftDropDownMenu->hide();
     m_RightDropDownMenu->hide();
-    //PENDING m_PreferencesForm->showSanningTips();
+    m_PreferencesForm->showSanningTips();
     m_PreferencesForm->show();
     makeActivationWindow(m_PreferencesForm.get());
 }

@@ -1,6 +1,19 @@
 #include "services/AutoUpdate.h"
 
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+
 #include "ui_AutoUpdate.h"
+
+#include <QLoggingCategory>
+#include <QVersionNumber>
+#include <QXmlStreamReader>
+
+namespace {
+Q_LOGGING_CATEGORY(lcUpdate, "quovi.update")
+
+const char kProgramVersion[] = "4.0.8";
+} // namespace
 
 AutoUpdate::AutoUpdate(QWidget *parent)
     : QDialog(parent)
@@ -22,4 +35,61 @@ bool AutoUpdate::isAutoUpdateChecked() const
 void AutoUpdate::setUpdateCheckbox(bool checked)
 {
     ui->checkBox->setChecked(checked);
+}
+
+void AutoUpdate::updateCheckBoxHandler(bool status)
+{
+    setUpdateCheckbox(status);
+}
+
+bool AutoUpdate::isServerVersionHigher(const QString &current, const QString &server)
+{
+    const QVersionNumber serverVersion = QVersionNumber::fromString(server);
+    return !serverVersion.isNull()
+        && QVersionNumber::compare(serverVersion, QVersionNumber::fromString(current)) > 0;
+}
+
+void AutoUpdate::checkForUpdatesHandler()
+{
+    m_currentVersion = QLatin1String(kProgramVersion);
+    emit sendUpdateRequest(m_currentVersion, QStringLiteral("mac"), QStringLiteral("quovi"), QString());
+}
+
+void AutoUpdate::updateReqResultReadyHandler(QString response, bool isError)
+{
+    qCDebug(lcUpdate).noquote() << "the response is: " << response;
+    if (!isError)
+        parseResponse(response);
+    showUpdateWindow();
+}
+
+void AutoUpdate::parseResponse(const QString &response)
+{
+    QXmlStreamReader reader(response);
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("ErrorMessage")) {
+            qCDebug(lcUpdate).noquote() << "an error had occurred\t" << reader.readElementText();
+        } else if (name == QLatin1String("Version")) {
+            m_serverVersion = reader.readElementText();
+            qCDebug(lcUpdate).noquote() << "\t" << m_serverVersion;
+        } else if (name == QLatin1String("Url")) {
+            m_url = reader.readElementText();
+            qCDebug(lcUpdate).noquote() << "\t" << m_url;
+        }
+    }
+}
+
+void AutoUpdate::showUpdateWindow()
+{
+    if (QApp::getSettings() && QApp::getSettings()->getIsFirstStart()) {
+        setUpdateCheckbox(true);
+        emit updateLookForUpdateCB(true);
+    }
+    if (!isAutoUpdateChecked() || !isServerVersionHigher(m_currentVersion, m_serverVersion))
+        return;
+    show();
+    setFixedSize(size());
 }

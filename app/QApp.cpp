@@ -41,10 +41,8 @@
 #include "widgets/MessageForm.h"
 #include "widgets/SplashForm.h"
 
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QMetaType>
-#include <QStyle>
 #include <QThread>
 #include <QThreadPool>
 #include <QWindow>
@@ -123,6 +121,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
                                                     m_BarcodeDialog.get());
     GlobalSettings::setWindowValues(m_WindowValues.get());
+    applayStyles();
 }
 
 QApp::~QApp()
@@ -302,33 +301,3 @@ void QApp::exitApp()
     exit(0);
 }
 
-void QApp::HandleStyleChange(QWidget *widget)
-{
-    const ColorMapTable colorMap = getSettings()->getColorMap();
-    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
-    widgets.append(widget);
-    // Every sheet is replaced before any widget is polished or painted, so
-    // no widget is ever styled with a sheet that still holds tokens.
-    for (QWidget *current : qAsConst(widgets)) {
-        if (auto *label = qobject_cast<QLabel *>(current)) {
-            // Setting a label's text drops its picture, so only a text with
-            // tokens is set again.
-            const QString text = GlobalSettings::applyColorMap(label->text(), colorMap);
-            if (text != label->text()) {
-                label->setText(QString());
-                label->setText(text);
-            }
-        }
-        const QString sheet = GlobalSettings::applyColorMap(current->styleSheet(), colorMap);
-        if (sheet != current->styleSheet())
-            current->setStyleSheet(sheet);
-    }
-    for (QWidget *current : qAsConst(widgets)) {
-        current->style()->unpolish(current);
-        current->style()->polish(current);
-        current->repaint();
-    }
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->repaint();
-}

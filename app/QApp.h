@@ -41,6 +41,7 @@ class ProcessedImageData;
 class QThread;
 class QCloseableWidget;
 class QCloseEvent;
+class QLocale;
 class ScannerEngine;
 class SystemNotifications;
 class SystemPower;
@@ -92,6 +93,18 @@ public:
     // Stores the current interface locale name; the language loading stores
     // it after switching the translator, tests set it directly.
     static void setCurrentLanguage(const QString &locale) { s_currentLanguage = locale; }
+
+    // Replaces the colour-map tokens in the style sheets of every window the
+    // application object hooks (see HandleStyleChange).
+    void applayStyles();
+    // Sets the layout direction of the application and of its main windows,
+    // installs the style sheet of that direction (none for the automatic
+    // direction) and applies the colour map to the hooked windows.
+    void setLayoutDir(Qt::LayoutDirection direction);
+    // Loads the translation file into the translator and installs it; when
+    // nothing loads, the application is left without it and shows the
+    // untranslated source texts.
+    void switchTranslator(QTranslator &translator, const QString &fileName);
 
     // The application bundle path, set once by main.
     static QString getAppPath() { return s_appPath; }
@@ -204,6 +217,10 @@ public slots:
     // A close of a side form of the mini window ends the program; any other
     // hooked window closes and the mini window comes back.
     void handleCloseEvent(QWidget *form, QCloseEvent *event);
+    // Makes the locale the interface language: its translation file
+    // "kavri_<locale>.qm" from the program folder, its layout direction
+    // (Hebrew always right to left) and the style sheet of that direction.
+    void loadLanguage(QLocale &locale);
 
 signals:
     void sendStatisticsSignal(bool isQaMode, QJsonDocument json_doc);

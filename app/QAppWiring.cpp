@@ -175,6 +175,7 @@ void QApp::connectSettingsEvents()
         wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), s_tts, SLOT(setDefaultVoice(QtSpeech::VoiceName)));
     for (int i = 0; i < 2; ++i)
         wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
+    wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
     wire(settings, SIGNAL(OnErrorLogged(QString)), preferences, SLOT(OnErrorLogged(QString)));
     wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), s_info, SLOT(sendStatistics(QList<ScanStatistic>)));
 }

@@ -411,7 +411,7 @@ void ScannerEngine::handleScanCorrection(SessionBase *, ImageDataBase *data)
     if (m_PendingItems.isEmpty())
         return;
     qCDebug(lcEngineLink).noquote() << "ScanCorrection:" << now();
-    const QSharedPointer<ProcessedImageData> &item = m_PendingItems.last();
+    const QSharedPointer<ProcessedImageData> item = m_PendingItems.last();
     if (item->getScanType() == SCAN_BARCODE) {
         item->set_ScanCorrection(enumValidationResultStatus::OK);
     } else {
@@ -432,7 +432,7 @@ void ScannerEngine::handleTextReady(SessionBase *, ImageDataBase *data)
     if (m_PendingItems.isEmpty())
         return;
     qCDebug(lcEngineLink).noquote() << "TextReady:" << now();
-    const QSharedPointer<ProcessedImageData> &item = m_PendingItems.head();
+    const QSharedPointer<ProcessedImageData> item = m_PendingItems.head();
     item->set_Text(&data->get_Text());
     emit textReady(item->get_Text());
 }

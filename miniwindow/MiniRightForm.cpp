@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/SideFormStyles.h"
+#include "settings/GlobalSettings.h"
 #include "ui_MiniRightForm.h"
 
 #include <QGuiApplication>
@@ -33,8 +34,10 @@ void MiniRightForm::setLayoutStyle()
         ui->pbShowTranslation->setStyleSheet(SideFormStyles::plainTranslationArrow());
         ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
     } else {
-        ui->pbShowTranslation->setStyleSheet(SideFormStyles::mirroredTranslationArrow());
-        QApp::HandleStyleChange(ui->pbShowTranslation);
+        // The colours go in before the text is set: Qt parses a sheet as it
+        // is set and warns about every token it finds.
+        ui->pbShowTranslation->setStyleSheet(GlobalSettings::applyColorMap(
+            SideFormStyles::mirroredTranslationArrow(), QApp::getSettings()->getColorMap()));
         ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QStringLiteral("RTL/")));
     }
 }

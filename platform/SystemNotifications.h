@@ -30,9 +30,9 @@ public:
     // line) when the name cannot be used or the system refused the message.
     virtual bool post(const QString &name, const Entries &entries) = 0;
 
-    // Starts delivering notifications named `name` through received(),
-    // whoever posts them, this process included. False (with a log line)
-    // when the system offers no notifications.
+    // Delivers through received() every notification named `name` that is
+    // posted after this returns, whoever posts it, this process included.
+    // False (with a log line) when the system offers no notifications.
     virtual bool observe(const QString &name) = 0;
 
 signals:

@@ -12,6 +12,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNotifications, "quovi.notifications")
 
+// The bus daemon answers at once; a bus that hangs must not hold up start-up.
+const int kBusCallTimeoutMs = 5000;
+
 // D-Bus member names: ASCII letters, digits and "_", not starting with a
 // digit, at most 255 characters.
 bool isMemberName(const QString &name)
@@ -112,7 +115,7 @@ bool DBusNotifications::observe(const QString &name)
         return false;
     }
     m_observed.insert(name);
-    return true;
+    return awaitBus();
 }
 
 void DBusNotifications::handleSignal(const QDBusMessage &message)
@@ -139,6 +142,23 @@ void DBusNotifications::handleSignal(const QDBusMessage &message)
     }
     dictionary.endMap();
     emit received(message.member(), entries);
+}
+
+// The match rule goes out without waiting for the bus to apply it, so a
+// notification another program posts right after observe() could pass it
+// by. The bus handles one connection's messages in order: once it answers a
+// call sent after the rule, the rule is in force.
+bool DBusNotifications::awaitBus()
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                             QStringLiteral("/org/freedesktop/DBus"),
+                                                             QStringLiteral("org.freedesktop.DBus"),
+                                                             QStringLiteral("GetId"));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kBusCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCWarning(lcNotifications) << "the bus did not confirm the subscription:" << reply.errorMessage();
+    return false;
 }
 
 bool DBusNotifications::checkBus()

@@ -29,6 +29,7 @@ private slots:
 
 private:
     bool checkBus();
+    bool awaitBus();
 
     QDBusConnection m_bus;
     QSet<QString> m_observed;

@@ -165,7 +165,7 @@ QList<Row> TestQAppWiring::rows() const
         {"settings hand", settings, SIGNAL(scanningHandChanged(HandSide)), {3, 3, 3}},
         {"settings voice", settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), {3, 3, 3}},
         {"settings voice speed", settings, SIGNAL(voiceSpeedChanged(int)), {3, 3, 3}},
-        {"settings locale", settings, SIGNAL(localeChanged(QLocale &)), {1, 1, 1}},
+        {"settings locale", settings, SIGNAL(localeChanged(QLocale &)), {2, 2, 2}},
         {"settings click separator", settings, SIGNAL(seperatorClickChanged(separatorOption &)), {2, 2, 2}},
         {"settings scan separator", settings, SIGNAL(seperatorScanChanged(separatorOption &)), {2, 2, 2}},
         {"settings table separator", settings, SIGNAL(seperatorTableChanged(separatorOption &)), {2, 2, 2}},

@@ -6,6 +6,7 @@
 #include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
 #include "support/SignalRecorder.h"
+#include "support/TestTimeouts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -409,8 +410,8 @@ void TestEngineCommands::overDBus()
     QSignalSpy connected(&engine, &ScannerEngine::scannerConnected);
 
     QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({1, 1000080})));
-    QTRY_COMPARE(connected.count(), 1);
-    QTRY_COMPARE(commandsSeen.count(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(commandsSeen.count(), 6, kAnswerTimeoutMs);
     Codes seen;
     for (const QList<QVariant> &signal : qAsConst(commandsSeen)) {
         const Entries entries = signal.at(1).value<Entries>();

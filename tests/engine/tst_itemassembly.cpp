@@ -5,6 +5,7 @@
 #include "settings/GlobalSettings.h"
 #include "support/LogCapture.h"
 #include "support/SignalRecorder.h"
+#include "support/TestTimeouts.h"
 #include "tools/EngineWire.h"
 
 #include <QSignalSpy>
@@ -113,7 +114,7 @@ QTcpSocket *TestItemAssembly::connectEngine()
     auto *socket = new QTcpSocket;
     m_sockets.append(socket);
     socket->connectToHost(QHostAddress::LocalHost, m_engine->getConnection()->serverPort());
-    [&] { QTRY_COMPARE(sessions.count(), 1); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(sessions.count(), 1, kAnswerTimeoutMs); }();
     m_sessions.append(sessions.at(0).at(0).value<SessionBase *>());
     return socket;
 }
@@ -134,7 +135,7 @@ QByteArray TestItemAssembly::sendRawHalf(QTcpSocket *socket, const QString &text
     const QByteArray bytes = scan(text);
     const int rawSize = EngineWire::HeaderSize + 6 * 4;
     send(socket, bytes.left(rawSize));
-    [&] { QTRY_COMPARE(raw.count(), 1); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(raw.count(), 1, kAnswerTimeoutMs); }();
     return bytes.mid(rawSize);
 }
 
@@ -161,7 +162,7 @@ void TestItemAssembly::rawMessagesQueueUntilTheirProcessedMessages()
     QCOMPARE(m_created->count(), 0);
     send(engine, EngineWire::processedImageMessage(5, 3, processed1, QStringLiteral("first line"), kNotFlagged)
                      + EngineWire::processedImageMessage(4, 2, processed2, QStringLiteral("second line"), kNotFlagged));
-    QTRY_COMPARE(m_created->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), 2, kAnswerTimeoutMs);
 
     QCOMPARE(recorder.names(), (QStringList{
         QStringLiteral("rawImageReady"), QStringLiteral("scanCorrectionReady"),
@@ -205,7 +206,7 @@ void TestItemAssembly::click()
     header.state = EngineWire::ProcessedImageState;
     send(engine, rawClick + EngineWire::imageHeader(header));
 
-    QTRY_COMPARE(m_created->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), 1, kAnswerTimeoutMs);
     QCOMPARE(raw.count(), 0);
     QCOMPARE(correction.count(), 1);
     QCOMPARE(correction.at(0).at(0).value<enumValidationResultStatus>(), enumValidationResultStatus::SLOW_BAD);
@@ -256,7 +257,7 @@ void TestItemAssembly::pageBreakBetweenTheMessagesOfAScan()
     const QByteArray processed = sendRawHalf(engine, QStringLiteral("words"));
     m_engine->CreateCustomScan();
     send(engine, processed);
-    QTRY_COMPARE(m_created->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), 2, kAnswerTimeoutMs);
     QCOMPARE(created().at(0)->getScanType(), SCAN_PAGE_BREAK);
     QCOMPARE(created().at(1)->get_PlainText(), QStringLiteral("words"));
 }
@@ -268,11 +269,11 @@ void TestItemAssembly::newSessionDropsQueuedItems()
     QTcpSocket *second = connectEngine();
     QSignalSpy firstProcessed(m_sessions.at(0), &SessionBase::processedImageReady);
     send(first, processed);
-    QTRY_COMPARE(firstProcessed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(firstProcessed.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(m_created->count(), 0);
 
     send(second, scan(QStringLiteral("kept")));
-    QTRY_COMPARE(m_created->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), 1, kAnswerTimeoutMs);
     QCOMPARE(created().constFirst()->get_PlainText(), QStringLiteral("kept"));
 }
 
@@ -287,11 +288,11 @@ void TestItemAssembly::stagesWithoutQueuedItemsAreIgnored()
     click.click = true;
     click.state = EngineWire::ProcessedImageState;
     send(engine, EngineWire::imageHeader(click));
-    QTRY_COMPARE(clicked.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(recorder.lines(), QStringList());
 
     send(engine, scan(QStringLiteral("after")));
-    QTRY_COMPARE(m_created->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), 1, kAnswerTimeoutMs);
 }
 
 void TestItemAssembly::checkSettingsGate_data()
@@ -330,7 +331,7 @@ void TestItemAssembly::checkSettingsGate()
     for (int i = 0; i < types.size(); ++i) {
         m_engine->setScanType(static_cast<ScanType>(types.at(i)));
         send(engine, scan(QStringLiteral("line"), verdicts.at(i), flags.at(i)));
-        QTRY_COMPARE(m_created->count(), i + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_created->count(), i + 1, kAnswerTimeoutMs);
     }
     QCOMPARE(checkSettings.count(), shown);
     QCOMPARE(int(created().constLast()->get_ScanCorrection()), lastCorrection);
@@ -341,14 +342,14 @@ void TestItemAssembly::scannerName()
     QTcpSocket *engine = connectEngine();
     QSignalSpy named(m_engine, &ScannerEngine::onScannerConnected);
     send(engine, EngineWire::namePacket("  Quovi Pen  "));
-    QTRY_COMPARE(named.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(named.at(0).at(0).value<ScannerData>().getScannerName(), QStringLiteral("Quovi Pen"));
     QCOMPARE(m_settings->getStatisticsScannerName(), QStringLiteral("Quovi Pen"));
 
     // The name outlives the connection.
     QSignalSpy ended(m_engine->getConnection(), &Connection::sessionDeleted);
     engine->disconnectFromHost();
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kAnswerTimeoutMs);
     ScannerData asked;
     m_engine->getScannerConnectedName(asked);
     QCOMPARE(asked.getScannerName(), QStringLiteral("Quovi Pen"));
@@ -359,7 +360,7 @@ void TestItemAssembly::serialNumber()
     LogCapture log;
     QTcpSocket *engine = connectEngine();
     send(engine, EngineWire::serialPacket("QP-0000007"));
-    QTRY_COMPARE(log.count(QStringLiteral("finally, serial number is: QP-0000007")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("finally, serial number is: QP-0000007")), 1, kAnswerTimeoutMs);
 }
 
 void TestItemAssembly::portTakenIsRetried()
@@ -372,7 +373,7 @@ void TestItemAssembly::portTakenIsRetried()
     engine.init(port);
     QVERIFY(!engine.getConnection()->isListening());
     squatter.close();
-    QTRY_VERIFY_WITH_TIMEOUT(engine.getConnection()->isListening(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.getConnection()->isListening(), kAnswerTimeoutMs);
     QCOMPARE(engine.getConnection()->serverPort(), port);
 
     // Sessions are wired once the port is open.
@@ -381,7 +382,7 @@ void TestItemAssembly::portTakenIsRetried()
     socket.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(socket.waitForConnected());
     socket.write(scan(QStringLiteral("late")));
-    QTRY_COMPARE(created.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kAnswerTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestItemAssembly)

@@ -1,5 +1,6 @@
 #include "platform/linux/DBusNotifications.h"
 #include "support/PrivateBus.h"
+#include "support/TestTimeouts.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -49,6 +50,7 @@ private slots:
     void deliversEntriesInSentOrder_data();
     void deliversEntriesInSentOrder();
     void deliversOnlyObservedNames();
+    void deliversWhatIsPostedRightAfterObserving();
     void leavesOutValuesThatAreNotNumbers();
     void readsEveryIntegerType();
     void refusesNamesTheBusCannotCarry();
@@ -92,7 +94,7 @@ void TestDBusNotifications::deliversEntriesInSentOrder()
     QFETCH(Entries, entries);
     QSignalSpy received(m_app, &SystemNotifications::received);
     QVERIFY(m_engine->post(QStringLiteral("Lintevale"), entries));
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("Lintevale"));
     QCOMPARE(show(received.at(0).at(1).value<Entries>()), show(entries));
 }
@@ -104,13 +106,27 @@ void TestDBusNotifications::deliversOnlyObservedNames()
     QVERIFY(m_engine->post(QStringLiteral("Unrelated"), {{QStringLiteral("x"), 1}}));
     QVERIFY(m_app->post(QStringLiteral("EngineHost"), {{QStringLiteral("EngineHost"), 170}}));
     QVERIFY(m_engine->post(QStringLiteral("Lintevale"), {{QStringLiteral("s"), 3}}));
-    QTRY_COMPARE(atApp.count(), 1);
-    QTRY_COMPARE(atEngine.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(atApp.count(), 1, kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(atEngine.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(show(atApp.at(0).at(1).value<Entries>()), QStringLiteral("s=3"));
     QCOMPARE(show(atEngine.at(0).at(1).value<Entries>()), QStringLiteral("EngineHost=170"));
     QTest::qWait(50);
     QCOMPARE(atApp.count(), 1);
     QCOMPARE(atEngine.count(), 1);
+}
+
+// The engine may post the moment the app's observe() has returned; each
+// round subscribes a fresh connection, as a program starting up does.
+void TestDBusNotifications::deliversWhatIsPostedRightAfterObserving()
+{
+    for (int round = 0; round < 20; ++round) {
+        const QString name = QStringLiteral("Round%1").arg(round);
+        DBusNotifications starting(m_bus.connection(name));
+        QSignalSpy received(&starting, &SystemNotifications::received);
+        QVERIFY(starting.observe(name));
+        QVERIFY(m_engine->post(name, {{QStringLiteral("round"), round}}));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kAnswerTimeoutMs);
+    }
 }
 
 void TestDBusNotifications::leavesOutValuesThatAreNotNumbers()
@@ -121,7 +137,7 @@ void TestDBusNotifications::leavesOutValuesThatAreNotNumbers()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"text\" is not a number")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"flag\" is not a number")));
     QVERIFY(QDBusConnection(QStringLiteral("engine")).send(message));
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(show(received.at(0).at(1).value<Entries>()), QStringLiteral("a=1 b=4"));
 }
 
@@ -135,7 +151,7 @@ void TestDBusNotifications::readsEveryIntegerType()
         entries.append({QStringLiteral("k"), value});
     QSignalSpy received(m_app, &SystemNotifications::received);
     QVERIFY(QDBusConnection(QStringLiteral("engine")).send(handWritten(entries)));
-    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(show(received.at(0).at(1).value<Entries>()), QStringLiteral("k=7 k=-8 k=9 k=4000000000 k=-3 k=11"));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/LogindPower.h"
 #include "support/PrivateBus.h"
+#include "support/TestTimeouts.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -31,7 +32,7 @@ public:
                      {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
                       QStringLiteral("--template"), QStringLiteral("logind")});
         const QDBusConnection connection = bus.connection(QStringLiteral("watch"));
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(kAnswerTimeoutMs);
         while (!deadline.hasExpired()) {
             if (connection.interface()->isServiceRegistered(kLogind))
                 return true;
@@ -81,23 +82,23 @@ void TestLogindPower::holdsSleepUntilAllowed()
     QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
 
     prepareForSleep(true);
-    QTRY_COMPARE(sleeping.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sleeping.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
     power.allowSleep();
-    QTRY_COMPARE(inhibitors(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
 
     prepareForSleep(false);
-    QTRY_COMPARE(resumed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(resumed.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
     QCOMPARE(sleeping.count(), 1);
 
     // A second round works the same way.
     prepareForSleep(true);
-    QTRY_COMPARE(sleeping.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(sleeping.count(), 2, kAnswerTimeoutMs);
     power.allowSleep();
-    QTRY_COMPARE(inhibitors(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
     prepareForSleep(false);
-    QTRY_COMPARE(resumed.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(resumed.count(), 2, kAnswerTimeoutMs);
     QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
 }
 

@@ -1,5 +1,7 @@
 #include "support/PrivateBus.h"
 
+#include "support/TestTimeouts.h"
+
 PrivateBus::~PrivateBus()
 {
     for (const QString &name : qAsConst(m_connections))
@@ -16,7 +18,7 @@ bool PrivateBus::start()
     // not raise in a container; that is no failure.
     m_daemon.setStandardErrorFile(QProcess::nullDevice());
     m_daemon.start();
-    if (!m_daemon.waitForReadyRead(10000))
+    if (!m_daemon.waitForReadyRead(kAnswerTimeoutMs))
         return false;
     m_address = QString::fromLatin1(m_daemon.readLine().trimmed());
     return !m_address.isEmpty();

@@ -6,6 +6,7 @@
 #include "support/FakeSystemPower.h"
 #include "support/LogCapture.h"
 #include "support/PrivateBus.h"
+#include "support/TestTimeouts.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -55,7 +56,7 @@ void TestEngineEndToEnd::scanReachesTheHistory()
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.start(QStringLiteral(ENGINEHOST_PATH), {QString::number(QCoreApplication::applicationPid())});
 
-    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(connected.count(), 1);
     QCOMPARE(battery.count(), 1);
     QCOMPARE(battery.at(0), (QVariantList{55, true}));
@@ -72,10 +73,10 @@ void TestEngineEndToEnd::scanReachesTheHistory()
     QCOMPARE(inHistory, item);
     QCOMPARE(settings.getStatisticsScannerName(), QStringLiteral("Quovi Pen"));
     // The serial number came as the answer to command 170.
-    QTRY_COMPARE(log.count(QStringLiteral("finally, serial number is: QP-0000001")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("finally, serial number is: QP-0000001")), 1, kAnswerTimeoutMs);
 
     engine.applicationSystemClosing();
-    QTRY_COMPARE_WITH_TIMEOUT(simulator.state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(simulator.state(), QProcess::NotRunning, kAnswerTimeoutMs);
     QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(simulator.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(simulator.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),

@@ -4,6 +4,7 @@
 #include "platform/linux/DBusNotifications.h"
 #include "support/PrivateBus.h"
 #include "support/SignalRecorder.h"
+#include "support/TestTimeouts.h"
 #include "tools/EngineWire.h"
 
 #include <QProcess>
@@ -116,7 +117,7 @@ void TestEngineHost::playsScenario()
         "disconnect\n"
         "exit 3\n");
     QProcess *engine = startEngine(this, m_bus, server.serverPort(), scenario, QCoreApplication::applicationPid());
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, kAnswerTimeoutMs);
     QCOMPARE(engine->exitStatus(), QProcess::NormalExit);
     QCOMPARE(engine->exitCode(), 3);
 
@@ -127,7 +128,7 @@ void TestEngineHost::playsScenario()
         QStringLiteral("rawImageReady"), QStringLiteral("scanCorrectionReady"), QStringLiteral("clickImageReady"),
         QStringLiteral("sessionEnded"),
     };
-    QTRY_COMPARE(recorder.names(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.names(), expected, kAnswerTimeoutMs);
     QCOMPARE(contents,
              QStringList({QStringLiteral("raw: 128 rows, whole, drawn, verdict 5"),
                           QStringLiteral("processed: 128 rows, whole, drawn, flagged 1, text Hello world"),
@@ -151,23 +152,25 @@ void TestEngineHost::postsStatusesAndAnswersCommands()
                                    QStringLiteral("connect\nserial QP-0000042\nstatus 14\nawait 113\n"
                                                   "status 1 1000080\nhang\n"),
                                    QCoreApplication::applicationPid());
-    QTRY_COMPARE_WITH_TIMEOUT(notificationCodes(statuses), QStringList{QStringLiteral("14")}, 20000);
-    QTRY_VERIFY(data.hasPendingConnections());
+    QTRY_COMPARE_WITH_TIMEOUT(notificationCodes(statuses), QStringList{QStringLiteral("14")}, kAnswerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(data.hasPendingConnections(), kAnswerTimeoutMs);
     QTcpSocket *socket = data.nextPendingConnection();
     const QByteArray serial = EngineWire::serialPacket("QP-0000042");
-    QTRY_COMPARE(socket->bytesAvailable(), qint64(serial.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(socket->bytesAvailable(), qint64(serial.size()), kAnswerTimeoutMs);
     QCOMPARE(socket->readAll(), serial);
 
     command(113);
-    QTRY_COMPARE(notificationCodes(statuses),
-                 (QStringList{QStringLiteral("14"), QStringLiteral("21"), QStringLiteral("19"), QStringLiteral("1 1000080")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        notificationCodes(statuses),
+        (QStringList{QStringLiteral("14"), QStringLiteral("21"), QStringLiteral("19"), QStringLiteral("1 1000080")}),
+        kAnswerTimeoutMs);
     command(101);
-    QTRY_COMPARE(notificationCodes(statuses).constLast(), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(notificationCodes(statuses).constLast(), QStringLiteral("2"), kAnswerTimeoutMs);
     command(170);
-    QTRY_COMPARE(socket->bytesAvailable(), qint64(serial.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(socket->bytesAvailable(), qint64(serial.size()), kAnswerTimeoutMs);
     QCOMPARE(socket->readAll(), serial);
     command(100);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, kAnswerTimeoutMs);
     QCOMPARE(engine->exitStatus(), QProcess::NormalExit);
     QCOMPARE(engine->exitCode(), 0);
     QCOMPARE(QString::fromLatin1(engine->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -190,7 +193,7 @@ void TestEngineHost::retriesUntilTheAppListens()
         connect(qobject_cast<Session *>(session), &Session::ScannerConnectedNameRecived, this,
                 [&](SessionBase *, const ScannerData &data) { names.append(data.getScannerName()); });
     });
-    QTRY_COMPARE_WITH_TIMEOUT(names, QStringList{QStringLiteral("Late Pen")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(names, QStringList{QStringLiteral("Late Pen")}, kAnswerTimeoutMs);
     engine->kill();
     engine->waitForFinished();
 }
@@ -207,7 +210,7 @@ void TestEngineHost::endsWhenTheAppIsGone()
 
     app.kill();
     QVERIFY(app.waitForFinished());
-    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->state(), QProcess::NotRunning, kAnswerTimeoutMs);
     QCOMPARE(engine->exitCode(), 0);
 }
 
@@ -238,7 +241,7 @@ void TestEngineHost::refusesBadInput()
     env.insert(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     engine.setProcessEnvironment(env);
     engine.start(QStringLiteral(ENGINEHOST_PATH), arguments);
-    QVERIFY(engine.waitForFinished(10000));
+    QVERIFY(engine.waitForFinished(kAnswerTimeoutMs));
     QCOMPARE(engine.exitCode(), 2);
     QVERIFY2(QString::fromLocal8Bit(engine.readAllStandardError()).contains(message), qPrintable(message));
 }

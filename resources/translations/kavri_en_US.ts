@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>AutoUpdate</name>
+    <message>
+        <source>A new version of Lintervale is available....</source>
+        <translation>A new version of Quovi is available.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Download Update</translation>
+    </message>
+</context>
+<context>
+    <name>EngineHostController</name>
+    <message>
+        <source>The application engine could not start</source>
+        <translation>The application engine could not start</translation>
+    </message>
+    <message>
+        <source>ENGINEHOST_PROBLEM_TYPE</source>
+        <translation>The scanning engine stopped working.</translation>
+    </message>
+    <message>
+        <source>ENGINEHOST_PROBLEM_EXPLAINATION</source>
+        <translation>Quovi tried to restart it several times without success. Please start Quovi again.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>If it persists see&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; how to troubleshoot &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;or contact support</source>
+        <translation>If it persists see&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; how to troubleshoot &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;or contact support</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Hide Details</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>Line feed</source>
+        <translation>Line feed</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>Carriage return</translation>
+    </message>
+    <message>
+        <source>Horizontal tab</source>
+        <translation>Horizontal tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>propagating settings</source>
+        <translation>propagating settings</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>languages</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>user settings</source>
+        <translation>user settings</translation>
+    </message>
+    <message>
+        <source>package data</source>
+        <translation>package data</translation>
+    </message>
+    <message>
+        <source>network settings</source>
+        <translation>network settings</translation>
+    </message>
+    <message>
+        <source>application settings</source>
+        <translation>application settings</translation>
+    </message>
+</context>
+<context>
+    <name>MessageForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>scanning tips</source>
+        <translation>scanning tips</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::OK</source>
+        <translation>Good scan!</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_BAD</source>
+        <translation>Keep an even, moderate speed while scanning.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::JERKY_BAD</source>
+        <translation>Move the pen smoothly, without stopping.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::TEXTOUT_BAD</source>
+        <translation>Keep the whole line inside the scanner&apos;s window.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_JERKY_BAD</source>
+        <translation>Keep an even speed and move the pen smoothly.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_TEXTOUT_BAD</source>
+        <translation>Keep an even speed and the whole line inside the scanner&apos;s window.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::JERKY_TEXTOUT_BAD</source>
+        <translation>Move the pen smoothly and keep the whole line inside the scanner&apos;s window.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Keep an even speed, move the pen smoothly and keep the whole line inside the scanner&apos;s window.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</source>
+        <translation>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>Say Out Loud</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>TtsError::NO_INTERNET_CONNECTION</source>
+        <translation>Reading aloud needs an internet connection.</translation>
+    </message>
+    <message>
+        <source>TtsError::LANGUAGE_NOT_SUPPORTED</source>
+        <translation>Reading aloud is not available for this language.</translation>
+    </message>
+    <message>
+        <source>TtsError::GENERAL_ERROR</source>
+        <translation>The text could not be read aloud. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniMasterForm</name>
+    <message>
+        <source>DISCONNECTED_SCAN_SCANNING_TEXT</source>
+        <translation>Connect your scanner to start scanning</translation>
+    </message>
+    <message>
+        <source>CONNECTED_SCAN_SCANNING_TEXT</source>
+        <translation>Scan a line of text to see it here</translation>
+    </message>
+</context>
+<context>
+    <name>MiniRightForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>Say Out Loud</translation>
+    </message>
+    <message>
+        <source>hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</source>
+        <translation>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>QApp</name>
+    <message>
+        <source>UI</source>
+        <translation>user interface</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error Retriving Translation
+ please check your internet connection</source>
+        <translation>The translation could not be retrieved.
+Please check your internet connection.</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>Say Out Loud</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>COPY_TOOLTIP_MSG</source>
+        <translation>Copy the text</translation>
+    </message>
+    <message>
+        <source>DELETE_TOOLTIP_MSG</source>
+        <translation>Delete this scan</translation>
+    </message>
+    <message>
+        <source>TRANSLATION_DISABLED_TOOLTIP_MSG</source>
+        <translation>Translation is not available for this scan type or language</translation>
+    </message>
+    <message>
+        <source>Scan Mode</source>
+        <translation>Scan Mode</translation>
+    </message>
+    <message>
+        <source>DISCONNECTED_TOOLTIP_MSG</source>
+        <translation>The scanner is not connected. Click here for help.</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Scan to other apps. Scanned
+or translated text is typed in</source>
+        <translation>Scan to other apps. Scanned
+or translated text is typed in</translation>
+    </message>
+    <message>
+        <source>Quovi App</source>
+        <translation>Quovi App</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING_TOOLTIP_MSG</source>
+        <translation>Something went wrong. Click for troubleshooting tips.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>numbers</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>barcode</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>click</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Translate %1</source>
+        <translation>Translate %1</translation>
+    </message>
+    <message>
+        <source>LANGUAGE_FROM_TO_STR</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <translation>Scan %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplashForm</name>
+    <message>
+        <source>Splash</source>
+        <translation>Splash</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>version:</translation>
+    </message>
+    <message>
+        <source>package version:</source>
+        <translation>package version:</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>%1%2, please wait...</source>
+        <translation>%1%2, please wait...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL" sourcelanguage="en_US">
+<context>
+    <name>AutoUpdate</name>
+    <message>
+        <source>A new version of Lintervale is available....</source>
+        <translation>גרסה חדשה של Quovi זמינה.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>חפש עדכונים באופן אוטומטי</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>הורד עדכון</translation>
+    </message>
+</context>
+<context>
+    <name>EngineHostController</name>
+    <message>
+        <source>The application engine could not start</source>
+        <translation>לא ניתן היה להפעיל את מנוע היישום</translation>
+    </message>
+    <message>
+        <source>ENGINEHOST_PROBLEM_TYPE</source>
+        <translation>מנוע הסריקה הפסיק לעבוד.</translation>
+    </message>
+    <message>
+        <source>ENGINEHOST_PROBLEM_EXPLAINATION</source>
+        <translation>Quovi ניסה להפעיל אותו מחדש כמה פעמים ללא הצלחה. אנא הפעל את Quovi שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>If it persists see&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; how to troubleshoot &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;or contact support</source>
+        <translation>אם הבעיה נמשכת, עיין ב&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; פתרון בעיות &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;או פנה לתמיכה</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>הצג פרטים</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>הסתר פרטים</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSettings</name>
+    <message>
+        <source>Line feed</source>
+        <translation>ירידת שורה</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>חזרה לתחילת השורה</translation>
+    </message>
+    <message>
+        <source>Horizontal tab</source>
+        <translation>טאב אופקי</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>רווח</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>propagating settings</source>
+        <translation>הגדרות לכל החלונות</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>שפות</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>user settings</source>
+        <translation>הגדרות משתמש</translation>
+    </message>
+    <message>
+        <source>package data</source>
+        <translation>נתוני חבילה</translation>
+    </message>
+    <message>
+        <source>network settings</source>
+        <translation>הגדרות רשת</translation>
+    </message>
+    <message>
+        <source>application settings</source>
+        <translation>הגדרות יישום</translation>
+    </message>
+</context>
+<context>
+    <name>MessageForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>scanning tips</source>
+        <translation>טיפים לסריקה</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::OK</source>
+        <translation>סריקה טובה!</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_BAD</source>
+        <translation>סרוק במהירות אחידה ומתונה.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::JERKY_BAD</source>
+        <translation>הזז את העט בתנועה חלקה וללא עצירות.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::TEXTOUT_BAD</source>
+        <translation>שמור על כל השורה בתוך חלון הסורק.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_JERKY_BAD</source>
+        <translation>סרוק במהירות אחידה ובתנועה חלקה.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_TEXTOUT_BAD</source>
+        <translation>סרוק במהירות אחידה ושמור על כל השורה בתוך חלון הסורק.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::JERKY_TEXTOUT_BAD</source>
+        <translation>הזז את העט בתנועה חלקה ושמור על כל השורה בתוך חלון הסורק.</translation>
+    </message>
+    <message>
+        <source>enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>סרוק במהירות אחידה ובתנועה חלקה ושמור על כל השורה בתוך חלון הסורק.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</source>
+        <translation>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;התחל לסרוק&lt;/p&gt;&lt;/body&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>הקרא בקול</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>תרגם</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>ל</translation>
+    </message>
+    <message>
+        <source>TtsError::NO_INTERNET_CONNECTION</source>
+        <translation>הקראה בקול דורשת חיבור לאינטרנט.</translation>
+    </message>
+    <message>
+        <source>TtsError::LANGUAGE_NOT_SUPPORTED</source>
+        <translation>הקראה בקול אינה זמינה בשפה זו.</translation>
+    </message>
+    <message>
+        <source>TtsError::GENERAL_ERROR</source>
+        <translation>לא ניתן היה להקריא את הטקסט. אנא נסה שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniMasterForm</name>
+    <message>
+        <source>DISCONNECTED_SCAN_SCANNING_TEXT</source>
+        <translation>חבר את הסורק כדי להתחיל לסרוק</translation>
+    </message>
+    <message>
+        <source>CONNECTED_SCAN_SCANNING_TEXT</source>
+        <translation>סרוק שורת טקסט כדי לראות אותה כאן</translation>
+    </message>
+</context>
+<context>
+    <name>MiniRightForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>הקרא בקול</translation>
+    </message>
+    <message>
+        <source>hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>ל</translation>
+    </message>
+    <message>
+        <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Start scanning&lt;/p&gt;&lt;/body&gt;</source>
+        <translation>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
+&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;
+&lt;/head&gt;
+&lt;body style=&quot; font-family:&apos;Open Sans&apos;; font-size:14px; font-style:normal;&quot;&gt;
+&lt;p style=&quot;color:#2c3d4c; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;התחל לסרוק&lt;/p&gt;&lt;/body&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Merriweather&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:15pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>תרגם</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+</context>
+<context>
+    <name>QApp</name>
+    <message>
+        <source>UI</source>
+        <translation>ממשק משתמש</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error Retriving Translation
+ please check your internet connection</source>
+        <translation>לא ניתן היה לקבל את התרגום.
+אנא בדוק את החיבור לאינטרנט.</translation>
+    </message>
+    <message>
+        <source>Say Out Loud</source>
+        <translation>הקרא בקול</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>תרגם</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>ל</translation>
+    </message>
+    <message>
+        <source>COPY_TOOLTIP_MSG</source>
+        <translation>העתק את הטקסט</translation>
+    </message>
+    <message>
+        <source>DELETE_TOOLTIP_MSG</source>
+        <translation>מחק סריקה זו</translation>
+    </message>
+    <message>
+        <source>TRANSLATION_DISABLED_TOOLTIP_MSG</source>
+        <translation>תרגום אינו זמין לסוג סריקה זה או לשפה זו</translation>
+    </message>
+    <message>
+        <source>Scan Mode</source>
+        <translation>מצב סריקה</translation>
+    </message>
+    <message>
+        <source>DISCONNECTED_TOOLTIP_MSG</source>
+        <translation>הסורק אינו מחובר. לחץ כאן לעזרה.</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>מזער</translation>
+    </message>
+    <message>
+        <source>Scan to other apps. Scanned
+or translated text is typed in</source>
+        <translation>סריקה ליישומים אחרים. טקסט סרוק
+או מתורגם מוקלד בהם</translation>
+    </message>
+    <message>
+        <source>Quovi App</source>
+        <translation>יישום Quovi</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>סוללה</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING_TOOLTIP_MSG</source>
+        <translation>משהו השתבש. לחץ לקבלת טיפים לפתרון בעיות.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>תמונה</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>מספרים</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>טבלה</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>ברקוד</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>לחיצה</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>סורק...</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>מנותק</translation>
+    </message>
+    <message>
+        <source>Translate %1</source>
+        <translation>תרגום %1</translation>
+    </message>
+    <message>
+        <source>LANGUAGE_FROM_TO_STR</source>
+        <translation>מ%1 ל%2</translation>
+    </message>
+    <message>
+        <source>Scan %1</source>
+        <translation>סריקת %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>בשפה: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplashForm</name>
+    <message>
+        <source>Splash</source>
+        <translation>מסך פתיחה</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>גרסה:</translation>
+    </message>
+    <message>
+        <source>package version:</source>
+        <translation>גרסת חבילה:</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>טוען</translation>
+    </message>
+    <message>
+        <source>%1%2, please wait...</source>
+        <translation>%1%2, אנא המתן...</translation>
+    </message>
+</context>
+</TS>

@@ -2,8 +2,10 @@
 
 #include "app/ClipboardController.h"
 #include "app/ForgroundMonitor.h"
+#include "app/ICursorWatcher.h"
 #include "app/InternetMonitor.h"
 #include "app/MacUtils.h"
+#include "app/NetworkReqMan.h"
 #include "app/SimpleWorker.h"
 #include "app/WindowValues.h"
 #include "engine/DataReq.h"
@@ -84,9 +86,9 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     , m_RightDropDownMenu(std::make_unique<DropDownMenuForm>())
     , m_LeftDropDownMenu(std::make_unique<DropDownMenuForm>())
     , m_PreferencesForm(std::make_unique<PreferencesForm>())
-    , m_ClipboardController(std::make_unique<ClipboardController>(nullptr, m_SplashForm->winId()))
+    , m_ClipboardController(new ClipboardController(this, m_SplashForm->winId()))
     , m_InternetMonitor(std::make_unique<InternetMonitor>())
-    , m_ForgroundMonitor(std::make_unique<ForgroundMonitor>())
+    , m_ForgroundMonitor(new ForgroundMonitor(this))
     , m_UpdateManager(std::make_unique<UpdateManager>())
     , m_TourForm(std::make_unique<TourForm>(s_engine))
     , m_ContactUsForm(std::make_unique<ContactUsForm>())
@@ -97,7 +99,9 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     , m_MiniMasterForm(std::make_unique<MiniMasterForm>())
     , m_MiniForm(std::make_unique<MiniForm>())
     , m_SendStatistics(std::make_unique<SendStatistics>())
+    , m_NetworkReqMan(std::make_unique<NetworkReqMan>())
 {
+    m_NetworkReqMan->start();
     s_instance = this;
     // The system mechanisms need the application object.
     m_Notifications = SystemNotifications::create(this);
@@ -124,31 +128,45 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     applayStyles();
 }
 
+// Every thread this object started is stopped and waited for before the
+// objects it serves go; the program-wide objects go last.
 QApp::~QApp()
 {
     GlobalSettings::setWindowValues(nullptr);
     m_CursorTimer.stop();
     MacUtils::waitForTyping();
     m_MiniMasterForm.reset();
+    stopHttpWorker();
     m_PreferencesForm.reset();
+    delete m_ClipboardController;
+    m_ClipboardController = nullptr;
+    m_InternetMonitor->close();
+    m_InternetMonitor.reset();
+    delete m_ForgroundMonitor;
+    m_ForgroundMonitor = nullptr;
     m_UpdateManager.reset();
     m_TourForm.reset();
     m_ContactUsForm.reset();
-    if (s_info == m_PcInfoManager.get())
-        s_info = nullptr;
-    m_PcInfoManager.reset();
-    m_SendStatistics.reset();
-    stopHttpWorker();
     delete s_tts;
     s_tts = nullptr;
+    // The request manager ends after the requests queued before its stop
+    // task; pool jobs (translations, registrar requests) end on their own.
+    m_NetworkReqMan.reset();
+    QThreadPool::globalInstance()->waitForDone();
     delete s_engineHostController;
     s_engineHostController = nullptr;
     delete s_engine;
     s_engine = nullptr;
     delete s_translator;
     s_translator = nullptr;
+    if (s_info == m_PcInfoManager.get())
+        s_info = nullptr;
+    m_PcInfoManager.reset();
+    m_SendStatistics.reset();
     // What the workers handed to deferred deletion on their way out.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete s_settings;
+    s_settings = nullptr;
     s_instance = nullptr;
 }
 
@@ -202,25 +220,60 @@ void QApp::hookWindows()
 void QApp::init()
 {
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
-    auto speechEngine = QSharedPointer<TtsBase>(new AmazonTts());
-    s_tts = new TTSControl(speechEngine);
+    auto *speechEngine = new AmazonTts();
+    connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniForm.get(), &MiniForm::onTtsErrorEvent);
+    s_tts = new TTSControl(QSharedPointer<TtsBase>(speechEngine));
 
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
     worker.start(QThreadPool::globalInstance());
     worker.exec();
 
+    m_LanguageSelectionForm->LoadEngineLang(s_settings->getEngineLanguages());
+    m_LanguageSelectionForm->LoadTransLang(s_settings->getTranslationLanguages());
+    m_TourForm->setEngineLanguages(s_settings->getEngineLanguages());
+
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
     connectMiniForm();
-    connectInitEvents(speechEngine.data());
+    connectInitEvents();
+    startInternetMonitor();
 }
 
+void QApp::startInternetMonitor()
+{
+    connect(m_InternetMonitor.get(), &InternetMonitor::connectionStateChanged, s_settings,
+            &GlobalSettings::handleInternetConnectionChanged);
+    m_InternetMonitor->setProbe(s_settings->getInternetMonitorDestination(), s_settings->getInternetMonitorTimeout());
+    m_InternetMonitor->start();
+}
+
+// On a pool thread. The steps that touch windows are queued to the GUI
+// thread in order; they run before init() goes on, because the job's end
+// reaches the waiting loop through the same queue after them.
 bool QApp::doOnInit(void *)
 {
     s_tts->start();
     loadSettings();
     s_settings->initLanguage();
+    QMetaObject::invokeMethod(this, &QApp::fillWindows, Qt::QueuedConnection);
     return true;
+}
+
+void QApp::fillWindows()
+{
+    m_TourForm->init();
+    connect(s_settings, &GlobalSettings::OnErrorLogged, m_PreferencesForm.get(), &PreferencesForm::OnErrorLogged);
+    QList<separatorOption> separators = s_settings->getAvailableSeparators();
+    m_PreferencesForm->setSeperatorsClick(separators);
+    m_PreferencesForm->setSeperatorsScan(separators);
+    m_PreferencesForm->setSeperatorsTable(separators);
+    QList<LocaleTrans> locales = s_settings->getAvailableLocales();
+    m_PreferencesForm->setInterfaceLanguages(locales);
+    m_PreferencesForm->setReadVoiceSpeedRange(s_settings->getReadMinSpeedChanged(),
+                                              s_settings->getReadMaxSpeedChanged());
+    QList<QtSpeech::VoiceName> voices = s_tts->getAvailableVoices();
+    m_PreferencesForm->setReadVoices(voices);
+    m_TourForm->setInterfaceLanguages(locales);
 }
 
 // On the start-up job's thread. A replacement settings object is moved to

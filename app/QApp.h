@@ -35,6 +35,7 @@ class MiniForm;
 class MiniInterface;
 class MiniMasterForm;
 class MiniRightForm;
+class NetworkReqMan;
 class PcInfoManager;
 class PreferencesForm;
 class ProcessedImageData;
@@ -78,8 +79,8 @@ public:
     // answers (not owned); for tests.
     static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
-    // The read-aloud controller; null until init.
-    static TTSControl *getTTSControl() { return s_tts; }
+    // The read-aloud service; null until init() has made it.
+    static TTSControl *getTts() { return s_tts; }
 
     // The program's translator of scanned items: the translation gateway's
     // unless another is installed; with none, every translation fails at
@@ -134,6 +135,11 @@ public:
     MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
     TourForm *getTourForm() const { return m_TourForm.get(); }
     SplashForm *getSplashForm() const { return m_SplashForm.get(); }
+    MessageForm *getMessageForm() const { return m_MessageForm.get(); }
+    ClipboardController *getClipboardController() const { return m_ClipboardController; }
+    InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
+    ForgroundMonitor *getForgroundMonitor() const { return m_ForgroundMonitor; }
+    NetworkReqMan *getNetworkReqMan() const { return m_NetworkReqMan.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
     PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
     LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
@@ -146,10 +152,6 @@ public:
     ContactUsForm *getContactUsForm() const { return m_ContactUsForm.get(); }
     AutoUpdate *getAutoUpdate() const { return m_AutoUpdate.get(); }
     UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
-    MessageForm *getMessageForm() const { return m_MessageForm.get(); }
-    ClipboardController *getClipboardController() const { return m_ClipboardController.get(); }
-    ForgroundMonitor *getForgroundMonitor() const { return m_ForgroundMonitor.get(); }
-    InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
     // Whether the mini window's own connections are in place.
     bool isMiniFormConnected() const { return m_MiniFormConnected; }
 
@@ -236,7 +238,7 @@ private:
     // The connections made once, by the constructor, init and the
     // permanent group.
     void connectConstructorEvents();
-    void connectInitEvents(TtsBase *speechEngine);
+    void connectInitEvents();
     void connectAlwaysOnEvents();
     void connectSettingsEvents();
     void connectEngineEvents();
@@ -252,8 +254,11 @@ private:
     void hideMainWindows();
     void showTourWindow();
     void loadSettings();
+    // The start-up job's window steps; on the GUI thread.
+    void fillWindows();
     void startHttpWorker();
     void stopHttpWorker();
+    void startInternetMonitor();
 
     static GlobalSettings *s_settings;
     static QString s_currentLanguage;
@@ -275,9 +280,11 @@ private:
     std::unique_ptr<DropDownMenuForm> m_RightDropDownMenu;
     std::unique_ptr<DropDownMenuForm> m_LeftDropDownMenu;
     std::unique_ptr<PreferencesForm> m_PreferencesForm;
-    std::unique_ptr<ClipboardController> m_ClipboardController;
+    // Child of this object.
+    ClipboardController *m_ClipboardController;
     std::unique_ptr<InternetMonitor> m_InternetMonitor;
-    std::unique_ptr<ForgroundMonitor> m_ForgroundMonitor;
+    // Child of this object.
+    ForgroundMonitor *m_ForgroundMonitor;
     std::unique_ptr<UpdateManager> m_UpdateManager;
     std::unique_ptr<TourForm> m_TourForm;
     std::unique_ptr<ContactUsForm> m_ContactUsForm;
@@ -294,6 +301,7 @@ private:
     QTranslator m_Translator;
     bool m_Started = false;
     std::unique_ptr<SendStatistics> m_SendStatistics;
+    std::unique_ptr<NetworkReqMan> m_NetworkReqMan;
     std::unique_ptr<PcInfoManager> m_PcInfoManager;
     // Lives on m_HttpThread; deleted there when the thread ends.
     HttpRequestWorker *m_HttpRequestWorker = nullptr;

@@ -8,7 +8,6 @@
 
 #include "app/ClipboardController.h"
 #include "app/ForgroundMonitor.h"
-#include "app/InternetMonitor.h"
 #include "engine/EngineHostController.h"
 #include "engine/OcrEngineIterator.h"
 #include "engine/ScannerEngine.h"
@@ -81,21 +80,14 @@ void QApp::routePopupTo(WidgetSide side)
     wire(m_MiniMasterForm.get(), signal, getDropDownMenu(side), slot);
 }
 
-void QApp::connectInitEvents(TtsBase *speechEngine)
+void QApp::connectInitEvents()
 {
-    wire(speechEngine, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_MiniForm.get(),
-         SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
     wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_MiniForm.get(),
          SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
 
     m_CursorTimer.setInterval(kCursorPollMs);
     wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));
     m_CursorTimer.start();
-
-    wire(m_InternetMonitor.get(), SIGNAL(connectionStateChanged(bool)), s_settings,
-         SLOT(handleInternetConnectionChanged(bool)));
-    m_InternetMonitor->setProbe(s_settings->getInternetMonitorDestination(), s_settings->getInternetMonitorTimeout());
-    m_InternetMonitor->start();
     wire(s_settings, SIGNAL(OnFeatureAvailabilityChanged(Features)), m_MiniMasterForm.get(),
          SLOT(OnFeatureAvailabilityChanged(Features)));
 }
@@ -166,7 +158,7 @@ void QApp::connectSettingsEvents()
     wire(settings, SIGNAL(wirelessStateChanged(bool)), s_engine, SLOT(setWirelessState(bool)));
     wire(settings, SIGNAL(scanTypeChanged(ScanType)), s_engine, SLOT(setScanType(ScanType)));
     wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), s_engine, SLOT(setChaJapVertiacal(bool)));
-    ClipboardController *clipboard = m_ClipboardController.get();
+    ClipboardController *clipboard = m_ClipboardController;
     wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), clipboard, SLOT(setSeperatorClick(separatorOption &)));
     wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), clipboard, SLOT(setSeperatorScan(separatorOption &)));
     wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), clipboard, SLOT(setSeperatorTable(separatorOption &)));
@@ -176,7 +168,6 @@ void QApp::connectSettingsEvents()
     for (int i = 0; i < 2; ++i)
         wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
     wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
-    wire(settings, SIGNAL(OnErrorLogged(QString)), preferences, SLOT(OnErrorLogged(QString)));
     wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), s_info, SLOT(sendStatistics(QList<ScanStatistic>)));
 }
 
@@ -232,7 +223,7 @@ void QApp::connectMiniMasterEvents()
     wire(mini, SIGNAL(OnHide()), this, SLOT(OnMiniFormHide()));
     wire(mini, SIGNAL(sayAloudOCR(DataReq)), s_tts, SLOT(sayAloud(DataReq)));
     wire(mini, SIGNAL(stopSayOutAload()), s_tts, SLOT(stopSayAloud()));
-    wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController.get(), SLOT(addItem(DataReq)));
+    wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController, SLOT(addItem(DataReq)));
     wire(mini, SIGNAL(requestCreateCustomScan()), s_engine, SLOT(CreateCustomScan()));
     wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), m_LeftDropDownMenu.get(),
          SLOT(on_readAloudFromMiniFormPressed(bool)));
@@ -339,7 +330,7 @@ void QApp::connectServiceEvents()
     wire(s_info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
     wire(m_ContactUsForm.get(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
          SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
-    wire(m_ClipboardController.get(), SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor.get(),
+    wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,
          SLOT(getDestWindowHandleMac(void **)));
 }
 
@@ -407,13 +398,13 @@ void QApp::OnMiniFormShow()
 {
     s_engine->getOcrEngineIterator()->deleteItemsAfterIndex();
     // Exactly one route, however the show and hide announcements come.
-    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController.get(), SLOT(paste()));
-    wire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController.get(), SLOT(paste()));
+    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    wire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
     m_ClipboardController->clear();
 }
 
 void QApp::OnMiniFormHide()
 {
     s_engine->getOcrEngineIterator()->saveCurrentIndex();
-    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController.get(), SLOT(paste()));
+    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
 }

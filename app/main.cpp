@@ -52,18 +52,28 @@ void sendStatisticsExitEvent()
         QStringLiteral("settings"), QStringLiteral("exit"));
 }
 
-void applyOptions(QApp &app)
+// False (the parser's error written to standard error) for an option the
+// parser does not know. The caller ends the program through main's return,
+// so the application object stops its threads; ending the process from
+// inside the parser would leave them waiting on objects that static
+// destruction takes away.
+bool applyOptions(QApp &app)
 {
     QCommandLineParser parser;
     const QCommandLineOption logToConsole(QStringLiteral("l"), QStringLiteral("log output to console"));
     const QCommandLineOption qaMode(QStringLiteral("q"), QStringLiteral("send statistics - QA mode"));
     parser.addOption(logToConsole);
     parser.addOption(qaMode);
-    parser.process(app);
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        return false;
+    }
     if (parser.isSet(qaMode))
         Statistics::getInstance()->setIsQaMode(true);
     if (parser.isSet(logToConsole))
         qInstallMessageHandler(myMessageOutput);
+    return true;
 }
 
 } // namespace
@@ -87,7 +97,8 @@ int main(int argc, char *argv[])
     QApp app(QLatin1String(kInstanceId), argc, argv);
     GlobalSettings::setDirectories(allUsersFolder, userFolder);
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
-    applyOptions(app);
+    if (!applyOptions(app))
+        return 1;
     QDir bundle(QCoreApplication::applicationDirPath());
     bundle.cdUp();
     bundle.cdUp();

@@ -1,4 +1,5 @@
 #include "resources/QuoviResources.h"
+#include "support/PrivateBus.h"
 #include "support/QuoviProcess.h"
 
 #include <QDir>
@@ -40,6 +41,63 @@ QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
     return windows.size() == 1 ? windows.constFirst() : QString();
 }
 
+// What every end of the program must not leave behind.
+bool endedCleanly(QuoviProcess &quovi)
+{
+    return !quovi.standardError().contains("QThread: Destroyed while thread is still running");
+}
+
+// The program copied into a folder of its own, beside an EngineHost that
+// notes each launch (and how many windows of the program were visible at
+// that moment) in launches.log, then runs the engine simulator.
+class ProgramWithEngine
+{
+public:
+    bool make()
+    {
+        const QString bin = m_Dir.path() + QStringLiteral("/bin");
+        QDir().mkpath(bin);
+        m_Program = bin + QStringLiteral("/Quovi");
+        if (!QFile::copy(qEnvironmentVariable("QUOVI_EXECUTABLE"), m_Program))
+            return false;
+        QFile script(bin + QStringLiteral("/EngineHost"));
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write("#!/bin/sh\n"
+                     "echo \"launch $(xdotool search --onlyvisible --pid \"$1\" | wc -l)\" >> \""
+                     + launchLog().toLocal8Bit() + "\"\n"
+                     "exec \"" ENGINEHOST_PATH "\" \"$@\"\n");
+        script.close();
+        return script.setPermissions(script.permissions() | QFileDevice::ExeOwner) && m_Bus.start();
+    }
+    QString program() const { return m_Program; }
+    QString launchLog() const { return m_Dir.path() + QStringLiteral("/launches.log"); }
+    QStringList launches() const
+    {
+        QFile log(launchLog());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void useBus(QuoviProcess &quovi) const
+    {
+        const QProcessEnvironment bus = m_Bus.environment();
+        for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
+            quovi.setEnvironmentValue(QLatin1String(name), bus.value(QLatin1String(name)));
+    }
+
+private:
+    QTemporaryDir m_Dir;
+    QString m_Program;
+    PrivateBus m_Bus;
+};
+
+// Where in the output the line with the text is; -1 when it is missing.
+int lineAt(const QByteArray &output, const char *text)
+{
+    return output.indexOf(text);
+}
+
 } // namespace
 
 class TestProgramEntry : public QObject
@@ -53,6 +111,8 @@ private slots:
     void consoleLogFollowsPattern();
     void secondStartRaisesFirst();
     void emptyLanguageSettingStartsOnDefaults();
+    void engineStartsOnceAfterTheFirstWindow();
+    void staleInstanceIsTakenOver();
 };
 
 void TestProgramEntry::initTestCase()
@@ -90,6 +150,7 @@ void TestProgramEntry::unknownOptionEndsWithOne()
     quovi.start({QStringLiteral("-x")});
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 1);
     QVERIFY(quovi.standardError().contains("Unknown option 'x'"));
+    QVERIFY(endedCleanly(quovi));
 }
 
 void TestProgramEntry::consoleLogFollowsPattern()
@@ -115,6 +176,7 @@ void TestProgramEntry::consoleLogFollowsPattern()
         ++count;
     QVERIFY(count > 10);
     QVERIFY(quovi.standardError().contains("|debug|Initializing app. Version Hash: "));
+    QVERIFY(endedCleanly(quovi));
 }
 
 void TestProgramEntry::secondStartRaisesFirst()
@@ -144,6 +206,8 @@ void TestProgramEntry::secondStartRaisesFirst()
     QCOMPARE(mini.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(mini.constFirst()));
     QCOMPARE(first.waitForExit(kExitTimeoutMs), 0);
+    QVERIFY(endedCleanly(first));
+    QVERIFY(endedCleanly(second));
 }
 
 void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
@@ -159,6 +223,66 @@ void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
     // Saved at quit from the built-in catalogue.
     QVERIFY(QFileInfo(empty.fileName()).size() > 0);
+    QVERIFY(endedCleanly(quovi));
+}
+
+void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()
+{
+    ProgramWithEngine installed;
+    QVERIFY(installed.make());
+    QuoviProcess quovi(installed.program());
+    installed.useBus(quovi);
+    // Any first status asks for the self-test, which the simulator answers.
+    quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("wait 300\nstatus 14\nhang"));
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QString window = startToWindow(quovi, {QStringLiteral("-l")});
+    QVERIFY(!window.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(quovi.standardError().contains("ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!"),
+                             kExitTimeoutMs);
+    // Launched once, with the first window already on the screen.
+    QCOMPARE(installed.launches(), QStringList{QStringLiteral("launch 1")});
+
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+    QVERIFY(endedCleanly(quovi));
+    const QByteArray log = quovi.standardError();
+    QCOMPARE(log.count("EngineHostController start!"), 1);
+
+    // The self-test exchange, then the settings pushed to the engine.
+    const int testScan = lineAt(log, "scanner APP_ENGINE_EXECUTE_TEST_SCAN!");
+    const int started = lineAt(log, "ENGINE_APP_TEST_SCAN_OCR_STARTED_SUCCESSFULLY RECIVED!");
+    const int finished = lineAt(log, "ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!");
+    QVERIFY(testScan >= 0);
+    QVERIFY(testScan < started);
+    QVERIFY(started < finished);
+    QVERIFY(log.indexOf("|debug|scanner APP_ENGINE", finished) > finished);
+
+    // Quit: no more restarts, the engine's shut-down command, the settings.
+    const int stop = log.indexOf("EngineHostController::stop()", finished);
+    const int shutdown = log.indexOf("scanner APP_ENGINE_SHUTDOWN!", finished);
+    const int saved = log.indexOf("saveSettings: SETTINGS_FILE_USER", finished);
+    QVERIFY(stop > finished);
+    QVERIFY(shutdown > stop);
+    QVERIFY(saved > shutdown);
+    QVERIFY(!log.contains("exit state not Set - restarting..."));
+    QCOMPARE(installed.launches().size(), 1);
+}
+
+void TestProgramEntry::staleInstanceIsTakenOver()
+{
+    QuoviProcess dead;
+    QVERIFY(writeTourCompleted(dead.userSettingsFolder()));
+    QVERIFY(!startToWindow(dead).isEmpty());
+    dead.process().kill();
+    dead.process().waitForFinished(10000);
+
+    // Its lock and socket are left behind; a new start runs fully.
+    QuoviProcess next;
+    next.withEnvironmentOf(dead);
+    const QString window = startToWindow(next);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(next.waitForExit(kExitTimeoutMs), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramEntry)

@@ -283,7 +283,7 @@ QList<Row> TestQAppWiring::rows() const
         {"update downloaded", m_app->getUpdateManager(), SIGNAL(updateDownloaded(QString)), {1, 1, 1}},
         {"paste destination", m_app->getClipboardController(), SIGNAL(getDestWindowHandleMac(void **)), {1, 1, 1}},
         {"internet", m_app->getInternetMonitor(), SIGNAL(connectionStateChanged(bool)), {1, 1, 1}},
-        {"speech completed", QApp::getTTSControl(), SIGNAL(sayAloudCompleted()), {1, 0, 1}},
+        {"speech completed", QApp::getTts(), SIGNAL(sayAloudCompleted()), {1, 0, 1}},
         {"speech proxy error", m_app->getHttpRequestWorker(), SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), {1, 1, 1}},
     };
 }
@@ -477,7 +477,10 @@ int main(int argc, char **argv)
     s_previousHandler = qInstallMessageHandler(recordWiringFaults);
     QApp app(QStringLiteral("Quovi wiring test %1").arg(QCoreApplication::applicationPid()), argc, argv);
     TestQAppWiring test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    // The test log is gone; the application object's shut-down logs plainly.
+    qInstallMessageHandler(nullptr);
+    return result;
 }
 
 #include "tst_qappwiring.moc"

@@ -407,10 +407,17 @@ void TestEngineCommands::overDBus()
     ScannerEngine engine;
     FakeSystemPower power;
     engine.attachSystem(&appSide, &power);
-    QSignalSpy connected(&engine, &ScannerEngine::scannerConnected);
+    SignalRecorder recorder;
+    recorder.watch(&engine, SIGNAL(scannerConnected(bool)));
+    recorder.watch(&engine, SIGNAL(battaryPrecentageChanged(int,bool)));
+    recorder.watch(&engine, SIGNAL(scannerEndScan()));
 
-    QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({1, 1000080})));
-    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, kAnswerTimeoutMs);
+    QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({1, 1000080, 4})));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lines(),
+                              (QStringList{QStringLiteral("scannerConnected(true)"),
+                                           QStringLiteral("battaryPrecentageChanged(80, false)"),
+                                           QStringLiteral("scannerEndScan()")}),
+                              kAnswerTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(commandsSeen.count(), 6, kAnswerTimeoutMs);
     Codes seen;
     for (const QList<QVariant> &signal : qAsConst(commandsSeen)) {

@@ -5,6 +5,7 @@
 #include "settings/GlobalSettings.h"
 #include "support/FakeSystemPower.h"
 #include "support/LogCapture.h"
+#include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
 #include "widgets/ErrorMessageForm.h"
 
@@ -69,11 +70,16 @@ private:
     ErrorMessageForm *m_popup = nullptr;
     EngineHostController *m_supervisor = nullptr;
     LogCapture *m_log = nullptr;
+    // The simulator's bus: on the session bus that the tests of a run share,
+    // another test's program would tell it to shut down.
+    PrivateBus m_bus;
 };
 
 void TestEngineHostController::initTestCase()
 {
     QApp::initTypes();
+    QVERIFY2(m_bus.start(), "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     QVERIFY(QFile::exists(QStringLiteral(ENGINEHOST_PATH)));
 }
 

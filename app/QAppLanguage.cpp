@@ -99,6 +99,8 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
     if (!sheet.isEmpty()) {
         setStyleSheet(sheet);
         setSheet(m_TourForm.get(), sheet);
+        QString tourSheet = sheet;
+        m_TourForm->setLayoutStyle(&tourSheet);
         setSheet(m_PreferencesForm.get(), sheet);
         setSheet(m_MiniForm.get(), sheet);
         setSheet(m_MiniRightForm.get(), sheet);

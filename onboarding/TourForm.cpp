@@ -52,7 +52,7 @@ TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
 {
     setObjectName(QStringLiteral("TourForm"));
     setWindowTitle(tr("QUICK START"));
-    m_Pages->setObjectName(QStringLiteral("stackedWidget"));
+    m_Pages->setObjectName(QStringLiteral("tourStackedWidget"));
     buildPages();
 
     auto *buttons = new QHBoxLayout;

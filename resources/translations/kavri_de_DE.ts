@@ -21,6 +21,104 @@
     </message>
 </context>
 <context>
+    <name>CheckSettingsDialog</name>
+    <message>
+        <source>Right handed</source>
+        <translation>Rechtshändig</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Having trouble scanning? Please make sure the settings are correct. </source>
+        <translation>Probleme beim Scannen? Bitte prüfen Sie, ob die Einstellungen stimmen. </translation>
+    </message>
+    <message>
+        <source>Scanning hand:</source>
+        <translation>Scanhand:</translation>
+    </message>
+    <message>
+        <source>Scanning language:</source>
+        <translation>Scansprache:</translation>
+    </message>
+    <message>
+        <source>Scan type:</source>
+        <translation>Scantyp:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>Scan-Tipps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Linkshändig</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsForm</name>
+    <message>
+        <source>Attach the last scan</source>
+        <translation>Letzten Scan anhängen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Please fill in all fields.</source>
+        <translation>Bitte füllen Sie alle Felder aus.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>Die Anfrage konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Thank you. Your request was sent.</source>
+        <translation>Vielen Dank. Ihre Anfrage wurde gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>EngineHostController</name>
     <message>
         <source>The application engine could not start</source>
@@ -56,6 +154,17 @@
     <message>
         <source>Hide Details</source>
         <translation>Details ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartAccessibilityDialog</name>
+    <message>
+        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
+        <translation>Um gescannten Text in andere Anwendungen einzugeben, erlauben Sie dieses Programm in den Bedienungshilfen.</translation>
+    </message>
+    <message>
+        <source>Open accessibility settings</source>
+        <translation>Bedienungshilfen öffnen</translation>
     </message>
 </context>
 <context>
@@ -107,6 +216,25 @@
     <message>
         <source>application settings</source>
         <translation>Anwendungseinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>GuideForm</name>
+    <message>
+        <source>Your scan is out of line</source>
+        <translation>Ihr Scan ist nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>For better results, keep the scanned line between the two sharp ends of the clear tip as shown above.</source>
+        <translation>Für bessere Ergebnisse halten Sie die gescannte Zeile zwischen den beiden Spitzen der durchsichtigen Kappe, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>SCANNING TIP</source>
+        <translation>SCAN-TIPP</translation>
+    </message>
+    <message>
+        <source>Ok, Got it!</source>
+        <translation>OK, verstanden!</translation>
     </message>
 </context>
 <context>
@@ -286,6 +414,93 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PreferencesForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Reading speed:</source>
+        <translation>Lesegeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation>Stimme:</translation>
+    </message>
+    <message>
+        <source>Insert after scan:</source>
+        <translation>Nach dem Scan einfügen:</translation>
+    </message>
+    <message>
+        <source>Insert on device click:</source>
+        <translation>Beim Klick am Gerät einfügen:</translation>
+    </message>
+    <message>
+        <source>Insert between cells:</source>
+        <translation>Zwischen Zellen einfügen:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>SCANNEN</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>Scan-Tipps</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Run software on startup</source>
+        <translation>Programm beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>SOFTWARE</source>
+        <translation>SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>Scan-Tipps &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Take the tour</source>
+        <translation>Rundgang starten</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>HELP &amp;&amp; SUPPORT</source>
+        <translation>HILFE &amp;&amp; SUPPORT</translation>
+    </message>
+</context>
+<context>
     <name>QApp</name>
     <message>
         <source>UI</source>
@@ -428,6 +643,75 @@ oder übersetzter Text wird eingetippt</translation>
     <message>
         <source>%1%2, please wait...</source>
         <translation>%1%2, bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>TourForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The scanned text will appear here.</source>
+        <translation>Der gescannte Text erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Linkshändig</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>Rechtshändig</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>SCHNELLSTART</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>Scan-Tipps &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Scanner connected</source>
+        <translation>Scanner verbunden</translation>
+    </message>
+    <message>
+        <source>Turn on the scanner</source>
+        <translation>Schalten Sie den Scanner ein</translation>
+    </message>
+    <message>
+        <source>Connect the scanner</source>
+        <translation>Schließen Sie den Scanner an</translation>
+    </message>
+    <message>
+        <source>Error Retriving Translation
+ please check your internet connection</source>
+        <translation>Die Übersetzung konnte nicht abgerufen werden.
+Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>TOUR_FROM_LANG_TRANS</source>
+        <translation>Scannen Sie ein Wort auf %1 und sehen Sie die Übersetzung</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,104 @@
     </message>
 </context>
 <context>
+    <name>CheckSettingsDialog</name>
+    <message>
+        <source>Right handed</source>
+        <translation>Right handed</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>Having trouble scanning? Please make sure the settings are correct. </source>
+        <translation>Having trouble scanning? Please make sure the settings are correct. </translation>
+    </message>
+    <message>
+        <source>Scanning hand:</source>
+        <translation>Scanning hand:</translation>
+    </message>
+    <message>
+        <source>Scanning language:</source>
+        <translation>Scanning language:</translation>
+    </message>
+    <message>
+        <source>Scan type:</source>
+        <translation>Scan type:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>Scanning Tips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Left handed</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsForm</name>
+    <message>
+        <source>Attach the last scan</source>
+        <translation>Attach the last scan</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Please fill in all fields.</source>
+        <translation>Please fill in all fields.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>The request could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>Thank you. Your request was sent.</source>
+        <translation>Thank you. Your request was sent.</translation>
+    </message>
+</context>
+<context>
     <name>EngineHostController</name>
     <message>
         <source>The application engine could not start</source>
@@ -56,6 +154,17 @@
     <message>
         <source>Hide Details</source>
         <translation>Hide Details</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartAccessibilityDialog</name>
+    <message>
+        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
+        <translation>To type scanned text into other applications, allow this program in the accessibility settings.</translation>
+    </message>
+    <message>
+        <source>Open accessibility settings</source>
+        <translation>Open accessibility settings</translation>
     </message>
 </context>
 <context>
@@ -107,6 +216,25 @@
     <message>
         <source>application settings</source>
         <translation>application settings</translation>
+    </message>
+</context>
+<context>
+    <name>GuideForm</name>
+    <message>
+        <source>Your scan is out of line</source>
+        <translation>Your scan is out of line</translation>
+    </message>
+    <message>
+        <source>For better results, keep the scanned line between the two sharp ends of the clear tip as shown above.</source>
+        <translation>For better results, keep the scanned line between the two sharp ends of the clear tip as shown above.</translation>
+    </message>
+    <message>
+        <source>SCANNING TIP</source>
+        <translation>SCANNING TIP</translation>
+    </message>
+    <message>
+        <source>Ok, Got it!</source>
+        <translation>Ok, Got it!</translation>
     </message>
 </context>
 <context>
@@ -286,6 +414,93 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PreferencesForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Reading speed:</source>
+        <translation>Reading speed:</translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation>Voice:</translation>
+    </message>
+    <message>
+        <source>Insert after scan:</source>
+        <translation>Insert after scan:</translation>
+    </message>
+    <message>
+        <source>Insert on device click:</source>
+        <translation>Insert on device click:</translation>
+    </message>
+    <message>
+        <source>Insert between cells:</source>
+        <translation>Insert between cells:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>SCANNING</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>Scanning Tips</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>Run software on startup</source>
+        <translation>Run software on startup</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates</source>
+        <translation>Automatically Look for updates</translation>
+    </message>
+    <message>
+        <source>SOFTWARE</source>
+        <translation>SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>Scanning tips &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Take the tour</source>
+        <translation>Take the tour</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contact support</translation>
+    </message>
+    <message>
+        <source>HELP &amp;&amp; SUPPORT</source>
+        <translation>HELP &amp;&amp; SUPPORT</translation>
+    </message>
+</context>
+<context>
     <name>QApp</name>
     <message>
         <source>UI</source>
@@ -428,6 +643,75 @@ or translated text is typed in</translation>
     <message>
         <source>%1%2, please wait...</source>
         <translation>%1%2, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>TourForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>The scanned text will appear here.</source>
+        <translation>The scanned text will appear here.</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Left handed</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>Right handed</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>QUICK START</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>Scanning tips &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Scanner connected</source>
+        <translation>Scanner connected</translation>
+    </message>
+    <message>
+        <source>Turn on the scanner</source>
+        <translation>Turn on the scanner</translation>
+    </message>
+    <message>
+        <source>Connect the scanner</source>
+        <translation>Connect the scanner</translation>
+    </message>
+    <message>
+        <source>Error Retriving Translation
+ please check your internet connection</source>
+        <translation>The translation could not be retrieved.
+Please check your internet connection.</translation>
+    </message>
+    <message>
+        <source>TOUR_FROM_LANG_TRANS</source>
+        <translation>Scan a word in %1 and see it translated</translation>
     </message>
 </context>
 </TS>

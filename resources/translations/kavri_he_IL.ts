@@ -21,6 +21,104 @@
     </message>
 </context>
 <context>
+    <name>CheckSettingsDialog</name>
+    <message>
+        <source>Right handed</source>
+        <translation>ימני</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>אל תציג שוב</translation>
+    </message>
+    <message>
+        <source>Having trouble scanning? Please make sure the settings are correct. </source>
+        <translation>נתקלת בבעיות בסריקה? אנא ודא שההגדרות נכונות. </translation>
+    </message>
+    <message>
+        <source>Scanning hand:</source>
+        <translation>יד סורקת:</translation>
+    </message>
+    <message>
+        <source>Scanning language:</source>
+        <translation>שפת סריקה:</translation>
+    </message>
+    <message>
+        <source>Scan type:</source>
+        <translation>סוג סריקה:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>טיפים לסריקה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>שמאלי</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>ברקוד</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>מספרים</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>תמונה</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsForm</name>
+    <message>
+        <source>Attach the last scan</source>
+        <translation>צרף את הסריקה האחרונה</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>דוא&quot;ל:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>תיאור:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>שלח</translation>
+    </message>
+    <message>
+        <source>Please fill in all fields.</source>
+        <translation>אנא מלא את כל השדות.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>לא ניתן היה לשלוח את הבקשה: %1</translation>
+    </message>
+    <message>
+        <source>Thank you. Your request was sent.</source>
+        <translation>תודה. הבקשה שלך נשלחה.</translation>
+    </message>
+</context>
+<context>
     <name>EngineHostController</name>
     <message>
         <source>The application engine could not start</source>
@@ -56,6 +154,17 @@
     <message>
         <source>Hide Details</source>
         <translation>הסתר פרטים</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartAccessibilityDialog</name>
+    <message>
+        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
+        <translation>כדי להקליד טקסט סרוק ביישומים אחרים, אפשר תוכנה זו בהגדרות הנגישות.</translation>
+    </message>
+    <message>
+        <source>Open accessibility settings</source>
+        <translation>פתח את הגדרות הנגישות</translation>
     </message>
 </context>
 <context>
@@ -107,6 +216,25 @@
     <message>
         <source>application settings</source>
         <translation>הגדרות יישום</translation>
+    </message>
+</context>
+<context>
+    <name>GuideForm</name>
+    <message>
+        <source>Your scan is out of line</source>
+        <translation>הסריקה שלך יצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>For better results, keep the scanned line between the two sharp ends of the clear tip as shown above.</source>
+        <translation>לתוצאות טובות יותר, שמור על השורה הסרוקה בין שני הקצוות החדים של הקצה השקוף, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>SCANNING TIP</source>
+        <translation>טיפ לסריקה</translation>
+    </message>
+    <message>
+        <source>Ok, Got it!</source>
+        <translation>בסדר, הבנתי!</translation>
     </message>
 </context>
 <context>
@@ -286,6 +414,93 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PreferencesForm</name>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>שמאל</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ימין</translation>
+    </message>
+    <message>
+        <source>Reading speed:</source>
+        <translation>מהירות הקראה:</translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation>קול:</translation>
+    </message>
+    <message>
+        <source>Insert after scan:</source>
+        <translation>הוסף אחרי סריקה:</translation>
+    </message>
+    <message>
+        <source>Insert on device click:</source>
+        <translation>הוסף בלחיצה על המכשיר:</translation>
+    </message>
+    <message>
+        <source>Insert between cells:</source>
+        <translation>הוסף בין תאים:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>שנה</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>סריקה</translation>
+    </message>
+    <message>
+        <source>Scanning Tips</source>
+        <translation>טיפים לסריקה</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>שפת הממשק:</translation>
+    </message>
+    <message>
+        <source>Run software on startup</source>
+        <translation>הפעל את התוכנה בעת ההפעלה</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>שלח סטטיסטיקות שימוש אנונימיות</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates</source>
+        <translation>חפש עדכונים באופן אוטומטי</translation>
+    </message>
+    <message>
+        <source>SOFTWARE</source>
+        <translation>תוכנה</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>טיפים לסריקה &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>תרגול</translation>
+    </message>
+    <message>
+        <source>Take the tour</source>
+        <translation>צא לסיור</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>פנה לתמיכה</translation>
+    </message>
+    <message>
+        <source>HELP &amp;&amp; SUPPORT</source>
+        <translation>עזרה ותמיכה</translation>
+    </message>
+</context>
+<context>
     <name>QApp</name>
     <message>
         <source>UI</source>
@@ -428,6 +643,75 @@ or translated text is typed in</source>
     <message>
         <source>%1%2, please wait...</source>
         <translation>%1%2, אנא המתן...</translation>
+    </message>
+</context>
+<context>
+    <name>TourForm</name>
+    <message>
+        <source>Back</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>The scanned text will appear here.</source>
+        <translation>הטקסט הסרוק יופיע כאן.</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>שמאלי</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>ימני</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>שלח סטטיסטיקות שימוש אנונימיות</translation>
+    </message>
+    <message>
+        <source>QUICK START</source>
+        <translation>התחלה מהירה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>המשך</translation>
+    </message>
+    <message>
+        <source>Scanning tips &gt;&gt;</source>
+        <translation>טיפים לסריקה &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Scanner connected</source>
+        <translation>הסורק מחובר</translation>
+    </message>
+    <message>
+        <source>Turn on the scanner</source>
+        <translation>הדלק את הסורק</translation>
+    </message>
+    <message>
+        <source>Connect the scanner</source>
+        <translation>חבר את הסורק</translation>
+    </message>
+    <message>
+        <source>Error Retriving Translation
+ please check your internet connection</source>
+        <translation>לא ניתן היה לקבל את התרגום.
+אנא בדוק את החיבור לאינטרנט.</translation>
+    </message>
+    <message>
+        <source>TOUR_FROM_LANG_TRANS</source>
+        <translation>סרוק מילה ב%1 וראה את התרגום</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,7 @@ void TestInterfaceLanguage::languageTable()
     QCOMPARE(app().styleSheet(), sheet);
     QVERIFY(!app().styleSheet().contains(kTokenPrefix));
     QCOMPARE(window<TourForm>()->styleSheet(), sheet);
+    QCOMPARE(window<TourForm>()->findChild<QWidget *>(QStringLiteral("tourStackedWidget"))->styleSheet(), sheet);
     QCOMPARE(window<MiniForm>()->styleSheet(), sheet);
 }
 

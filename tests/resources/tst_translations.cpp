@@ -63,6 +63,8 @@ QStringList keyMarkers(const QString &source)
         return markers(source);
     if (source == QLatin1String("LANGUAGE_FROM_TO_STR"))
         return {QStringLiteral("%1"), QStringLiteral("%2")};
+    if (source == QLatin1String("TOUR_FROM_LANG_TRANS"))
+        return {QStringLiteral("%1")};
     return {};
 }
 

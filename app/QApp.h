@@ -216,6 +216,8 @@ public slots:
     // A downloaded update package: started only when the user agrees and
     // the package is verified as authentic.
     void updateReady(QString filePath);
+    // On the GUI thread: the statistics sender takes the mode, then posts.
+    void sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc);
     // A close of a side form of the mini window ends the program; any other
     // hooked window closes and the mini window comes back.
     void handleCloseEvent(QWidget *form, QCloseEvent *event);

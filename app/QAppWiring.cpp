@@ -21,6 +21,7 @@
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
 #include "services/PcInfoManager.h"
+#include "services/SendStatistics.h"
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
@@ -210,6 +211,7 @@ void QApp::connectEngineEvents()
     wire(this, SIGNAL(aboutToQuit()), s_settings, SLOT(saveSettings()));
     wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
     wire(this, SIGNAL(aboutToQuit()), this, SLOT(exitApp()));
+    wire(this, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), this, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
 }
 
 void QApp::connectMiniMasterEvents()
@@ -339,8 +341,10 @@ void QApp::connectMiniForm()
     if (m_MiniFormConnected)
         return;
     m_MiniFormConnected = true;
-    m_MiniMasterForm->setTranslationLanguages(s_settings->getTranslationLanguages());
-    m_MiniMasterForm->setScanningLanguages(s_settings->getEngineLanguages());
+    QList<LanguageMeta> translationLanguages = s_settings->getTranslationLanguages();
+    m_MiniMasterForm->setTranslationLanguages(translationLanguages);
+    QList<EngineLanguageMeta> scanningLanguages = s_settings->getEngineLanguages();
+    m_MiniMasterForm->setScanningLanguages(scanningLanguages);
     unwire(s_engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
            SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(true);
@@ -407,4 +411,10 @@ void QApp::OnMiniFormHide()
 {
     s_engine->getOcrEngineIterator()->saveCurrentIndex();
     unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+}
+
+void QApp::sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc)
+{
+    m_SendStatistics->setmode(isQaMode);
+    m_SendStatistics->sendStatisticsReq(json_doc);
 }

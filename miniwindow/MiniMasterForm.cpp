@@ -41,6 +41,8 @@ MiniMasterForm::MiniMasterForm(QObject *parent)
     : QObject(parent)
 {
     connect(&m_helpModeTimer, &QTimer::timeout, this, &MiniMasterForm::onTimer);
+    connect(this, &MiniMasterForm::newOCRText, this, &MiniMasterForm::isTTSNeeded);
+    m_copyPool.setMaxThreadCount(1);
     m_helpModeTimer.setInterval(kHelpModePollMs);
     m_balloonTimer.setSingleShot(true);
     connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
@@ -144,6 +146,10 @@ void MiniMasterForm::setupState()
         setChargerGap(m_isCharging);
     }
     setActionText();
+    setTranslationLanguages(m_translationLanguages);
+    setTranslationLanguage(m_translationLanguage);
+    setScanningLanguages(m_scanningLanguages);
+    setScanningLanguage(m_scanningLanguage);
 
     setIsTranslationActive(m_isTranslationActive);
     bool tts = m_isTtsActive;

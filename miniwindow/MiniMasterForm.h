@@ -5,6 +5,7 @@
 #include "app/IGeneralEventFilterCallback.h"
 #include "app/InternetStatus.h"
 #include "engine/DataReq.h"
+#include "speech/QtSpeech.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
 #include "widgets/BalloonWidget.h"
@@ -16,15 +17,21 @@
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 class GlobalSettings;
+class HttpRequestWorker;
 class MiniInterface;
 class ProcessedImageData;
 class QPushButton;
 class QEvent;
 class QWidget;
 struct MiniUiRef;
+
+// The voice's name as the speech proxy knows it: "female" or "male"; any
+// other name becomes "female".
+QString checkVoicefield(QtSpeech_v1::QtSpeech::VoiceName voice);
 
 // Display mode of the mini window.
 enum OCRWindowMode : qint32 {
@@ -58,9 +65,6 @@ public:
     void setUI(MiniInterface *form, WidgetSide side);
     // Rewrites every widget of the attached form from the stored state.
     void setupState();
-    // The language lists of the translate-to and scanning-language menus.
-    void setTranslationLanguages(const QList<LanguageMeta> &languages);
-    void setScanningLanguages(const QList<EngineLanguageMeta> &languages);
     // Moves the window to the x of its side and to y, kept between the top
     // of the work area (at least the desktop's top bar) and 300 pixels above
     // its bottom.
@@ -77,6 +81,13 @@ public:
     // interface language.
     void changeEvent(QEvent *event);
 
+    // Reports one scan event for the shown item; see Statistics.
+    void sendScanStatistics(QString category, QString action, QString target, bool withSpeech,
+                            bool speechOfTranslation, bool withTranslation);
+    // The worker that reads through the speech proxy (not owned); the
+    // application object's unless one is installed (tests).
+    void setSpeechProxy(HttpRequestWorker *worker) { m_speechProxy = worker; }
+
     bool getIsTtsActive() const override { return m_isTtsActive; }
     bool getIsTranslationActive() const override { return m_isTranslationActive; }
     bool getIsTranslationTtsActive() const { return m_isTranslationTtsActive; }
@@ -84,6 +95,10 @@ public:
     bool getIsTranslatedTextError() const { return m_isTranslatedTextError; }
     bool getIsHelpActivated() const { return m_isHelpActivated; }
     QSharedPointer<ProcessedImageData> getCurrentData() const { return m_currentData; }
+    QList<LanguageMeta> getTranslationLanguages() const { return m_translationLanguages; }
+    LanguageMeta getTranslationLanguage() const { return m_translationLanguage; }
+    QList<EngineLanguageMeta> getScanningLanguages() const { return m_scanningLanguages; }
+    EngineLanguageMeta getScanningLanguage() const { return m_scanningLanguage; }
     bool getIsCharging() const { return m_isCharging; }
     bool getIsScanning() const { return m_isScanning; }
     bool getIsGuideEnabled() const { return m_isGuideEnabled; }
@@ -138,6 +153,16 @@ public slots:
     // The header line: "Scanning...", "Disconnected", or the scan mode with
     // its languages; also enables the translation switch for the scan type.
     void setActionText();
+    // The scanned text of the history index and the one before it.
+    void setOCRText(int idx);
+    // Shows an item: its text or picture; reads it aloud (isNeedToSay, a
+    // read-aloud switch on), types it (isPasteEnabled, panel closed or
+    // strip) and asks for its translation (translation on).
+    void setProcessedImageData(QSharedPointer<ProcessedImageData> pimage, bool isNeedToSay,
+                               bool isPasteEnabled = true);
+    // userTriggered: the copy button (all items with Control held) to the
+    // system clipboard, without ever blocking this thread; otherwise the
+    // shown item to the clipboard controller, which types it.
     void pasteOCR(bool userTriggered = false);
     void setStyle();
     void show();
@@ -145,13 +170,30 @@ public slots:
     // numbers, table, barcode) fall back to plain text first.
     void show(OCRWindowMode mode);
     void hide();
+    void OnFeatureAvailabilityChanged(Features availableFeature);
+    // An item was announced: read it through the speech proxy while a
+    // read-aloud button is checked, else report its scan event.
+    void isTTSNeeded();
     void setConnectionType(QString type);
     OCRWindowMode getMode() const { return m_mode; }
     void setTranslatedText(QString str);
     void setIsTranslatedTextError(bool isError);
     void setIsHelpActivated(bool active);
+    void on_readAloudDropDownMenuButtonPressed(bool flag);
+    void setCurrentData(QSharedPointer<ProcessedImageData> currentData);
     void setIsCharging(bool isCharging);
     void setIsScanning(bool isScanning);
+    // The target-language menu, sorted by name in the interface language.
+    void setTranslationLanguages(QList<LanguageMeta> &languages);
+    void setTranslationLanguagesList();
+    void setTranslationLanguage(LanguageMeta language);
+    void onLanguageMetaAction();
+    // The OCR-language menu, sorted the same way.
+    void setScanningLanguages(QList<EngineLanguageMeta> &languages);
+    void setScanningLanguages();
+    // "CMC7" has neither speech nor translation.
+    void setScanningLanguage(EngineLanguageMeta language);
+    void onEngineLanguageMetaAction();
     void setIsTranslationActive(bool active);
     void setIsTtsActive(bool &active);
     void setIsTranslationTtsActive(bool &active);
@@ -172,6 +214,22 @@ public slots:
     void init();
     void scannerStartScan();
     void scannerEndScan();
+    // A translation result of any history item; only one for the shown
+    // item changes the window.
+    void getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *translatedText, LanguageMeta language,
+                           bool isError);
+    // Reads the item through the speech controller.
+    void sayOutLoad(QSharedPointer<ProcessedImageData> source, bool isTranslation);
+    void sayAloudCompleted();
+    void ocrCountChanged(int count);
+    void currentIndexChanged(int index);
+    void setCurrentIndexesState(int index, int count);
+    // The history inserted a new scan at idx / made idx current.
+    void handleNewResultAtIndex(int idx);
+    void handleMoveResultAtIndex(int idx);
+    void ocrLanguageChanged(EngineLanguageMeta language);
+    // The drop-down menu has closed: the menu button is released.
+    void resetPopupIcon();
     void scanTypeChanged(ScanType type);
     void on_pbtnPrevOcr_clicked();
     void on_pbtnNextOcr_clicked();
@@ -187,20 +245,6 @@ public slots:
     void on_pbSayOutAloudTranslation_clicked(bool checked);
     void on_pbSayOutAloud_clicked(bool checked);
     void on_pbAlert_clicked(bool checked);
-    // Connected by the application object.
-    void sayAloudCompleted();
-    void ocrLanguageChanged(EngineLanguageMeta language);
-    void setTranslationLanguage(LanguageMeta language);
-    void getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,
-                           bool isError);
-    void ocrCountChanged(int count);
-    void currentIndexChanged(int index);
-    void setCurrentIndexesState(int index, int count);
-    void handleNewResultAtIndex(int index);
-    void handleMoveResultAtIndex(int index);
-    void on_readAloudDropDownMenuButtonPressed(bool pressed);
-    void resetPopupIcon();
-    void OnFeatureAvailabilityChanged(Features features);
     // Hides the alert balloon; one under the mouse stays until the mouse
     // leaves it, unless isInstant.
     void hideBalloon(bool isInstant = false);
@@ -218,12 +262,23 @@ private:
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
     void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
+    // Makes idx the history's current item; null (and the window emptied
+    // of the item) when there is none.
+    QSharedPointer<ProcessedImageData> moveToResult(int idx);
+    QString targetOfStatistics() const;
+    // The shown translation as plain text, for speech and statistics.
+    QString plainTranslatedText() const;
+    LanguageMeta deliveryLanguage(const QSharedPointer<ProcessedImageData> &item) const;
+    void copyToSystemClipboard(QList<DataReq> requests, bool linePerItem);
+    void readThroughProxy(const QString &text, const QString &language);
+    void enableReadAloudIfAvailable(Features features);
     void installEventFilters(QWidget *form);
     bool showTooltip(QObject *watched, bool ownRowsOnly);
 
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
     QString m_connectionType;
+    QList<int> m_announcedItems;
     bool m_deletePending = false;
     GeneralEventFilter m_eventFilter{this};
     MiniUiRef *m_uiRef = nullptr;
@@ -243,6 +298,10 @@ private:
     bool m_isCharging = false;
     bool m_isScanning = false;
     bool m_isGuideEnabled = false;
+    QList<LanguageMeta> m_translationLanguages;
+    LanguageMeta m_translationLanguage;
+    QList<EngineLanguageMeta> m_scanningLanguages;
+    EngineLanguageMeta m_scanningLanguage;
     bool m_isTranslationActive = false;
     bool m_isTtsActive = false;
     bool m_isTranslationTtsActive = false;
@@ -253,10 +312,10 @@ private:
     bool m_previusArrowAvailable = false;
     bool m_isVisible = false;
     bool m_firstShowDone = false;
-    int m_currentIndex = -1;
-    Features m_features;
-    QList<LanguageMeta> m_translationLanguages;
-    QList<EngineLanguageMeta> m_scanningLanguages;
+    HttpRequestWorker *m_speechProxy = nullptr;
+    // Copies to the system clipboard, one at a time and in order; a copy
+    // may wait for translations.
+    QThreadPool m_copyPool;
 
     // One per program, shared by whichever form is attached.
     static QSharedPointer<ProcessedImageData> m_currentData;

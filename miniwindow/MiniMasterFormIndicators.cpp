@@ -180,7 +180,8 @@ void MiniMasterForm::setActionText()
     const EngineLanguageMeta from = settings->getSelectedEngineLanguage();
     const LanguageMeta to = settings->getTranslateTo();
 
-    if (!lookOf(type, m_isTranslationActive).allowsTranslation) {
+    // The OCR language without translation keeps the switch off as well.
+    if (!lookOf(type, m_isTranslationActive).allowsTranslation || from.id == QLatin1String("CMC7")) {
         ui.pbShowTranslation->setEnabled(false);
         if (m_isTranslationActive)
             setIsTranslationActive(false);

@@ -1,6 +1,7 @@
 #include "services/Statistics.h"
 
 #include "app/QApp.h"
+#include "services/ScanEventParameters.h"
 #include "settings/GlobalSettings.h"
 
 #include <QGuiApplication>
@@ -73,7 +74,11 @@ bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type,
         return false;
     const QJsonObject data{{QStringLiteral("header"), header(type, subtype)}, {QStringLiteral("payload"), payload}};
     const QJsonDocument envelope(QJsonObject{{QStringLiteral("data"), data}});
-    if (m_SendAllowed)
+    if (!m_SendAllowed)
+        return true;
+    if (m_Sender)
+        m_Sender(m_IsQaMode, envelope);
+    else
         QApp::sendStatistics(m_IsQaMode, envelope);
     return true;
 }
@@ -132,6 +137,30 @@ QJsonObject Statistics::createSettingsEvent(const QString &interfaceLanguage, co
     return payload;
 }
 
+QJsonObject Statistics::createScanEvent(const ScanEventParameters &parameters) const
+{
+    const QJsonObject tts{
+        {QStringLiteral("voice"), parameters.voice},
+        {QStringLiteral("speed"), parameters.speed},
+        {QStringLiteral("lang"), parameters.ttsLang},
+        {QStringLiteral("type"), parameters.voice.isEmpty() ? QString() : QStringLiteral("line")},
+    };
+    return QJsonObject{
+        {QStringLiteral("ocr_lang_code"), parameters.ocrLangCode},
+        {QStringLiteral("ocr_text"), parameters.ocrText},
+        {QStringLiteral("trans_lang"), parameters.transLang},
+        {QStringLiteral("trans_text"), parameters.transText},
+        {QStringLiteral("scan_error"), parameters.scanError},
+        {QStringLiteral("target"), parameters.target},
+        {QStringLiteral("scanning_hand"), parameters.scanningHand},
+        {QStringLiteral("current_form"), parameters.currentForm},
+        {QStringLiteral("connection_type"), parameters.connectionType},
+        {QStringLiteral("raw_image"), parameters.rawImage},
+        {QStringLiteral("engine"), QStringLiteral("local")},
+        {QStringLiteral("tts"), tts},
+    };
+}
+
 QString Statistics::ScanTypeEnumToString(ScanType type)
 {
     switch (type) {
@@ -150,4 +179,19 @@ QString Statistics::handSideEnumToString(HandSide hand)
     case HAND_RIGHT: return QStringLiteral("right");
     default: return QString();
     }
+}
+
+QString Statistics::scanErrorsEnumToString(enumValidationResultStatus status)
+{
+    switch (status) {
+    case enumValidationResultStatus::OK: return QStringLiteral("ok");
+    case enumValidationResultStatus::SLOW_BAD: return QStringLiteral("slow_bad");
+    case enumValidationResultStatus::JERKY_BAD: return QStringLiteral("jerky_bad");
+    case enumValidationResultStatus::TEXTOUT_BAD: return QStringLiteral("textout_bad");
+    case enumValidationResultStatus::SLOW_JERKY_BAD: return QStringLiteral("slow_jerky_bad");
+    case enumValidationResultStatus::SLOW_TEXTOUT_BAD: return QStringLiteral("slow_textout_bad");
+    case enumValidationResultStatus::JERKY_TEXTOUT_BAD: return QStringLiteral("jerky_textout_bad");
+    case enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD: return QStringLiteral("slow_jerky_textout_bad");
+    }
+    return QString();
 }

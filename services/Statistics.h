@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/ImageDataBase.h"
 #include "settings/SettingsTypes.h"
 
 #include <QJsonObject>
 #include <QString>
+
+#include <functional>
+
+class QJsonDocument;
+struct ScanEventParameters;
 
 // The program's usage-statistics events: builders of the event payloads, the
 // common header, and the filter that lets only the scanner's serial-number
@@ -14,6 +20,12 @@ class Statistics
 {
 public:
     static Statistics *getInstance();
+
+    // Receives every envelope that is sent, with the QA-mode flag.
+    using Sender = std::function<void(bool isQaMode, const QJsonDocument &envelope)>;
+    // Installs the receiver of the envelopes; QApp::sendStatistics until
+    // another is installed, and again after an empty one. For tests.
+    void setSender(const Sender &sender) { m_Sender = sender; }
 
     // Fills the header's activation code and machine id; the OS header
     // member is always the platform's product type, whatever os says. On a
@@ -39,11 +51,14 @@ public:
     QJsonObject createContactSupportEvent(bool isLastScanIncluded) const;
     // Also lists every screen: size in pixels, physical size, logical dpi.
     QJsonObject createSettingsEvent(const QString &interfaceLanguage, const QString &scanningHand) const;
+    QJsonObject createScanEvent(const ScanEventParameters &parameters) const;
 
     // "text", "image", "numbers", "barcode"; the empty text for any other.
     static QString ScanTypeEnumToString(ScanType type);
     // 103 "left", 102 "right"; the empty text for any other value.
     static QString handSideEnumToString(HandSide hand);
+    // "ok", "slow_bad", "jerky_bad" … "slow_jerky_textout_bad".
+    static QString scanErrorsEnumToString(enumValidationResultStatus status);
 
     // The program's version as the statistics report it.
     static const QString kAppVersion;
@@ -58,4 +73,5 @@ private:
     QString m_FirstVersion;
     bool m_SendAllowed = true;
     bool m_IsQaMode = false;
+    Sender m_Sender;
 };

@@ -17,8 +17,9 @@ enum class ServiceSetting {
     SpeechEndpoint, // its address when not the region's public endpoint
     RegistrarAddress, // the maker's registrar (SOAP) service: host, or host:port
     RegistrarNamespace, // the namespace URI of the registrar's methods
-    StatisticsAddress, // usage-statistics endpoint
-    StatisticsQaAddress, // its QA counterpart
+    StatisticsAddress, // scheme and host of the usage-statistics endpoint
+    StatisticsQaAddress, // scheme and host of its QA counterpart
+    StatisticsApiKey, // the "x-api-key" of both statistics endpoints
     UpdateFolderAddress, // base address of the update folder, ending in "/autoupdate/"
     DownloadDepotAddress,
     HelpCentreAddress, // web pages opened in the browser
@@ -37,6 +38,7 @@ inline const QStringList &serviceSettingNames()
         QStringLiteral("SpeechRegion"),              QStringLiteral("SpeechEndpoint"),
         QStringLiteral("RegistrarAddress"),          QStringLiteral("RegistrarNamespace"),
         QStringLiteral("StatisticsAddress"),         QStringLiteral("StatisticsQaAddress"),
+        QStringLiteral("StatisticsApiKey"),
         QStringLiteral("UpdateFolderAddress"),       QStringLiteral("DownloadDepotAddress"),
         QStringLiteral("HelpCentreAddress"),         QStringLiteral("SupportRequestAddress"),
         QStringLiteral("TroubleshootingAddress"),

@@ -198,6 +198,7 @@ QList<Row> TestQAppWiring::rows() const
         {"history new", history, SIGNAL(ocrNewDataReadyAtIndex(int)), {1, 0, 1}},
         {"history moved", history, SIGNAL(ocrMoveDataReadyAtIndex(int)), {1, 0, 1}},
         {"app quit", m_app, SIGNAL(aboutToQuit()), {5, 5, 5}},
+        {"app statistics", m_app, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), {1, 1, 1}},
         {"mini popup", mini, SIGNAL(showPopup(QWidget *, Qt::LayoutDirection)), {1, 1, 1}},
         {"mini updates", mini, SIGNAL(checkForUpdates()), {1, 1, 1}},
         {"mini new item", mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)),

@@ -24,6 +24,15 @@ GlobalSettings *freshSettings()
     return settings.get();
 }
 
+EngineLanguageMeta engineLanguage(const GlobalSettings *settings, const QString &id)
+{
+    for (const EngineLanguageMeta &language : settings->getEngineLanguages()) {
+        if (language.id == id)
+            return language;
+    }
+    return EngineLanguageMeta();
+}
+
 void installApplicationSheet(Qt::LayoutDirection direction)
 {
     QFile file(direction == Qt::RightToLeft ? QStringLiteral(":/StyleSheetRTL.qss")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/LangageCommon.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +16,8 @@ namespace MiniWindowTestKit {
 // with its built-in defaults as the program's settings (owned by the kit,
 // replaced on the next call).
 GlobalSettings *freshSettings();
+// The catalogue's OCR language of that id; a default record when absent.
+EngineLanguageMeta engineLanguage(const GlobalSettings *settings, const QString &id);
 // Installs the application style sheet of the direction with the edition's
 // colours, as the application object does when it loads a language.
 void installApplicationSheet(Qt::LayoutDirection direction);

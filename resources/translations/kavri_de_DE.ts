@@ -621,6 +621,22 @@ oder übersetzter Text wird eingetippt</translation>
         <source>In %1</source>
         <translation>Auf %1</translation>
     </message>
+    <message>
+        <source>[Image!]</source>
+        <translation>[Bild!]</translation>
+    </message>
+    <message>
+        <source>[Click!]</source>
+        <translation>[Klick!]</translation>
+    </message>
+    <message>
+        <source>[Empty Scan]</source>
+        <translation>[Leerer Scan]</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable for the current scanning language.</source>
+        <translation>Für die aktuelle Scansprache ist keine Übersetzung verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>SplashForm</name>

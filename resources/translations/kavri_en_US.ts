@@ -621,6 +621,22 @@ or translated text is typed in</translation>
         <source>In %1</source>
         <translation>In %1</translation>
     </message>
+    <message>
+        <source>[Image!]</source>
+        <translation>[Image!]</translation>
+    </message>
+    <message>
+        <source>[Click!]</source>
+        <translation>[Click!]</translation>
+    </message>
+    <message>
+        <source>[Empty Scan]</source>
+        <translation>[Empty Scan]</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable for the current scanning language.</source>
+        <translation>Translation is unavailable for the current scanning language.</translation>
+    </message>
 </context>
 <context>
     <name>SplashForm</name>

@@ -621,6 +621,22 @@ or translated text is typed in</source>
         <source>In %1</source>
         <translation>בשפה: %1</translation>
     </message>
+    <message>
+        <source>[Image!]</source>
+        <translation>[תמונה!]</translation>
+    </message>
+    <message>
+        <source>[Click!]</source>
+        <translation>[לחיצה!]</translation>
+    </message>
+    <message>
+        <source>[Empty Scan]</source>
+        <translation>[סריקה ריקה]</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable for the current scanning language.</source>
+        <translation>תרגום אינו זמין לשפת הסריקה הנוכחית.</translation>
+    </message>
 </context>
 <context>
     <name>SplashForm</name>

@@ -1,4 +1,5 @@
 #include "TargetWindow.h"
+#include "TestTimeouts.h"
 
 #include <QDeadlineTimer>
 #include <QtDebug>
@@ -14,7 +15,7 @@ bool TargetWindow::start(const QStringList &options)
     m_process.start(QStringLiteral(QUOVI_TYPING_TARGET), options);
     if (!m_process.waitForStarted())
         return false;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(kAnswerTimeoutMs);
     while (m_windowId == 0 && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(100);
         readReports();

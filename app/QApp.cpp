@@ -4,6 +4,7 @@
 #include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
 #include "app/InternetMonitor.h"
+#include "app/MacUtils.h"
 #include "app/NetworkReqMan.h"
 #include "app/SimpleWorker.h"
 #include "app/WindowValues.h"
@@ -42,8 +43,6 @@
 #include "widgets/MessageForm.h"
 #include "widgets/SplashForm.h"
 
-#include <QCloseEvent>
-#include <QCursor>
 #include <QLoggingCategory>
 #include <QMetaType>
 #include <QThread>
@@ -53,8 +52,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcApp, "quovi.app")
-
-constexpr int kCursorPollMs = 100;
 
 } // namespace
 
@@ -118,10 +115,12 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     s_info = m_PcInfoManager.get();
     startHttpWorker();
 
+    m_MessageForm->setMiniWindow(m_MiniMasterForm.get());
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
 
     hookWindows();
+    connectConstructorEvents();
 
     m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
                                                     m_BarcodeDialog.get());
@@ -135,6 +134,7 @@ QApp::~QApp()
 {
     GlobalSettings::setWindowValues(nullptr);
     m_CursorTimer.stop();
+    MacUtils::waitForTyping();
     m_MiniMasterForm.reset();
     stopHttpWorker();
     m_PreferencesForm.reset();
@@ -215,8 +215,6 @@ void QApp::hookWindows()
         m_ContactUsForm.get(),   m_GuideForm.get(),        m_ErrorMessageForm.get(), m_LanguageSelectionForm.get(),
         m_MessageForm.get(),
     };
-    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
-        connect(window, &QCloseableWidget::windowClosedEvent, this, &QApp::handleCloseEvent);
 }
 
 void QApp::init()
@@ -236,11 +234,8 @@ void QApp::init()
 
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
-    s_settings->initSubscribers();
-
-    m_CursorTimer.setInterval(kCursorPollMs);
-    connect(&m_CursorTimer, &QTimer::timeout, this, &QApp::onTime);
-    m_CursorTimer.start();
+    connectMiniForm();
+    connectInitEvents();
     startInternetMonitor();
 }
 
@@ -293,22 +288,6 @@ void QApp::loadSettings()
     settings->moveToThread(thread());
     s_settings = settings;
     s_settings->init(true);
-}
-
-void QApp::connectAlwaysOnEvents()
-{
-    EngineHostController *supervisor = s_engineHostController;
-    connect(s_engine, &ScannerEngine::OnSystemHibernate, supervisor, &EngineHostController::handleOnSystemHibernate);
-    connect(s_engine, &ScannerEngine::OnSystemResume, supervisor, &EngineHostController::handleOnSystemResume);
-    connect(s_engine, &ScannerEngine::systemShotDown, supervisor, &EngineHostController::stop);
-    connect(s_engine, &ScannerEngine::systemShotDown, s_engine, &ScannerEngine::applicationSystemClosing);
-    connect(s_engine, &ScannerEngine::systemShotDown, this, &QApp::exitApp);
-
-    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
-    connect(this, &QCoreApplication::aboutToQuit, s_engine, &ScannerEngine::applicationSystemClosing);
-    connect(this, &QCoreApplication::aboutToQuit, s_settings, &GlobalSettings::saveSettings);
-    connect(this, &QCoreApplication::aboutToQuit, supervisor, &EngineHostController::stop);
-    connect(this, &QCoreApplication::aboutToQuit, this, &QApp::exitApp);
 }
 
 void QApp::start()
@@ -375,52 +354,3 @@ void QApp::exitApp()
     exit(0);
 }
 
-void QApp::makeActivationWindow(QWidget *window)
-{
-    setActivationWindow(window, true);
-}
-
-void QApp::showMiniForm()
-{
-    m_PreferencesForm->hide();
-    if (s_settings->getIsTourCompleated()) {
-        m_TourForm->hide();
-        m_MiniMasterForm->show();
-        makeActivationWindow(attachedSideForm());
-        return;
-    }
-    m_MiniMasterForm->hide();
-    m_TourForm->show();
-    makeActivationWindow(m_TourForm.get());
-    s_settings->setIsTourCompleated(true);
-}
-
-MiniInterface *QApp::attachedSideForm() const
-{
-    if (m_MiniMasterForm->getSide() == WIDGET_SIDE_RIGHT)
-        return m_MiniRightForm.get();
-    return m_MiniForm.get();
-}
-
-void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
-{
-    if (form == m_MiniForm.get() || form == m_MiniRightForm.get()) {
-        exit(0);
-        return;
-    }
-    event->accept();
-    showMiniForm();
-}
-
-void QApp::setCursorWatcher(ICursorWatcher *watcher)
-{
-    if (!m_CursorWatchers.contains(watcher))
-        m_CursorWatchers.append(watcher);
-}
-
-void QApp::onTime()
-{
-    const QPoint position = QCursor::pos();
-    for (ICursorWatcher *watcher : qAsConst(m_CursorWatchers))
-        watcher->checkCursor(position);
-}

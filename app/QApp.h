@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/SingleInstanceApplication.h"
+#include "settings/SettingsTypes.h"
 
 #include <QJsonDocument>
 #include <QList>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QTranslator>
@@ -28,14 +30,15 @@ class InstallationForm;
 class InternetMonitor;
 class ItemTranslator;
 class LanguageSelectionForm;
-class MiniForm;
 class MessageForm;
+class MiniForm;
 class MiniInterface;
 class MiniMasterForm;
 class MiniRightForm;
 class NetworkReqMan;
 class PcInfoManager;
 class PreferencesForm;
+class ProcessedImageData;
 class QThread;
 class QCloseableWidget;
 class QCloseEvent;
@@ -45,8 +48,9 @@ class SystemNotifications;
 class SystemPower;
 class SendStatistics;
 class SplashForm;
-class TourForm;
 class TTSControl;
+class TtsBase;
+class TourForm;
 class UpdateManager;
 class WindowValues;
 
@@ -140,6 +144,16 @@ public:
     PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
     LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
     CheckSettingsDialog *getCheckSettingsDialog() const { return m_CheckSettingsDialog.get(); }
+    MiniForm *getMiniForm() const { return m_MiniForm.get(); }
+    MiniRightForm *getMiniRightForm() const { return m_MiniRightForm.get(); }
+    // The drop-down menu serving the side form of that side.
+    DropDownMenuForm *getDropDownMenu(WidgetSide side) const;
+    GuideForm *getGuideForm() const { return m_GuideForm.get(); }
+    ContactUsForm *getContactUsForm() const { return m_ContactUsForm.get(); }
+    AutoUpdate *getAutoUpdate() const { return m_AutoUpdate.get(); }
+    UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
+    // Whether the mini window's own connections are in place.
+    bool isMiniFormConnected() const { return m_MiniFormConnected; }
 
     // The engine link's scanner-connected state.
     bool isScannerConnected() const;
@@ -160,6 +174,10 @@ public:
     // watcher once.
     void setCursorWatcher(ICursorWatcher *watcher);
 
+    // The scan-tip popup for the item beside the mini window on that side;
+    // it hides itself after 4000 ms.
+    void showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side);
+
 public slots:
     // Shows the text on the splash window; from another thread the text is
     // forwarded to the GUI thread.
@@ -171,6 +189,35 @@ public slots:
     void handleScanSelectCancelled();
     // The mini window, or the tour until the tour has been completed once.
     void showMiniForm();
+    // The mini window with its text panel open, or the tour until the tour
+    // has been completed once.
+    void showMiniFormWithControls();
+    void showTour();
+    // The tour, running only its scanner-connection part.
+    void showConnectOnlyOnTour();
+    void showPreferences();
+    void showPreferencesScanningTips();
+    // A speech error text in the scan-tip popup on that side.
+    void showMessageFormTtsError(WidgetSide side, QString text);
+    // Docks the mini window to that side: the side's form is attached, the
+    // other one hidden, and the popup requests go to that side's menu.
+    // Other values change nothing.
+    void setMiniFormSide(WidgetSide side);
+    // The mini window's own connections, while it (not the tour) receives
+    // new items. Each is idempotent.
+    void connectMiniForm();
+    void disconnectMiniForm();
+    // The paste route exists exactly while the mini window is visible.
+    void OnMiniFormShow();
+    void OnMiniFormHide();
+    // A support request from the support form; with imageNeeded the current
+    // scanned item goes along.
+    void helpRequestWasAsked(QString name, QString email, QString message, bool imageNeeded);
+    // A downloaded update package: started only when the user agrees and
+    // the package is verified as authentic.
+    void updateReady(QString filePath);
+    // On the GUI thread: the statistics sender takes the mode, then posts.
+    void sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc);
     // A close of a side form of the mini window ends the program; any other
     // hooked window closes and the mini window comes back.
     void handleCloseEvent(QWidget *form, QCloseEvent *event);
@@ -190,8 +237,24 @@ private:
     void makeActivationWindow(QWidget *window);
     // The side form the mini window controller drives.
     MiniInterface *attachedSideForm() const;
-    // The permanent connections.
+    // The connections made once, by the constructor, init and the
+    // permanent group.
+    void connectConstructorEvents();
+    void connectInitEvents();
     void connectAlwaysOnEvents();
+    void connectSettingsEvents();
+    void connectEngineEvents();
+    void connectMiniMasterEvents();
+    void connectMenuEvents(DropDownMenuForm *menu);
+    void connectPreferencesEvents();
+    void connectTourEvents();
+    void connectServiceEvents();
+    // Makes (connect true) or removes the mini window's own connections.
+    void wireMiniForm(bool connect);
+    // The mini window's popup requests go to that side's menu only.
+    void routePopupTo(WidgetSide side);
+    void hideMainWindows();
+    void showTourWindow();
     void loadSettings();
     // The start-up job's window steps; on the GUI thread.
     void fillWindows();

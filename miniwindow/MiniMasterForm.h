@@ -228,6 +228,8 @@ public slots:
     void handleNewResultAtIndex(int idx);
     void handleMoveResultAtIndex(int idx);
     void ocrLanguageChanged(EngineLanguageMeta language);
+    // The drop-down menu has closed: the menu button is released.
+    void resetPopupIcon();
     void scanTypeChanged(ScanType type);
     void on_pbtnPrevOcr_clicked();
     void on_pbtnNextOcr_clicked();

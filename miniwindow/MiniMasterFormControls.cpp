@@ -91,3 +91,8 @@ void MiniMasterForm::init()
     setActionText();
     emit reqCurrentState();
 }
+
+void MiniMasterForm::resetPopupIcon()
+{
+    m_uiRef->pbQuickStartModeShowPopUp->setChecked(false);
+}

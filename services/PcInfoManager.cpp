@@ -51,3 +51,22 @@ void PcInfoManager::getCrashReportResponse(NetReport *sender)
     emit crashReportSent();
     delete sender;
 }
+
+void PcInfoManager::sendUpdateRequest(QString, QString, QString, QString)
+{
+    qCWarning(lcRegistrar) << "release information requests are not available in this build";
+    emit updateReqResultReady(QString(), true);
+}
+
+void PcInfoManager::sendStatistics(QList<ScanStatistic> statistics)
+{
+    qCDebug(lcRegistrar) << "scan counters not sent, statistics requests are not available in this build:"
+                         << statistics.size();
+}
+
+void PcInfoManager::sendHelpRequest(const QString &, const QString &, const QString &, const QString &,
+                                    QSharedPointer<ProcessedImageData>)
+{
+    qCWarning(lcRegistrar) << "support requests are not available in this build";
+    emit helpReqResultReady(QString(), true);
+}

@@ -1,0 +1,189 @@
+// Which of the application's top-level windows is visible: the mini window
+// (one of its side forms), the tour or the settings window, with the popups
+// on top. Every slot that shows one of them makes it the window a second
+// start of the program brings forward.
+
+#include "app/QApp.h"
+
+#include "app/ICursorWatcher.h"
+#include "engine/OcrEngineIterator.h"
+#include "engine/ProcessedImageData.h"
+#include "engine/ScannerEngine.h"
+#include "miniwindow/DropDownMenuForm.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
+#include "onboarding/TourForm.h"
+#include "preferences/PreferencesForm.h"
+#include "services/PcInfoManager.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/MessageForm.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWindows, "quovi.app.windows")
+
+constexpr int kMessageFormTimeoutMs = 4000;
+
+} // namespace
+
+void QApp::makeActivationWindow(QWidget *window)
+{
+    setActivationWindow(window, true);
+}
+
+MiniInterface *QApp::attachedSideForm() const
+{
+    if (m_MiniMasterForm->getSide() == WIDGET_SIDE_RIGHT)
+        return m_MiniRightForm.get();
+    return m_MiniForm.get();
+}
+
+void QApp::showTourWindow()
+{
+    m_TourForm->show();
+    makeActivationWindow(m_TourForm.get());
+    s_settings->setIsTourCompleated(true);
+}
+
+void QApp::hideMainWindows()
+{
+    m_PreferencesForm->hide();
+    m_MiniMasterForm->hide();
+}
+
+void QApp::showMiniForm()
+{
+    m_PreferencesForm->hide();
+    if (s_settings->getIsTourCompleated()) {
+        m_TourForm->hide();
+        m_MiniMasterForm->show();
+        makeActivationWindow(attachedSideForm());
+        return;
+    }
+    m_MiniMasterForm->hide();
+    showTourWindow();
+}
+
+void QApp::showMiniFormWithControls()
+{
+    if (!s_settings->getIsTourCompleated()) {
+        hideMainWindows();
+        showTourWindow();
+        return;
+    }
+    m_MiniMasterForm->setIsOCRControlsVisable(true);
+    m_MiniMasterForm->show();
+    makeActivationWindow(attachedSideForm());
+}
+
+void QApp::showTour()
+{
+    hideMainWindows();
+    showTourWindow();
+}
+
+void QApp::showConnectOnlyOnTour()
+{
+    m_TourForm->setOneTimeConnectOnly();
+    showTour();
+}
+
+void QApp::showPreferences()
+{
+    m_MiniMasterForm->hide();
+    m_TourForm->hide();
+    m_PreferencesForm->show();
+    makeActivationWindow(m_PreferencesForm.get());
+}
+
+void QApp::showPreferencesScanningTips()
+{
+    m_MiniMasterForm->hide();
+    m_TourForm->hide();
+    m_LeftDropDownMenu->hide();
+    m_RightDropDownMenu->hide();
+    m_PreferencesForm->showSanningTips();
+    m_PreferencesForm->show();
+    makeActivationWindow(m_PreferencesForm.get());
+}
+
+void QApp::showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side)
+{
+    m_MessageForm->show(item, side, kMessageFormTimeoutMs);
+}
+
+void QApp::showMessageFormTtsError(WidgetSide side, QString text)
+{
+    m_MessageForm->showTtsError(side, text);
+}
+
+void QApp::setMiniFormSide(WidgetSide side)
+{
+    switch (side) {
+    case WIDGET_SIDE_RIGHT:
+        m_MiniMasterForm->setUI(m_MiniRightForm.get(), WIDGET_SIDE_RIGHT);
+        m_MiniForm->hide();
+        break;
+    case WIDGET_SIDE_LEFT:
+        m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
+        m_MiniRightForm->hide();
+        break;
+    default:
+        return;
+    }
+    routePopupTo(side);
+}
+
+void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
+{
+    if (form == m_MiniForm.get() || form == m_MiniRightForm.get()) {
+        exit(0);
+        return;
+    }
+    event->accept();
+    showMiniForm();
+}
+
+void QApp::setCursorWatcher(ICursorWatcher *watcher)
+{
+    if (!m_CursorWatchers.contains(watcher))
+        m_CursorWatchers.append(watcher);
+}
+
+void QApp::onTime()
+{
+    const QPoint position = QCursor::pos();
+    for (ICursorWatcher *watcher : qAsConst(m_CursorWatchers))
+        watcher->checkCursor(position);
+}
+
+void QApp::helpRequestWasAsked(QString name, QString email, QString message, bool imageNeeded)
+{
+    QSharedPointer<ProcessedImageData> item;
+    if (imageNeeded) {
+        OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+        int index = -1;
+        history->getCurrentIndex(index);
+        if (index >= 0)
+            history->getOcrTextAT(index, &item);
+    }
+    s_info->sendHelpRequest(name, email, QString(), message, item);
+}
+
+// Nothing in the program checks a package's origin, so no package is ever
+// started: running an unverified download would run whatever sits at that
+// path.
+void QApp::updateReady(QString filePath)
+{
+    if (QMessageBox::question(nullptr, QStringLiteral("Update Available"), QStringLiteral("Do you want to update?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    qCWarning(lcWindows).noquote() << "update package not started, it cannot be verified:" << filePath;
+}

@@ -1,0 +1,420 @@
+// The connections between the components: each component knows only what
+// it passes on, and the application object joins them here, by signature.
+// Every connection is automatic and made on the GUI thread; the rows whose
+// signal carries a reference or pointer for an answer join objects of the
+// GUI thread, so the answer is in place when the emit returns.
+
+#include "app/QApp.h"
+
+#include "app/ClipboardController.h"
+#include "app/ForgroundMonitor.h"
+#include "engine/EngineHostController.h"
+#include "engine/OcrEngineIterator.h"
+#include "engine/ScannerEngine.h"
+#include "miniwindow/DropDownMenuForm.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "onboarding/ContactUsForm.h"
+#include "onboarding/GuideForm.h"
+#include "onboarding/TourForm.h"
+#include "preferences/LanguageSelectionForm.h"
+#include "preferences/PreferencesForm.h"
+#include "services/AutoUpdate.h"
+#include "services/PcInfoManager.h"
+#include "services/SendStatistics.h"
+#include "services/UpdateManager.h"
+#include "settings/GlobalSettings.h"
+#include "speech/HttpRequestWorker.h"
+#include "speech/TTSControl.h"
+#include "speech/TtsBase.h"
+#include "widgets/QCloseableWidget.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWiring, "quovi.app.wiring")
+
+constexpr int kCursorPollMs = 100;
+
+// A pair of signature texts that matches no signal or slot of the objects
+// is a fault of this file: it is logged as critical.
+void wire(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+{
+    if (!QObject::connect(sender, signal, receiver, method))
+        qCCritical(lcWiring) << "connection not made:" << sender->metaObject()->className() << signal + 1 << "->"
+                             << receiver->metaObject()->className() << method + 1;
+}
+
+void unwire(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+{
+    QObject::disconnect(sender, signal, receiver, method);
+}
+
+// Makes or removes one connection.
+using WireFunction = void (*)(const QObject *, const char *, const QObject *, const char *);
+
+} // namespace
+
+DropDownMenuForm *QApp::getDropDownMenu(WidgetSide side) const
+{
+    return side == WIDGET_SIDE_RIGHT ? m_RightDropDownMenu.get() : m_LeftDropDownMenu.get();
+}
+
+void QApp::connectConstructorEvents()
+{
+    routePopupTo(WIDGET_SIDE_LEFT);
+    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
+        wire(window, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), this,
+             SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
+    wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
+    wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
+}
+
+void QApp::routePopupTo(WidgetSide side)
+{
+    const char *signal = SIGNAL(showPopup(QWidget *, Qt::LayoutDirection));
+    const char *slot = SLOT(showInit(QWidget *, Qt::LayoutDirection));
+    const WidgetSide other = side == WIDGET_SIDE_RIGHT ? WIDGET_SIDE_LEFT : WIDGET_SIDE_RIGHT;
+    unwire(m_MiniMasterForm.get(), signal, getDropDownMenu(other), slot);
+    unwire(m_MiniMasterForm.get(), signal, getDropDownMenu(side), slot);
+    wire(m_MiniMasterForm.get(), signal, getDropDownMenu(side), slot);
+}
+
+void QApp::connectInitEvents()
+{
+    wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_MiniForm.get(),
+         SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
+
+    m_CursorTimer.setInterval(kCursorPollMs);
+    wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));
+    m_CursorTimer.start();
+    wire(s_settings, SIGNAL(OnFeatureAvailabilityChanged(Features)), m_MiniMasterForm.get(),
+         SLOT(OnFeatureAvailabilityChanged(Features)));
+}
+
+void QApp::connectAlwaysOnEvents()
+{
+    connectSettingsEvents();
+    connectEngineEvents();
+    connectMiniMasterEvents();
+    connectMenuEvents(m_LeftDropDownMenu.get());
+    connectMenuEvents(m_RightDropDownMenu.get());
+    connectPreferencesEvents();
+    connectTourEvents();
+    connectServiceEvents();
+}
+
+void QApp::connectSettingsEvents()
+{
+    GlobalSettings *settings = s_settings;
+    PreferencesForm *preferences = m_PreferencesForm.get();
+    TourForm *tour = m_TourForm.get();
+    const QList<DropDownMenuForm *> menus = {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()};
+
+    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), this, SLOT(setMiniFormSide(WidgetSide)));
+    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), preferences, SLOT(MiniFormSideChanged(WidgetSide)));
+    for (DropDownMenuForm *menu : menus)
+        wire(settings, SIGNAL(wirelessStateChanged(bool)), menu, SLOT(HandleWirelessState(bool)));
+    wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), s_engine->getOcrEngineIterator(),
+         SLOT(HandleTranslationActivationChange(bool)));
+    for (DropDownMenuForm *menu : menus) {
+        // Twice for each menu: the menu takes the same value twice.
+        wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), menu, SLOT(HandleTranslationActivationChange(bool)));
+        wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), menu, SLOT(HandleTranslationActivationChange(bool)));
+    }
+    for (DropDownMenuForm *menu : menus) {
+        wire(settings, SIGNAL(OnTtsTranslationStatusChanged(bool &)), menu, SLOT(handleTtsTranslationChanged(bool &)));
+        wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), menu,
+             SLOT(setPreferredLanguages(QList<EngineLanguageMeta> &)));
+        wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), menu,
+             SLOT(setTranslateLanguages(QList<LanguageMeta> &)));
+        wire(settings, SIGNAL(scanTypeChanged(ScanType)), menu, SLOT(setScanType(ScanType)));
+        wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), menu,
+             SLOT(setInputLangOnMenu(EngineLanguageMeta)));
+        wire(settings, SIGNAL(selectedTranslationLanguageChanged(LanguageMeta)), menu,
+             SLOT(setTransLangOnMenu(LanguageMeta)));
+        wire(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), menu, SLOT(handleTtsEngineChanged(bool &)));
+    }
+    wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), m_LanguageSelectionForm.get(),
+         SLOT(setPreferredLanguages(QList<EngineLanguageMeta> &)));
+    wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), m_LanguageSelectionForm.get(),
+         SLOT(setTranslateLanguages(QList<LanguageMeta> &)));
+    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), preferences, SLOT(setSendAnonymusStats(bool)));
+    wire(settings, SIGNAL(startOnStartupChanged(bool)), preferences, SLOT(setStartOnStartup(bool)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), preferences, SLOT(setScaningHand(HandSide)));
+    wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), preferences, SLOT(setReadVoice(QtSpeech::VoiceName)));
+    wire(settings, SIGNAL(voiceSpeedChanged(int)), preferences, SLOT(setReadVoiceSpeed(int)));
+    wire(settings, SIGNAL(localeChanged(QLocale &)), preferences, SLOT(setInterfaceLanguage(QLocale &)));
+    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), tour, SLOT(setSendAnonymusStats(bool)));
+    wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), preferences, SLOT(setSeperatorClick(separatorOption &)));
+    wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), preferences, SLOT(setSeperatorScan(separatorOption &)));
+    wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), preferences, SLOT(setSeperatorTable(separatorOption &)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), tour, SLOT(setScaningHand(HandSide)));
+    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), tour,
+         SLOT(setEngineLanguage(EngineLanguageMeta)));
+    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), s_engine,
+         SLOT(changeLanguage(EngineLanguageMeta)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), s_engine, SLOT(setScanningHand(HandSide)));
+    wire(settings, SIGNAL(wirelessStateChanged(bool)), s_engine, SLOT(setWirelessState(bool)));
+    wire(settings, SIGNAL(scanTypeChanged(ScanType)), s_engine, SLOT(setScanType(ScanType)));
+    wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), s_engine, SLOT(setChaJapVertiacal(bool)));
+    ClipboardController *clipboard = m_ClipboardController;
+    wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), clipboard, SLOT(setSeperatorClick(separatorOption &)));
+    wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), clipboard, SLOT(setSeperatorScan(separatorOption &)));
+    wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), clipboard, SLOT(setSeperatorTable(separatorOption &)));
+    // Twice each: the speech controller takes the same value twice.
+    for (int i = 0; i < 2; ++i)
+        wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), s_tts, SLOT(setDefaultVoice(QtSpeech::VoiceName)));
+    for (int i = 0; i < 2; ++i)
+        wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
+    wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
+    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), s_info, SLOT(sendStatistics(QList<ScanStatistic>)));
+}
+
+void QApp::connectEngineEvents()
+{
+    ScannerEngine *engine = s_engine;
+    PreferencesForm *preferences = m_PreferencesForm.get();
+    TourForm *tour = m_TourForm.get();
+    MiniMasterForm *mini = m_MiniMasterForm.get();
+    EngineHostController *supervisor = s_engineHostController;
+
+    wire(engine, SIGNAL(scannerVersionStateChanged(QString)), preferences, SLOT(hanleScannerVersionStateChanged(QString)));
+    wire(engine, SIGNAL(onScannerConnected(ScannerData)), preferences, SLOT(hanleScannerSelected(ScannerData)));
+    wire(engine, SIGNAL(scannerConnected(bool)), tour, SLOT(scannerConnected(bool)));
+    wire(engine, SIGNAL(BLEDongleConnected(bool)), tour, SLOT(BLEDongleConnected(bool)));
+    wire(engine, SIGNAL(OnSystemHibernate()), supervisor, SLOT(handleOnSystemHibernate()));
+    wire(engine, SIGNAL(OnSystemResume()), supervisor, SLOT(handleOnSystemResume()));
+    wire(engine, SIGNAL(connectionTypeChanged(QString)), mini, SLOT(setConnectionType(QString)));
+    wire(engine, SIGNAL(connectionTypeChanged(QString)), tour, SLOT(setConnectionType(QString)));
+    wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
+         SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
+    wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(setScannerConnected(bool)));
+    // A system shut-down ends the program as a quit does, without waiting for
+    // the event loop to wind down.
+    wire(engine, SIGNAL(systemShotDown()), supervisor, SLOT(stop()));
+    wire(engine, SIGNAL(systemShotDown()), engine, SLOT(applicationSystemClosing()));
+    wire(engine, SIGNAL(systemShotDown()), this, SLOT(exitApp()));
+
+    OcrEngineIterator *history = engine->getOcrEngineIterator();
+    wire(history,
+         SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)), tour,
+         SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
+    wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), s_settings,
+         SLOT(getCurrentTranslationLanguage(LanguageMeta &)));
+
+    // Quitting: no more restarts, the engine's shut-down command, the
+    // settings saved; the supervisor is told twice.
+    wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
+    wire(this, SIGNAL(aboutToQuit()), engine, SLOT(applicationSystemClosing()));
+    wire(this, SIGNAL(aboutToQuit()), s_settings, SLOT(saveSettings()));
+    wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
+    wire(this, SIGNAL(aboutToQuit()), this, SLOT(exitApp()));
+    wire(this, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), this, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
+}
+
+void QApp::connectMiniMasterEvents()
+{
+    MiniMasterForm *mini = m_MiniMasterForm.get();
+    OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+
+    wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), s_settings,
+         SLOT(addScanStats(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)));
+    wire(mini, SIGNAL(OnShow()), this, SLOT(OnMiniFormShow()));
+    wire(mini, SIGNAL(OnHide()), this, SLOT(OnMiniFormHide()));
+    wire(mini, SIGNAL(sayAloudOCR(DataReq)), s_tts, SLOT(sayAloud(DataReq)));
+    wire(mini, SIGNAL(stopSayOutAload()), s_tts, SLOT(stopSayAloud()));
+    wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController, SLOT(addItem(DataReq)));
+    wire(mini, SIGNAL(requestCreateCustomScan()), s_engine, SLOT(CreateCustomScan()));
+    wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), m_LeftDropDownMenu.get(),
+         SLOT(on_readAloudFromMiniFormPressed(bool)));
+    wire(mini, SIGNAL(hidePopup()), m_LeftDropDownMenu.get(), SLOT(hideOption()));
+    wire(mini, SIGNAL(hidePopup()), m_RightDropDownMenu.get(), SLOT(hideOption()));
+    wire(mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+         SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
+    wire(mini, SIGNAL(reqCurrentState()), history, SLOT(StateChanged()));
+    wire(mini, SIGNAL(reqTranslationForCurrent()), history, SLOT(translateCurrent()));
+    wire(mini, SIGNAL(getNextOcrText(QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(getNextOcrText(QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(getPreviusOcrText(QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(getPreviusOcrText(QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(getLastOcrText(QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(getLastOcrText(QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(getFirstOcrText(QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(getFirstOcrText(QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(getOcrTextAt(int, QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(getOcrTextAT(int, QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(moveToNewResultAtIndex(int, QSharedPointer<ProcessedImageData> *)), history,
+         SLOT(moveToIndex(int, QSharedPointer<ProcessedImageData> *)));
+    wire(mini, SIGNAL(deleteAll()), history, SLOT(clearHistory()));
+    wire(mini, SIGNAL(deleteCurrent()), history, SLOT(deleteCurrent()));
+    wire(mini, SIGNAL(getCurrentIndex(int &)), history, SLOT(getCurrentIndex(int &)));
+}
+
+void QApp::connectMenuEvents(DropDownMenuForm *menu)
+{
+    wire(menu, SIGNAL(OnTranslationActivationChange(bool &)), s_settings, SLOT(setTranslationActivation(bool &)));
+    wire(menu, SIGNAL(selectedLanguageChanged(int)), s_settings, SLOT(setEngineLanguage(int)));
+    wire(menu, SIGNAL(selectedTransLanguageChanged(int)), s_settings, SLOT(setTranslationLanguage(int)));
+    wire(menu, SIGNAL(scanTypeChanged(ScanType)), s_settings, SLOT(setScanType(ScanType)));
+    wire(menu, SIGNAL(showPreferences()), this, SLOT(showPreferences()));
+}
+
+void QApp::connectPreferencesEvents()
+{
+    PreferencesForm *preferences = m_PreferencesForm.get();
+    GlobalSettings *settings = s_settings;
+
+    wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), m_AutoUpdate.get(), SLOT(updateCheckBoxHandler(bool)));
+    wire(preferences, SIGNAL(ScannerSearchReq()), s_engine, SLOT(HandleUserScannerSearchReq()));
+    wire(preferences, SIGNAL(testTTS()), s_tts, SLOT(testVoice()));
+    wire(preferences, SIGNAL(reqStartOnStartupState(bool &)), settings, SLOT(getStartOnStartup(bool &)));
+    wire(preferences, SIGNAL(onStartOnStartupState(bool)), settings, SLOT(setStartOnStartup(bool)));
+    wire(preferences, SIGNAL(showTour()), this, SLOT(showTour()));
+    wire(preferences, SIGNAL(showScannerConnect()), this, SLOT(showConnectOnlyOnTour()));
+    wire(preferences, SIGNAL(showMini()), this, SLOT(showMiniFormWithControls()));
+    wire(preferences, SIGNAL(reqLocal(QLocale &)), settings, SLOT(getLocale(QLocale &)));
+    wire(preferences, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
+    wire(preferences, SIGNAL(readVoiceSelectionChanged(QtSpeech::VoiceName)), settings,
+         SLOT(setVoice(QtSpeech::VoiceName)));
+    wire(preferences, SIGNAL(readVoiceSpeedSelectionChanged(int)), settings, SLOT(setVoiceSpeed(int)));
+    wire(preferences, SIGNAL(separatorClickSelectionChanged(separatorOption)), settings,
+         SLOT(setClickSeperator(separatorOption)));
+    wire(preferences, SIGNAL(separatorScanSelectionChanged(separatorOption)), settings,
+         SLOT(setScanSeperator(separatorOption)));
+    wire(preferences, SIGNAL(separatorTableSelectionChanged(separatorOption)), settings,
+         SLOT(setTableSeperator(separatorOption)));
+    wire(preferences, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
+    wire(preferences, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
+    wire(preferences, SIGNAL(onSendAnonymusStatsChanged(bool)), settings, SLOT(setSendAnonymusStats(bool)));
+    wire(preferences, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+         SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
+    wire(preferences, SIGNAL(showContactUs()), m_ContactUsForm.get(), SLOT(showModal()));
+}
+
+void QApp::connectTourEvents()
+{
+    TourForm *tour = m_TourForm.get();
+    GlobalSettings *settings = s_settings;
+
+    // Twice: the tour's question is answered twice.
+    for (int i = 0; i < 2; ++i)
+        wire(tour, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
+    wire(tour, SIGNAL(onSendAnonymusStatsChanged(bool)), settings, SLOT(setSendAnonymusStats(bool)));
+    wire(tour, SIGNAL(setScanType(ScanType)), settings, SLOT(setScanType(ScanType)));
+    wire(tour, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
+    wire(tour, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
+    wire(tour, SIGNAL(changeLanguage(EngineLanguageMeta)), settings, SLOT(setPreferredLanguage(EngineLanguageMeta)));
+    wire(tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+         SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
+    wire(tour, SIGNAL(onTourShow()), this, SLOT(disconnectMiniForm()));
+    wire(tour, SIGNAL(onTourClose()), this, SLOT(connectMiniForm()));
+    wire(tour, SIGNAL(onTourClose()), this, SLOT(showMiniForm()));
+    wire(tour, SIGNAL(scanSelectCancelled()), this, SLOT(handleScanSelectCancelled()));
+}
+
+void QApp::connectServiceEvents()
+{
+    LanguageSelectionForm *picker = m_LanguageSelectionForm.get();
+    AutoUpdate *update = m_AutoUpdate.get();
+    GlobalSettings *settings = s_settings;
+
+    wire(picker, SIGNAL(engineLanguageSelectionChanged(EngineLanguageMeta)), settings,
+         SLOT(setPreferredLanguage(EngineLanguageMeta)));
+    wire(picker, SIGNAL(translationLanguageSelectionChanged(LanguageMeta &)), settings,
+         SLOT(setPreferredTranslationLanguage(LanguageMeta &)));
+    wire(update, SIGNAL(updateLookForUpdateCB(bool)), m_PreferencesForm.get(), SLOT(updateLookForUpdateCBHandler(bool)));
+    wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), s_info,
+         SLOT(sendUpdateRequest(QString, QString, QString, QString)));
+    wire(s_info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
+    wire(s_info, SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
+    wire(s_info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
+    wire(m_ContactUsForm.get(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
+         SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
+    wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,
+         SLOT(getDestWindowHandleMac(void **)));
+}
+
+void QApp::connectMiniForm()
+{
+    if (m_MiniFormConnected)
+        return;
+    m_MiniFormConnected = true;
+    QList<LanguageMeta> translationLanguages = s_settings->getTranslationLanguages();
+    m_MiniMasterForm->setTranslationLanguages(translationLanguages);
+    QList<EngineLanguageMeta> scanningLanguages = s_settings->getEngineLanguages();
+    m_MiniMasterForm->setScanningLanguages(scanningLanguages);
+    unwire(s_engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
+           SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
+    wireMiniForm(true);
+    s_settings->initSubscribers();
+}
+
+void QApp::disconnectMiniForm()
+{
+    if (!m_MiniFormConnected)
+        return;
+    m_MiniFormConnected = false;
+    s_engine->getOcrEngineIterator()->saveCurrentIndex();
+    wire(s_engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
+         SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
+    wireMiniForm(false);
+}
+
+// The mini window's own set, in the order its rows are made.
+void QApp::wireMiniForm(bool connect)
+{
+    const WireFunction link = connect ? wire : unwire;
+    GlobalSettings *settings = s_settings;
+    MiniMasterForm *mini = m_MiniMasterForm.get();
+    OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+
+    link(settings, SIGNAL(OnTranslationActivationChaneged(bool)), mini, SLOT(setIsTranslationActive(bool)));
+    link(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), mini, SLOT(setIsTtsActive(bool &)));
+    link(settings, SIGNAL(OnTtsTranslationStatusChanged(bool &)), mini, SLOT(setIsTranslationTtsActive(bool &)));
+    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
+        link(menu, SIGNAL(readAloudButtonPressed(bool)), mini, SLOT(on_readAloudDropDownMenuButtonPressed(bool)));
+    link(s_tts, SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
+    link(s_engine, SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(handleBattaryPrecentageChanged(int, bool)));
+    link(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), mini,
+         SLOT(ocrLanguageChanged(EngineLanguageMeta)));
+    link(settings, SIGNAL(scanTypeChanged(ScanType)), mini, SLOT(scanTypeChanged(ScanType)));
+    link(s_engine, SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
+    link(s_engine, SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
+    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
+        link(menu, SIGNAL(onHide()), mini, SLOT(resetPopupIcon()));
+    link(history, SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)),
+         mini, SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
+    link(history, SIGNAL(clearItems()), mini, SLOT(init()));
+    link(history, SIGNAL(haveNext(bool)), mini, SLOT(setNextArrowAvailable(bool)));
+    link(history, SIGNAL(havePrevius(bool)), mini, SLOT(setPreviusArrowAvailable(bool)));
+    link(history, SIGNAL(ocrCountChanged(int)), mini, SLOT(ocrCountChanged(int)));
+    link(history, SIGNAL(currentIndexChanged(int)), mini, SLOT(currentIndexChanged(int)));
+    link(history, SIGNAL(currentIndexesState(int, int)), mini, SLOT(setCurrentIndexesState(int, int)));
+    link(settings, SIGNAL(selectedTranslationLanguageChanged(LanguageMeta)), mini,
+         SLOT(setTranslationLanguage(LanguageMeta)));
+    link(history, SIGNAL(ocrNewDataReadyAtIndex(int)), mini, SLOT(handleNewResultAtIndex(int)));
+    link(history, SIGNAL(ocrMoveDataReadyAtIndex(int)), mini, SLOT(handleMoveResultAtIndex(int)));
+}
+
+void QApp::OnMiniFormShow()
+{
+    s_engine->getOcrEngineIterator()->deleteItemsAfterIndex();
+    // Exactly one route, however the show and hide announcements come.
+    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    wire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    m_ClipboardController->clear();
+}
+
+void QApp::OnMiniFormHide()
+{
+    s_engine->getOcrEngineIterator()->saveCurrentIndex();
+    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+}
+
+void QApp::sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc)
+{
+    m_SendStatistics->setmode(isQaMode);
+    m_SendStatistics->sendStatisticsReq(json_doc);
+}

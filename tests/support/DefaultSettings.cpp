@@ -1,0 +1,25 @@
+#include "support/DefaultSettings.h"
+
+#include "app/QApp.h"
+#include "resources/QuoviResources.h"
+#include "settings/GlobalSettings.h"
+
+DefaultSettings::DefaultSettings()
+{
+    QApp::initTypes();
+    initQuoviResources();
+    GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
+    m_settings = new GlobalSettings;
+    QApp::setSettings(m_settings);
+}
+
+DefaultSettings::~DefaultSettings()
+{
+    QApp::setSettings(nullptr);
+    delete m_settings;
+}
+
+bool DefaultSettings::load()
+{
+    return m_settings->init(true);
+}

@@ -63,6 +63,8 @@ private:
     }
     bool waitForStarts(int n) { return waitForLog(QStringLiteral("EngineHostController start!"), n); }
 
+    // The program-wide settings object, back in place after each test.
+    GlobalSettings *m_previousSettings = nullptr;
     GlobalSettings *m_settings = nullptr;
     RecordingNotifications *m_notifications = nullptr;
     FakeSystemPower *m_power = nullptr;
@@ -86,6 +88,7 @@ void TestEngineHostController::initTestCase()
 void TestEngineHostController::init()
 {
     m_log = new LogCapture;
+    m_previousSettings = QApp::getSettings();
     m_settings = new GlobalSettings;
     QApp::setSettings(m_settings);
     m_notifications = new RecordingNotifications;
@@ -107,7 +110,7 @@ void TestEngineHostController::cleanup()
     delete m_info;
     delete m_power;
     delete m_notifications;
-    QApp::setSettings(nullptr);
+    QApp::setSettings(m_previousSettings);
     delete m_settings;
     delete m_log;
 }

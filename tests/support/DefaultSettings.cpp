@@ -5,6 +5,7 @@
 #include "settings/GlobalSettings.h"
 
 DefaultSettings::DefaultSettings()
+    : m_previous(QApp::getSettings())
 {
     QApp::initTypes();
     initQuoviResources();
@@ -15,7 +16,7 @@ DefaultSettings::DefaultSettings()
 
 DefaultSettings::~DefaultSettings()
 {
-    QApp::setSettings(nullptr);
+    QApp::setSettings(m_previous);
     delete m_settings;
 }
 

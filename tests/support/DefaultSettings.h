@@ -5,7 +5,8 @@
 class GlobalSettings;
 
 // A settings object loaded from the built-in defaults in folders of its
-// own, installed as the program's (QApp::getSettings) for its lifetime.
+// own, installed as the program's (QApp::getSettings) for its lifetime;
+// the one installed before comes back afterwards.
 class DefaultSettings
 {
 public:
@@ -20,5 +21,6 @@ public:
 
 private:
     TempSettingsDir m_dirs;
+    GlobalSettings *m_previous;
     GlobalSettings *m_settings;
 };

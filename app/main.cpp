@@ -1,4 +1,5 @@
 #include "app/QApp.h"
+#include "app/TestEnvironment.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
     if (!applyOptions(app))
         return 1;
+    TestEnvironment::apply(app.getMiniMasterForm(), &app);
     QDir bundle(QCoreApplication::applicationDirPath());
     bundle.cdUp();
     bundle.cdUp();

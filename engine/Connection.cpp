@@ -16,6 +16,13 @@ Connection::~Connection()
     close();
 }
 
+quint16 Connection::enginePort()
+{
+    bool ok = false;
+    const int port = qEnvironmentVariableIntValue("QUOVI_ENGINE_PORT", &ok);
+    return ok && port > 0 && port <= 0xFFFF ? quint16(port) : EnginePort;
+}
+
 bool Connection::init(quint16 port)
 {
     connect(this, &QTcpServer::newConnection, this, &Connection::didAcceptNewSocket, Qt::UniqueConnection);

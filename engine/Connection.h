@@ -17,6 +17,11 @@ class Connection : public QTcpServer
     Q_OBJECT
 public:
     static constexpr quint16 EnginePort = 8000;
+    // The port the app listens on for the engine: EnginePort, unless
+    // QUOVI_ENGINE_PORT names another one (the engine simulator reads the
+    // same variable), so that tests and demonstrations run the app and the
+    // simulator on a port of their own.
+    static quint16 enginePort();
 
     explicit Connection(QObject *parent = nullptr);
     ~Connection() override;

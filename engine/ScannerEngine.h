@@ -45,7 +45,7 @@ public:
 
     // Opens the data connection on 127.0.0.1 at `port` (retried every few
     // seconds while the port is taken) and routes new items to the history.
-    void init(quint16 port = Connection::EnginePort);
+    void init(quint16 port = Connection::enginePort());
 
     // Posts one command to the engine; `value` is not transmitted. Does
     // nothing before attachSystem().

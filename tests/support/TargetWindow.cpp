@@ -47,6 +47,12 @@ QString TargetWindow::text()
     return m_text;
 }
 
+QList<qint64> TargetWindow::keyTimes()
+{
+    readReports();
+    return m_keyTimes;
+}
+
 void TargetWindow::readReports()
 {
     while (m_process.canReadLine()) {
@@ -55,5 +61,7 @@ void TargetWindow::readReports()
             m_windowId = line.mid(7).toULongLong();
         else if (line.startsWith("text "))
             m_text = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5)));
+        else if (line.startsWith("key "))
+            m_keyTimes.append(line.mid(4).toLongLong());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
     quint64 windowId() const { return m_windowId; }
     // The target's text as last reported (reads pending reports first).
     QString text();
+    // When each key press reached the target so far, on the monotonic clock
+    // of QDeadlineTimer in nanoseconds (reads pending reports first).
+    QList<qint64> keyTimes();
 
 private:
     void readReports();
@@ -32,4 +36,5 @@ private:
     QProcess m_process;
     quint64 m_windowId = 0;
     QString m_text;
+    QList<qint64> m_keyTimes;
 };

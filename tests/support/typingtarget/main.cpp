@@ -1,7 +1,10 @@
 // A window of another process for tests that type, paste or look up the
 // frontmost window under X11. It reports on standard output:
 //   "window ID"   once its window is on screen (ID in decimal),
-//   "text TEXT"   after every change of its text (TEXT percent-encoded).
+//   "text TEXT"   after every change of its text (TEXT percent-encoded),
+//   "key NS"      on every key press that reaches it (NS: the monotonic
+//                 clock in nanoseconds, as QDeadlineTimer reads it, so
+//                 other processes can compare it with their own clock).
 // A pasted picture is inserted as the text "[image WxH]".
 // Options: --type dock|menu|tooltip|utility (the window's EWMH type),
 // --bypass (override-redirect: not managed by the window manager),
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -34,6 +38,11 @@ void report(const QByteArray &line)
 class TargetEdit : public QPlainTextEdit
 {
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        report("key " + QByteArray::number(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs()));
+        QPlainTextEdit::keyPressEvent(event);
+    }
     bool canInsertFromMimeData(const QMimeData *source) const override
     {
         return source->hasImage() || QPlainTextEdit::canInsertFromMimeData(source);

@@ -17,6 +17,7 @@
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/GuideForm.h"
 #include "onboarding/TourForm.h"
+#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
@@ -191,6 +192,8 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(setScannerConnected(bool)));
+    // The engine only asks; the settings check is a window of ours.
+    wire(engine, SIGNAL(checkSettingsRequested()), m_CheckSettingsDialog.get(), SLOT(showCheckSettingsDialog()));
     // A system shut-down ends the program as a quit does, without waiting for
     // the event loop to wind down.
     wire(engine, SIGNAL(systemShotDown()), supervisor, SLOT(stop()));

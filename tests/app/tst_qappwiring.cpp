@@ -178,6 +178,7 @@ QList<Row> TestQAppWiring::rows() const
         {"engine connected", engine, SIGNAL(scannerConnected(bool)), {2, 2, 2}},
         {"engine dongle", engine, SIGNAL(BLEDongleConnected(bool)), {1, 1, 1}},
         {"engine hibernate", engine, SIGNAL(OnSystemHibernate()), {1, 1, 1}},
+        {"engine settings check", engine, SIGNAL(checkSettingsRequested()), {1, 1, 1}},
         {"engine resume", engine, SIGNAL(OnSystemResume()), {1, 1, 1}},
         {"engine connection type", engine, SIGNAL(connectionTypeChanged(QString)), {2, 2, 2}},
         // The practice page and the history, and the tour while it is shown.

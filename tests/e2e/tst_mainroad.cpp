@@ -2,12 +2,13 @@
 // program started as a returning user starts it, the engine simulator
 // beside it, another application's window with the keyboard focus, and
 // the translation gateway played by a local HTTPS server. Runs on the X
-// display and session bus of scripts/with-display.
+// display of scripts/with-display, on a D-Bus daemon of its own.
 
 #include "resources/QuoviResources.h"
 #include "support/FakeWebServer.h"
 #include "support/MiniWindowReport.h"
 #include "support/PreseededSettings.h"
+#include "support/PrivateBus.h"
 #include "support/QuoviProcess.h"
 #include "support/TargetWindow.h"
 #include "support/TestCertificates.h"
@@ -44,14 +45,15 @@ quint16 freePort()
     return server.serverPort();
 }
 
-// Sends the cue as the program sends its commands: on the session bus.
-bool cueSimulator()
+// Sends the cue as the program sends its commands: on the bus the program
+// and its simulator share.
+bool cueSimulator(QDBusConnection bus)
 {
     QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/quovi/Notifications"),
                                                      QStringLiteral("org.quovi.Notifications"),
                                                      QStringLiteral("EngineHost"));
     signal << QVariantMap{{QStringLiteral("EngineHost"), kCue}};
-    return QDBusConnection::sessionBus().send(signal);
+    return bus.send(signal);
 }
 
 // Counts the key presses the X server delivers to anyone (XInput2 raw
@@ -121,6 +123,9 @@ private:
     QString capture() const { return m_quovi->root() + QStringLiteral("/capture"); }
     QString log() const { return m_quovi->root() + QStringLiteral("/quovi.log"); }
 
+    // Notifications are broadcasts: the program, its simulator and the cue
+    // stay apart from the other tests' programs and simulators.
+    PrivateBus m_bus;
     std::unique_ptr<QuoviProcess> m_quovi;
 };
 
@@ -128,7 +133,7 @@ void TestMainRoad::initTestCase()
 {
     initQuoviResources();
     QVERIFY2(QFile::exists(qEnvironmentVariable("QUOVI_EXECUTABLE")), "QUOVI_EXECUTABLE names no program");
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus (scripts/with-display)");
+    QVERIFY2(m_bus.start(), "no private D-Bus daemon");
 }
 
 void TestMainRoad::init()
@@ -149,6 +154,8 @@ bool TestMainRoad::start(const PreseededSettings &settings, const QString &scena
 {
     if (!settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
+    m_quovi->setEnvironmentValue(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    m_quovi->setEnvironmentValue(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), capture());
@@ -193,7 +200,7 @@ void TestMainRoad::scansAreShownAndTyped()
     QVERIFY(click(kPanelSwitch, [](const MiniWindowReport &r) { return r.value(QStringLiteral("panel")) == QLatin1String("closed"); }));
     QCOMPARE(QuoviProcess::activeWindow().toULongLong(), target.windowId());
 
-    QVERIFY(cueSimulator());
+    QVERIFY(cueSimulator(m_bus.connection(QStringLiteral("cue"))));
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), QStringLiteral("Hello world "), kWaitMs);
     QTest::qWait(kQuietMs);
     QCOMPARE(target.text(), QStringLiteral("Hello world "));
@@ -210,7 +217,7 @@ void TestMainRoad::scansAreShownAndTyped()
     target.close();
     KeyPressCounter keys;
     QVERIFY(keys.isListening());
-    QVERIFY(cueSimulator());
+    QVERIFY(cueSimulator(m_bus.connection(QStringLiteral("cue"))));
     const MiniWindowReport third = waitForReport([](const MiniWindowReport &r) { return r.value(QStringLiteral("counter")) == QLatin1String("3/3"); });
     QCOMPARE(third.value(QStringLiteral("counter")), QStringLiteral("3/3"));
     QTest::qWait(kQuietMs);
@@ -256,7 +263,7 @@ void TestMainRoad::translationIsShown()
     const QString scenario =
         QStringLiteral("status 1 1000080\nconnect\nname Quovi Pen\nawait %1\nstatus 3\nscan Hello world\nstatus 4\n").arg(kCue);
     QVERIFY(start(settings, scenario));
-    QVERIFY(cueSimulator());
+    QVERIFY(cueSimulator(m_bus.connection(QStringLiteral("cue"))));
     const MiniWindowReport scanned = waitForReport([](const MiniWindowReport &r) {
         return r.value(QStringLiteral("counter")) == QLatin1String("1/1") && !r.button(kTranslate).isNull();
     });

@@ -4,8 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/TestCertificates.h"
 
-#include <QMutex>
 #include <QTcpServer>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -255,26 +255,30 @@ void TestNetworkReqMan::queuedRequestsServedInQueueOrder()
     server.setResponse(QStringLiteral("/first"), slow);
     server.setResponse(QStringLiteral("/second"), 200, "second");
 
-    QMutex mutex;
-    QStringList finished;
+    // Which caller's thread wakes first after its answer is up to the
+    // scheduler; what the queue promises is that the second answer cannot
+    // come before the first one's held-back reply has been sent.
+    QElapsedTimer clock;
     QByteArray firstData;
     QByteArray secondData;
+    qint64 secondDoneAfterMs = 0;
     auto caller = [&](const QString &path, QByteArray *data) {
         const auto result = NetworkReqMan::DoRequest(QNetworkRequest(server.url(path)), 10000, true,
                                                      NetworkTaskMethod::Get);
-        QMutexLocker locker(&mutex);
         *data = result->data;
-        finished.append(path);
+        if (data == &secondData)
+            secondDoneAfterMs = clock.elapsed();
     };
     std::unique_ptr<QThread> first(QThread::create(caller, QStringLiteral("/first"), &firstData));
     std::unique_ptr<QThread> second(QThread::create(caller, QStringLiteral("/second"), &secondData));
+    clock.start();
     first->start();
     QVERIFY(server.waitForRequests(1));
     second->start();
     QVERIFY(first->wait(kPassMs));
     QVERIFY(second->wait(kPassMs));
 
-    QCOMPARE(finished, QStringList({QStringLiteral("/first"), QStringLiteral("/second")}));
+    QVERIFY2(secondDoneAfterMs >= slow.delayMs, qPrintable(QString::number(secondDoneAfterMs)));
     QCOMPARE(firstData, QByteArray("first"));
     QCOMPARE(secondData, QByteArray("second"));
     const QList<FakeWebServer::Request> seen = server.requests();

@@ -113,6 +113,10 @@ private slots:
     void scansAreShownAndTyped();
     void translationIsShown();
 
+public slots:
+    // A status the simulator posted: it listens for cues from then on.
+    void engineStatusPosted() { ++m_statuses; }
+
 private:
     // Starts the program with the settings and the scenario; true once its
     // mini window is shown.
@@ -126,6 +130,7 @@ private:
     // Notifications are broadcasts: the program, its simulator and the cue
     // stay apart from the other tests' programs and simulators.
     PrivateBus m_bus;
+    int m_statuses = 0;
     std::unique_ptr<QuoviProcess> m_quovi;
 };
 
@@ -134,6 +139,9 @@ void TestMainRoad::initTestCase()
     initQuoviResources();
     QVERIFY2(QFile::exists(qEnvironmentVariable("QUOVI_EXECUTABLE")), "QUOVI_EXECUTABLE names no program");
     QVERIFY2(m_bus.start(), "no private D-Bus daemon");
+    QVERIFY(m_bus.connection(QStringLiteral("cue"))
+                .connect(QString(), QStringLiteral("/org/quovi/Notifications"), QStringLiteral("org.quovi.Notifications"),
+                         QStringLiteral("Lintevale"), this, SLOT(engineStatusPosted())));
 }
 
 void TestMainRoad::init()
@@ -162,12 +170,15 @@ bool TestMainRoad::start(const PreseededSettings &settings, const QString &scena
     // The log goes to a file: a pipe that nobody empties while the test
     // waits would stop the program.
     m_quovi->process().setStandardErrorFile(log());
+    m_statuses = 0;
     m_quovi->start({QStringLiteral("-l")});
     const MiniWindowReport shown = waitForReport([](const MiniWindowReport &report) {
         return report.value(QStringLiteral("shown")) == QLatin1String("1")
             && !report.button(kPanelSwitch).isNull();
     });
-    return shown.value(QStringLiteral("shown")) == QLatin1String("1");
+    // A cue sent before the simulator listens would be lost.
+    return shown.value(QStringLiteral("shown")) == QLatin1String("1")
+        && QTest::qWaitFor([this] { return m_statuses > 0; }, kWaitMs);
 }
 
 MiniWindowReport TestMainRoad::waitForReport(const std::function<bool(const MiniWindowReport &)> &condition)

@@ -81,9 +81,7 @@ public:
     }
     void useBus(QuoviProcess &quovi) const
     {
-        const QProcessEnvironment bus = m_Bus.environment();
-        for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
-            quovi.setEnvironmentValue(QLatin1String(name), bus.value(QLatin1String(name)));
+        quovi.useBus(m_Bus.address());
     }
 
 private:

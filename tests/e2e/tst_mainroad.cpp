@@ -162,8 +162,7 @@ bool TestMainRoad::start(const PreseededSettings &settings, const QString &scena
 {
     if (!settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
-    m_quovi->setEnvironmentValue(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-    m_quovi->setEnvironmentValue(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
+    m_quovi->useBus(m_bus.address());
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), capture());

@@ -34,6 +34,12 @@ void QuoviProcess::withEnvironmentOf(const QuoviProcess &other)
     m_Environment = other.m_Environment;
 }
 
+void QuoviProcess::useBus(const QString &address)
+{
+    setEnvironmentValue(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    setEnvironmentValue(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+}
+
 void QuoviProcess::setEnvironmentValue(const QString &name, const QString &value)
 {
     m_Environment.insert(name, value);

@@ -22,6 +22,9 @@ public:
     // Shares the other's environment, to run a second instance beside it.
     void withEnvironmentOf(const QuoviProcess &other);
     void setEnvironmentValue(const QString &name, const QString &value);
+    // The program (and the engine it starts) use this bus as their session
+    // and system bus.
+    void useBus(const QString &address);
     QString root() const { return m_Root; }
     // The settings folders the program finds without folder arguments.
     QString userSettingsFolder() const;

@@ -136,8 +136,12 @@ bool MiniMasterForm::getIsScanError() const
     return m_currentData && m_currentData->get_ScanCorrection() != enumValidationResultStatus::OK;
 }
 
+// The alert lives on the attached form; before the first attach there is
+// nothing to show, and attaching evaluates it.
 void MiniMasterForm::setAlert()
 {
+    if (!m_uiRef)
+        return;
     const bool raised = getIsScanError() || m_internetStatus.getStatus(nullptr);
     setIsAlertActivated(raised);
     if (!raised)

@@ -5,13 +5,23 @@
 #include "platform/SoapHttpTransport.h"
 #include "settings/GlobalSettings.h"
 
-#include <QLoggingCategory>
 #include <QUrl>
 
-namespace {
 Q_LOGGING_CATEGORY(lcRegistrar, "quovi.registrar")
 
+namespace {
 const QString kServicePath = QStringLiteral("/service.asmx");
+const QString kNotConfigured = QStringLiteral("The registrar service is not configured");
+
+// The address setting names scheme, host and port; a bare host (or
+// host:port) is reached over https, since the requests carry the user's
+// name, e-mail address and logs.
+QUrl registrarUrl(const QString &address)
+{
+    if (address.isEmpty())
+        return QUrl();
+    return QUrl(address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address);
+}
 } // namespace
 
 QMutex NetReport::m_mutex;
@@ -30,15 +40,13 @@ bool NetReport::setRegistrar(QString &path, SoapHttpTransport &transport, SoapMe
                              const QString &method)
 {
     const GlobalSettings *settings = QApp::getSettings();
-    const QString address = settings->getServiceSetting(ServiceSetting::RegistrarAddress);
+    const QUrl url = registrarUrl(settings->getServiceSetting(ServiceSetting::RegistrarAddress));
     const QString nameSpace = settings->getServiceSetting(ServiceSetting::RegistrarNamespace);
-    if (address.isEmpty() || nameSpace.isEmpty()) {
-        qCDebug(lcRegistrar) << "the registrar service is not configured";
+    if (url.host().isEmpty() || nameSpace.isEmpty()) {
+        qCWarning(lcRegistrar).noquote() << kNotConfigured;
         return false;
     }
-    // Plain HTTP; a port in the address replaces the default one.
-    const QUrl url = QUrl::fromUserInput(address);
-    transport.setHost(url.host(), false, url.port(0));
+    transport.setHost(url.host(), url.scheme() != QLatin1String("http"), url.port(0));
     transport.setAction(nameSpace + QLatin1Char('/') + method);
     message.setMethod(method, nameSpace);
     path = kServicePath;
@@ -47,13 +55,25 @@ bool NetReport::setRegistrar(QString &path, SoapHttpTransport &transport, SoapMe
 
 void NetReport::run()
 {
-    QMutexLocker locker(&m_mutex);
-    SoapHttpTransport transport;
+    runExclusive([this] {
+        SoapHttpTransport transport;
+        exchangeRequest(transport);
+    });
+}
+
+void NetReport::exchangeRequest(SoapHttpTransport &transport)
+{
     SoapMessage message;
     setNetReportRequest(m_Path, transport, message);
     getNetReportResponse(exchange(m_Path, transport, message));
-    locker.unlock();
-    emit ready(this);
+}
+
+void NetReport::announceReady()
+{
+    // Emitting from the pool thread would race the receiver's delete with
+    // the end of the emission; a call posted to the request's own thread
+    // is delivered only once this thread is done with the request.
+    QMetaObject::invokeMethod(this, [this] { emit ready(this); }, Qt::QueuedConnection);
 }
 
 SoapMessage NetReport::exchange(const QString &path, const SoapHttpTransport &transport,
@@ -62,7 +82,7 @@ SoapMessage NetReport::exchange(const QString &path, const SoapHttpTransport &tr
     if (path.isEmpty()) {
         SoapMessage fault;
         fault.setFaultCode(SoapMessage::Client);
-        fault.setFaultString(QStringLiteral("The registrar service is not configured"));
+        fault.setFaultString(kNotConfigured);
         return fault;
     }
     const QString text = message.toXmlString();

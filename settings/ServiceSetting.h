@@ -15,7 +15,9 @@ enum class ServiceSetting {
     SpeechSecretKey,
     SpeechRegion, // cloud speech synthesis region, such as "eu-west-1"
     SpeechEndpoint, // its address when not the region's public endpoint
-    RegistrarAddress, // the maker's registrar (SOAP) service: host, or host:port
+    // The maker's registrar (SOAP) service: scheme, host and port; a bare
+    // host (or host:port) means https.
+    RegistrarAddress,
     RegistrarNamespace, // the namespace URI of the registrar's methods
     StatisticsAddress, // scheme and host of the usage-statistics endpoint
     StatisticsQaAddress, // scheme and host of its QA counterpart

@@ -258,6 +258,7 @@ private:
     void scrollTextViewDown();
     void setChargerGap(bool charging);
     void takeOverShownItem(MiniInterface *from);
+    void carryOverVisibility(MiniInterface *from);
     void showHelpPicture();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);

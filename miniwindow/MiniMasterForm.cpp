@@ -151,6 +151,9 @@ void MiniMasterForm::setupState()
         setIsTranslatedTextError(true);
     else
         setTranslatedText(m_translatedText);
+    setAlert();
+    setIsAlertActivated(m_isAlertActivated);
+    setCurrentData(m_currentData);
 
     ui.pbCharger->setVisible(m_isCharging);
     if (m_batteryPercentage > 0) {
@@ -179,6 +182,7 @@ void MiniMasterForm::setupState()
 
     repaintMini();
     setActionText();
+    setAlert();
     init();
 }
 

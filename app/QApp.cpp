@@ -61,9 +61,20 @@ void QApp::setLogPattern()
     qSetMessagePattern(QStringLiteral("%{time yyyyMMdd h:mm:ss.zzz}|%{type}|%{message}"));
 }
 
-// Program-wide objects, made before main in this order; the objects log
-// while they are made, so the log pattern comes first.
-static const bool s_logPatternSet = (QApp::setLogPattern(), true);
+namespace {
+
+struct LogPatternSetter {
+    LogPatternSetter() { QApp::setLogPattern(); }
+};
+
+} // namespace
+
+// Static objects log while they are made, those of other files too (the
+// clipboard hand-off waiter): the log pattern is set before any of them,
+// whatever order the linker gives the files.
+static const LogPatternSetter s_logPatternSet __attribute__((init_priority(101)));
+
+// Program-wide objects, made before main in this order.
 const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
 EngineHostController *QApp::s_engineHostController =
     new EngineHostController(s_engineHostAppName, QCoreApplication::applicationPid());

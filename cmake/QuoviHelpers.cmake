@@ -14,6 +14,10 @@ function(quovi_add_test)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    if(QUOVI_SANITIZE)
+        # Instrumented code runs several times slower.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
+    endif()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE quovi_testsupport ${T_LIBS} Qt5::Test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
@@ -22,8 +26,11 @@ function(quovi_add_test)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     if(QUOVI_SANITIZE)
-        # Full stacks, so the suppressions can name the library that leaks.
-        list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+        # Every finding fails the test, undefined behaviour included; the
+        # programs a test starts inherit these. Only leaks inside system
+        # libraries are suppressed.
+        list(APPEND env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+                        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
                         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
     endif()
     set_tests_properties(${T_NAME} PROPERTIES

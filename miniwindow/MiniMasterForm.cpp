@@ -85,10 +85,23 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
     installEventFilters(form);
 
     setupState();
-    if (previous && previous != form)
+    if (previous && previous != form) {
         takeOverShownItem(previous);
+        carryOverVisibility(previous);
+    }
     m_questionMarkMenu->setParent(form);
     m_questionMarkMenu->setSide(side);
+}
+
+// The controller's visibility belongs to the controller, not to a form: a
+// form attached while the mini window shows is shown in place of the one
+// it replaces, so the flag never claims a form on screen that is hidden.
+void MiniMasterForm::carryOverVisibility(MiniInterface *from)
+{
+    if (!m_isVisible)
+        return;
+    from->hide();
+    m_ui->show();
 }
 
 // Each widget of either form gets the controller's filter exactly once,

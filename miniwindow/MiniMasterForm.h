@@ -273,6 +273,7 @@ private:
     void scrollTextViewDown();
     void setChargerGap(bool charging);
     void takeOverShownItem(MiniInterface *from);
+    void carryOverVisibility(MiniInterface *from);
     void showHelpPicture();
     void showAlertAdvice();
     void showHelpMenu();

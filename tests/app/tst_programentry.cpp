@@ -1,7 +1,9 @@
 #include "resources/QuoviResources.h"
 #include "support/PrivateBus.h"
 #include "support/QuoviProcess.h"
+#include "support/TestTimeouts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int kExitTimeoutMs = 30000;
+constexpr int kStartTimeoutMs = 60000 * kSlowdown;
 
 // The built-in user settings with the tour marked as completed, so a start
 // shows the mini window.
@@ -26,19 +29,23 @@ bool writeTourCompleted(const QString &userFolder)
 }
 
 // Starts the program and waits for the first window after the splash
-// window: the one window that stays once the start-up is over.
+// window: the one window that stays once the start-up is over. A slow
+// start-up (an instrumented build on a busy machine) keeps the splash
+// window up for seconds, so the splash window never counts.
 QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
 {
     quovi.start(arguments);
-    QStringList windows = quovi.waitForWindows(1, kExitTimeoutMs);
-    for (int stable = 0; stable < 10 && !windows.isEmpty(); ++stable) {
-        QTest::qWait(200);
-        const QStringList now = quovi.waitForWindows(1, kExitTimeoutMs);
-        if (now != windows)
-            stable = 0;
+    const QDeadlineTimer deadline(kStartTimeoutMs);
+    QStringList windows;
+    int stable = 0;
+    while (stable < 10 && !deadline.hasExpired()) {
+        const QStringList now = quovi.waitForWindows(1, int(deadline.remainingTime()));
+        const bool splash = now.size() == 1 && QuoviProcess::windowName(now.constFirst()) == QLatin1String("Splash");
+        stable = now == windows && now.size() == 1 && !splash ? stable + 1 : 0;
         windows = now;
+        QTest::qWait(200);
     }
-    return windows.size() == 1 ? windows.constFirst() : QString();
+    return stable >= 10 ? windows.constFirst() : QString();
 }
 
 // What every end of the program must not leave behind.
@@ -193,7 +200,7 @@ void TestProgramEntry::secondStartRaisesFirst()
     elapsed.start();
     second.start({});
     QCOMPARE(second.waitForExit(kExitTimeoutMs), 0);
-    QVERIFY2(elapsed.elapsed() < 7000, "the second instance took too long");
+    QVERIFY2(elapsed.elapsed() < 7000 * kSlowdown, "the second instance took too long");
 
     QCOMPARE(first.waitForWindows(1, 10000), QStringList{window});
     QTRY_COMPARE_WITH_TIMEOUT(QuoviProcess::activeWindow().toULongLong(), window.toULongLong(), 10000);

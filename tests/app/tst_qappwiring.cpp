@@ -396,22 +396,30 @@ void TestQAppWiring::miniFormSide_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("rightAttached");
-    QTest::newRow("right") << 1 << true;
-    QTest::newRow("left") << 0 << false;
-    QTest::newRow("right again") << 1 << true;
-    QTest::newRow("other value") << 5 << true;
-    QTest::newRow("left again") << 0 << false;
+    QTest::addColumn<bool>("whileShown");
+    QTest::newRow("right") << 1 << true << false;
+    QTest::newRow("left") << 0 << false << false;
+    QTest::newRow("right again") << 1 << true << false;
+    QTest::newRow("other value") << 5 << true << false;
+    QTest::newRow("left again") << 0 << false << false;
+    QTest::newRow("right while shown") << 1 << true << true;
+    QTest::newRow("left while shown") << 0 << false << true;
 }
 
 void TestQAppWiring::miniFormSide()
 {
     QFETCH(int, side);
     QFETCH(bool, rightAttached);
+    QFETCH(bool, whileShown);
     MiniMasterForm *mini = m_app->getMiniMasterForm();
     DropDownMenuForm *left = m_app->getDropDownMenu(WIDGET_SIDE_LEFT);
     DropDownMenuForm *right = m_app->getDropDownMenu(WIDGET_SIDE_RIGHT);
-    // The side is chosen in the settings window, with the mini window hidden.
-    m_app->showPreferences();
+    // The side is chosen in the settings window, with the mini window
+    // hidden, or while the mini window shows.
+    if (whileShown)
+        m_app->showMiniForm();
+    else
+        m_app->showPreferences();
     left->hide();
     right->hide();
 
@@ -422,6 +430,7 @@ void TestQAppWiring::miniFormSide()
     MiniInterface *other = rightAttached ? static_cast<MiniInterface *>(m_app->getMiniForm())
                                          : static_cast<MiniInterface *>(m_app->getMiniRightForm());
     QCOMPARE(mini->currentForm(), attached);
+    QCOMPARE(attached->isVisible(), whileShown);
     QVERIFY(!other->isVisible());
     m_app->showMiniForm();
     QVERIFY(attached->isVisible());

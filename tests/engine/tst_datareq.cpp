@@ -2,6 +2,7 @@
 #include "engine/DataReq.h"
 #include "settings/GlobalSettings.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 
 #include <QtTest>
 
@@ -92,7 +93,7 @@ void TestDataReq::paddedPicture()
 void TestDataReq::imageWithTranslationIsText()
 {
     RecordingItemTranslator translator;
-    QApp::setTranslator(&translator);
+    const ScopedTranslator installed(&translator);
     const Item item = imageItem(300, 40, QStringLiteral("APP_ENGINE_LNG_ENGLISH"));
     DataReq request(item, french(), true);
     QVERIFY(!request.isImage());
@@ -100,7 +101,6 @@ void TestDataReq::imageWithTranslationIsText()
     const QString translation = QStringLiteral("l\u00e9gende");
     item->setTranslation(item, french(), &translation, false);
     QCOMPARE(request.getText(), translation);
-    QApp::setTranslator(nullptr);
 }
 
 void TestDataReq::pageBreak()
@@ -119,7 +119,7 @@ void TestDataReq::pageBreak()
 void TestDataReq::failedTranslationIsAskedAgain()
 {
     RecordingItemTranslator translator;
-    QApp::setTranslator(&translator);
+    const ScopedTranslator installed(&translator);
     Item item(new ProcessedImageData);
     const QString text = QStringLiteral("good morning");
     item->set_Text(&text);
@@ -128,7 +128,6 @@ void TestDataReq::failedTranslationIsAskedAgain()
     QCOMPARE(request.getText(), QString());
     QCOMPARE(request.getText(), QString());
     QCOMPARE(translator.calls().size(), 2);
-    QApp::setTranslator(nullptr);
 }
 
 void TestDataReq::copiesShareTheItem()

@@ -2,6 +2,7 @@
 #include "engine/OcrEngineIterator.h"
 #include "settings/GlobalSettings.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 
 #include <QtTest>
@@ -205,7 +206,7 @@ void TestOcrEngineIterator::trimWithoutMarkRemovesEverything()
 void TestOcrEngineIterator::translateNumbersItem()
 {
     RecordingItemTranslator translator;
-    QApp::setTranslator(&translator);
+    const ScopedTranslator installed(&translator);
     History history(0, -1);
     Item item = history.add();
     item->setScanType(SCAN_NUMBERS);
@@ -215,13 +216,12 @@ void TestOcrEngineIterator::translateNumbersItem()
     history.iterator.translateCurrent();
     QCOMPARE(history.recorder.lines(), QStringList{QStringLiteral("isTranslationOptional(false)")});
     QVERIFY(translator.calls().isEmpty());
-    QApp::setTranslator(nullptr);
 }
 
 void TestOcrEngineIterator::translateCurrentItem()
 {
     RecordingItemTranslator translator;
-    QApp::setTranslator(&translator);
+    const ScopedTranslator installed(&translator);
     bool on = true;
     QApp::getSettings()->setTranslationActivation(on);
     QVERIFY(on);
@@ -250,7 +250,6 @@ void TestOcrEngineIterator::translateCurrentItem()
     QCOMPARE(received, QStringLiteral("bonjour fr 0"));
     on = false;
     QApp::getSettings()->setTranslationActivation(on);
-    QApp::setTranslator(nullptr);
 }
 
 QTEST_MAIN(TestOcrEngineIterator)

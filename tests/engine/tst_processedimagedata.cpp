@@ -2,6 +2,7 @@
 #include "engine/ProcessedImageData.h"
 #include "settings/GlobalSettings.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 
 #include <QProcess>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -104,13 +106,14 @@ private slots:
 
 private:
     RecordingItemTranslator *m_Translator = nullptr;
+    std::optional<ScopedTranslator> m_InstalledTranslator;
     QTemporaryDir *m_Folder = nullptr;
 };
 
 void TestProcessedImageData::init()
 {
     m_Translator = new RecordingItemTranslator;
-    QApp::setTranslator(m_Translator);
+    m_InstalledTranslator.emplace(m_Translator);
     // A folder whose name Latin-1 cannot hold.
     m_Folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/\u00dcbersicht \u20ac-XXXXXX"));
     GlobalSettings::s_UserSettingsPath = m_Folder->path() + QLatin1Char('/');
@@ -118,7 +121,7 @@ void TestProcessedImageData::init()
 
 void TestProcessedImageData::cleanup()
 {
-    QApp::setTranslator(nullptr);
+    m_InstalledTranslator.reset();
     delete m_Translator;
     delete m_Folder;
 }
@@ -242,7 +245,7 @@ void TestProcessedImageData::failedTranslationReleasesReadersAndDoesNotBlockAgai
 
 void TestProcessedImageData::withoutTranslatorTranslationFailsAtOnce()
 {
-    QApp::setTranslator(nullptr);
+    const ScopedTranslator none(nullptr);
     const Item item = itemWithText(QStringLiteral("good morning"));
     SignalRecorder recorder;
     recorder.watch(item.data(), SIGNAL(processedImageTranslationReady(QSharedPointer<ProcessedImageData>, LanguageMeta, bool)));

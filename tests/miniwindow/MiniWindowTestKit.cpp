@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "resources/QuoviResources.h"
 #include "settings/GlobalSettings.h"
+#include "support/ScopedProgramObject.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,15 +12,22 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace MiniWindowTestKit {
 
 GlobalSettings *freshSettings()
 {
+    // Made in this order, the program's own settings object is installed
+    // again before the kit's last one is deleted at exit.
     static std::unique_ptr<GlobalSettings> settings;
+    static std::optional<ScopedSettings> installed;
     initQuoviResources();
     auto next = std::make_unique<GlobalSettings>();
-    QApp::setSettings(next.get());
+    if (installed)
+        QApp::setSettings(next.get());
+    else
+        installed.emplace(next.get());
     settings = std::move(next);
     return settings.get();
 }

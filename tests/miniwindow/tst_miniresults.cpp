@@ -1,6 +1,7 @@
 #include "MiniWindowHistory.h"
 #include "MiniWindowTestKit.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TempSettingsDir.h"
 
@@ -77,6 +78,7 @@ private:
     TempSettingsDir m_dirs;
     GlobalSettings *m_settings = nullptr;
     RecordingItemTranslator m_translator;
+    const ScopedTranslator m_installedTranslator{&m_translator};
     std::unique_ptr<MiniForm> m_form;
     std::unique_ptr<MiniMasterForm> m_controller;
     std::unique_ptr<MiniWindowHistory> m_history;
@@ -85,7 +87,6 @@ private:
 void TestMiniResults::initTestCase()
 {
     GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
-    QApp::setTranslator(&m_translator);
     QApp::setCurrentLanguage(QStringLiteral("en_US"));
 }
 

@@ -2,6 +2,7 @@
 #include "MiniWindowTestKit.h"
 #include "support/FakeWebServer.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TempSettingsDir.h"
 #include "support/TestCertificates.h"
@@ -75,6 +76,7 @@ private:
     TempSettingsDir m_dirs;
     GlobalSettings *m_settings = nullptr;
     RecordingItemTranslator m_translator;
+    const ScopedTranslator m_installedTranslator{&m_translator};
     std::unique_ptr<FakeWebServer> m_proxy;
     std::unique_ptr<HttpRequestWorker> m_worker;
     std::unique_ptr<MiniForm> m_form;
@@ -88,7 +90,6 @@ void TestMiniToggles::initTestCase()
     QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
     TestCertificates::instance().trustInProcess();
     GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
-    QApp::setTranslator(&m_translator);
     QApp::setCurrentLanguage(QStringLiteral("en_US"));
 }
 

@@ -1,9 +1,12 @@
 #include "app/QApp.h"
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
+#include "support/ScopedProgramObject.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 QString reply(const QString &version)
@@ -30,18 +33,19 @@ private slots:
 
 private:
     GlobalSettings *m_settings = nullptr;
+    std::optional<ScopedSettings> m_installedSettings;
 };
 
 void TestAutoUpdate::initTestCase()
 {
     m_settings = new GlobalSettings;
     m_settings->setIsFirstStart(false);
-    QApp::setSettings(m_settings);
+    m_installedSettings.emplace(m_settings);
 }
 
 void TestAutoUpdate::cleanupTestCase()
 {
-    QApp::setSettings(nullptr);
+    m_installedSettings.reset();
     delete m_settings;
 }
 

@@ -6,6 +6,7 @@
 #include "settings/GlobalSettings.h"
 #include "support/FakeTtsEngine.h"
 #include "support/RecordingItemTranslator.h"
+#include "support/ScopedProgramObject.h"
 #include "support/TempSettingsDir.h"
 #include "support/TestAudio.h"
 
@@ -139,7 +140,7 @@ private slots:
     void translationIsAwaitedByTheWorker()
     {
         RecordingItemTranslator translator;
-        QApp::setTranslator(&translator);
+        const ScopedTranslator installed(&translator);
         const QString text = QStringLiteral("hello");
         Item item(new ProcessedImageData);
         item->set_Text(&text);
@@ -151,7 +152,6 @@ private slots:
 
         QVERIFY(m_engine->waitForCalls(1));
         QCOMPARE(m_engine->texts(), QStringList{"bonjour "});
-        QApp::setTranslator(nullptr);
     }
 
     void completionIsPassedOn()

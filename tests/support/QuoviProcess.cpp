@@ -103,6 +103,11 @@ QString QuoviProcess::activeWindow()
     return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
 }
 
+QString QuoviProcess::windowName(const QString &windowId)
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId}).trimmed();
+}
+
 QString QuoviProcess::run(const QString &program, const QStringList &arguments)
 {
     QProcess process;

@@ -46,6 +46,8 @@ public:
     static bool closeWindow(const QString &windowId);
     // The window that has the input focus.
     static QString activeWindow();
+    // The window's title.
+    static QString windowName(const QString &windowId);
 
 private:
     static QString run(const QString &program, const QStringList &arguments);

@@ -5,6 +5,7 @@
 #include "engine/ProcessedImageData.h"
 #include "settings/GlobalSettings.h"
 #include "support/FakeWebServer.h"
+#include "support/ScopedProgramObject.h"
 #include "support/TestCertificates.h"
 
 #include <QMutex>
@@ -92,6 +93,7 @@ private:
     }
 
     GoogleTranslator m_translator;
+    const ScopedTranslator m_installedTranslator{&m_translator};
     FakeWebServer *m_gateway = nullptr;
 
 private slots:
@@ -100,7 +102,6 @@ private slots:
         QApp::initTypes();
         QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
         TestCertificates::instance().trustInProcess();
-        QApp::setTranslator(&m_translator);
     }
 
     void init()

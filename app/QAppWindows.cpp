@@ -17,6 +17,7 @@
 #include "preferences/PreferencesForm.h"
 #include "services/PcInfoManager.h"
 #include "services/UpdateHelper.h"
+#include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/MessageForm.h"
 
@@ -171,6 +172,11 @@ void QApp::helpRequestWasAsked(QString name, QString email, QString message, boo
             history->getOcrTextAT(index, &item);
     }
     s_info->sendHelpRequest(name, email, QString(), message, item);
+}
+
+void QApp::checkAutoUpdate()
+{
+    m_UpdateManager->checkForUpdate();
 }
 
 void QApp::updateReady(QString filePath)

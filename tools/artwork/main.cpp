@@ -122,6 +122,7 @@ int main(int argc, char *argv[])
 
     ArtworkSet set;
     set += balloonArtwork();
+    set += installArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
     set += splashArtwork();

@@ -13,6 +13,7 @@
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
+#include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/TourForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/PcInfoManager.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kMessageFormTimeoutMs = 4000;
+constexpr int kAccessibilityDialogTimeoutMs = 70000;
 
 } // namespace
 
@@ -182,4 +184,32 @@ void QApp::checkAutoUpdate()
 void QApp::updateReady(QString filePath)
 {
     UpdateHelper::askToInstall(filePath);
+}
+
+void QApp::runAccessibilityDialog()
+{
+    if (!m_FirstStartAccessibilityDialog)
+        m_FirstStartAccessibilityDialog = std::make_unique<FirstStartAccessibilityDialog>();
+    handleFirstStartAccessibilityDialogHidden();
+    m_AccessibilityDialogTimer = new QTimer(m_FirstStartAccessibilityDialog.get());
+    m_AccessibilityDialogTimer->setInterval(kAccessibilityDialogTimeoutMs);
+    connect(m_AccessibilityDialogTimer, &QTimer::timeout, this, &QApp::hideFirstStartAccessibilityDialog);
+    connect(m_FirstStartAccessibilityDialog.get(), &FirstStartAccessibilityDialog::onClose, this,
+            &QApp::handleFirstStartAccessibilityDialogHidden, Qt::UniqueConnection);
+    m_AccessibilityDialogTimer->start();
+    m_FirstStartAccessibilityDialog->exec();
+}
+
+void QApp::hideFirstStartAccessibilityDialog()
+{
+    if (m_FirstStartAccessibilityDialog)
+        m_FirstStartAccessibilityDialog->close();
+}
+
+void QApp::handleFirstStartAccessibilityDialogHidden()
+{
+    if (!m_AccessibilityDialogTimer)
+        return;
+    m_AccessibilityDialogTimer->stop();
+    delete m_AccessibilityDialogTimer;
 }

@@ -47,6 +47,7 @@ struct ArtworkSet {
 ArtworkSet balloonArtwork();
 ArtworkSet guideArtwork();
 ArtworkSet installArtwork();
+ArtworkSet menuArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet splashArtwork();

@@ -125,6 +125,7 @@ int main(int argc, char *argv[])
     set += balloonArtwork();
     set += guideArtwork();
     set += installArtwork();
+    set += menuArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
     set += splashArtwork();

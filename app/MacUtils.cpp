@@ -151,6 +151,11 @@ void MacUtils::openAccessibilityPreferencePane()
     qCInfo(lcDesktop) << "this desktop needs no accessibility permission for typing";
 }
 
+void MacUtils::checkUpdates()
+{
+    qCInfo(lcDesktop) << "this desktop has no automatic update service; updates come from the system's package manager";
+}
+
 PsnRecord *MacUtils::MacGetWindow(PsnRecord *out)
 {
     const qint64 ownPid = QCoreApplication::applicationPid();

@@ -51,6 +51,9 @@ public:
 
     // The desktop asks no permission for synthetic key events: only logs.
     static void openAccessibilityPreferencePane();
+    // Linux desktops have no automatic update service that an application
+    // hands its checks to: only logs.
+    static void checkUpdates();
 
     // Finds the owner of the frontmost normal window of another process,
     // looking only at the two frontmost normal windows. When found it is

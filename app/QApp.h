@@ -218,8 +218,11 @@ public slots:
     // A support request from the support form; with imageNeeded the current
     // scanned item goes along.
     void helpRequestWasAsked(QString name, QString email, QString message, bool imageNeeded);
-    // A downloaded update package: started only when the user agrees and
-    // the package is verified as authentic.
+    // Hands the update check to the update downloader, whose check is
+    // empty; nothing calls this.
+    void checkAutoUpdate();
+    // A downloaded update package: the user is asked; no package is
+    // started, since none can be verified here (UpdateHelper::askToInstall).
     void updateReady(QString filePath);
     // On the GUI thread: the statistics sender takes the mode, then posts.
     void sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc);

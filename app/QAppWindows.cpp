@@ -17,17 +17,15 @@
 #include "onboarding/TourForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/PcInfoManager.h"
+#include "services/UpdateHelper.h"
+#include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/MessageForm.h"
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLoggingCategory>
-#include <QMessageBox>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcWindows, "quovi.app.windows")
 
 constexpr int kMessageFormTimeoutMs = 4000;
 constexpr int kAccessibilityDialogTimeoutMs = 70000;
@@ -178,16 +176,14 @@ void QApp::helpRequestWasAsked(QString name, QString email, QString message, boo
     s_info->sendHelpRequest(name, email, QString(), message, item);
 }
 
-// Nothing in the program checks a package's origin, so no package is ever
-// started: running an unverified download would run whatever sits at that
-// path.
+void QApp::checkAutoUpdate()
+{
+    m_UpdateManager->checkForUpdate();
+}
+
 void QApp::updateReady(QString filePath)
 {
-    if (QMessageBox::question(nullptr, QStringLiteral("Update Available"), QStringLiteral("Do you want to update?"),
-                              QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    qCWarning(lcWindows).noquote() << "update package not started, it cannot be verified:" << filePath;
+    UpdateHelper::askToInstall(filePath);
 }
 
 void QApp::runAccessibilityDialog()

@@ -1,9 +1,49 @@
 #include "onboarding/BarcodeDialog.h"
 
+#include "settings/GlobalSettings.h"
+
+#include "ui_BarcodeDialog.h"
+
+#include <QDir>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace {
+const char kVideoName[] = "barcode.mov";
+}
+
 BarcodeDialog::BarcodeDialog(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::BarcodeDialog>())
+    , m_player(std::make_unique<QMediaPlayer>())
 {
-    setObjectName(QStringLiteral("BarcodeDialog"));
+    ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
+}
+
+BarcodeDialog::~BarcodeDialog() = default;
+
+void BarcodeDialog::setDontShowAgainStatus(bool dontShowAgain)
+{
+    m_dontShowAgain = dontShowAgain;
+    ui->dontShowAgainCB->setChecked(dontShowAgain);
+}
+
+void BarcodeDialog::showDialog()
+{
+    show();
+    m_player->setVideoOutput(ui->videoContainer);
+    m_player->setMedia(QUrl::fromLocalFile(QDir(GlobalSettings::s_ApplicationPath).filePath(QLatin1String(kVideoName))));
+    m_player->play();
+}
+
+void BarcodeDialog::on_okButton_clicked()
+{
+    close();
+}
+
+void BarcodeDialog::on_dontShowAgainCB_clicked()
+{
+    m_dontShowAgain = ui->dontShowAgainCB->isChecked();
 }

@@ -2,16 +2,37 @@
 
 #include <QDialog>
 
-// The barcode dialog; of it only the "Don't show again" choice is used.
+#include <memory>
+
+class QMediaPlayer;
+
+namespace Ui {
+class BarcodeDialog;
+}
+
+// The barcode how-to dialog: a video and a "Don't show again" box. Nothing
+// shows it; only its don't-show-again choice lives on in the settings.
 class BarcodeDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit BarcodeDialog(QWidget *parent = nullptr);
+    ~BarcodeDialog() override;
 
     bool getDontShowAgainStatus() const { return m_dontShowAgain; }
-    void setDontShowAgainStatus(bool dontShowAgain) { m_dontShowAgain = dontShowAgain; }
+    // Also ticks or clears the box, so the dialog shows the choice it holds.
+    void setDontShowAgainStatus(bool dontShowAgain);
+
+    // Shows the dialog and plays "barcode.mov" from the executable's folder
+    // in it.
+    void showDialog();
+
+public slots:
+    void on_okButton_clicked();
+    void on_dontShowAgainCB_clicked();
 
 private:
+    std::unique_ptr<Ui::BarcodeDialog> ui;
+    std::unique_ptr<QMediaPlayer> m_player;
     bool m_dontShowAgain = false;
 };

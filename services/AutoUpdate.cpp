@@ -1,11 +1,14 @@
 #include "services/AutoUpdate.h"
 
 #include "app/QApp.h"
+#include "platform/LinkOpener.h"
 #include "settings/GlobalSettings.h"
 
 #include "ui_AutoUpdate.h"
 
+#include <QEvent>
 #include <QLoggingCategory>
+#include <QUrl>
 #include <QVersionNumber>
 #include <QXmlStreamReader>
 
@@ -51,6 +54,11 @@ bool AutoUpdate::isServerVersionHigher(const QString &current, const QString &se
 
 void AutoUpdate::checkForUpdatesHandler()
 {
+    makeUpdateReq();
+}
+
+void AutoUpdate::makeUpdateReq()
+{
     m_currentVersion = QLatin1String(kProgramVersion);
     emit sendUpdateRequest(m_currentVersion, QStringLiteral("mac"), QStringLiteral("quovi"), QString());
 }
@@ -61,6 +69,40 @@ void AutoUpdate::updateReqResultReadyHandler(QString response, bool isError)
     if (!isError)
         parseResponse(response);
     showUpdateWindow();
+}
+
+bool AutoUpdate::isUpdateAvialabe() const
+{
+    return isServerVersionHigher(m_currentVersion, m_serverVersion);
+}
+
+void AutoUpdate::on_updateButton_clicked()
+{
+    // The address comes from a network reply: only a web address goes to
+    // the desktop, never a local file or another program's scheme.
+    const QUrl url(m_url);
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        LinkOpener::instance().open(url);
+    else
+        qCWarning(lcUpdate) << "the download address is not a web address; not opened";
+    close();
+}
+
+void AutoUpdate::on_cancelButton_clicked()
+{
+    close();
+}
+
+void AutoUpdate::on_checkBox_clicked()
+{
+    emit updateLookForUpdateCB(ui->checkBox->isChecked());
+}
+
+void AutoUpdate::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void AutoUpdate::parseResponse(const QString &response)
@@ -88,7 +130,7 @@ void AutoUpdate::showUpdateWindow()
         setUpdateCheckbox(true);
         emit updateLookForUpdateCB(true);
     }
-    if (!isAutoUpdateChecked() || !isServerVersionHigher(m_currentVersion, m_serverVersion))
+    if (!isAutoUpdateChecked() || !isUpdateAvialabe())
         return;
     show();
     setFixedSize(size());

@@ -23,6 +23,15 @@ public:
     bool isAutoUpdateChecked() const;
     void setUpdateCheckbox(bool checked);
 
+    // Emits sendUpdateRequest for this program's version.
+    void makeUpdateReq();
+    // Takes "Version" and "Url" from the registrar's reply (last one wins,
+    // at any depth); "ErrorMessage" is only logged.
+    void parseResponse(const QString &response);
+    // Ticks the box on the first start; shows the dialog when the box is
+    // ticked and an update is available.
+    void showUpdateWindow();
+    bool isUpdateAvialabe() const;
     // True when the server's version parses and is above the current one
     // (segments compare as numbers).
     static bool isServerVersionHigher(const QString &current, const QString &server);
@@ -34,17 +43,22 @@ signals:
 public slots:
     // Asks the registrar for release information.
     void checkForUpdatesHandler();
+    // Opens the download address in the browser (web addresses only) and
+    // closes the dialog.
+    void on_updateButton_clicked();
+    void on_cancelButton_clicked();
+    void on_checkBox_clicked();
     void updateCheckBoxHandler(bool status);
-    // The registrar's whole reply envelope: its "ErrorMessage", "Version"
-    // and "Url" elements are read, then the dialog shows when due.
+    // The registrar's whole reply envelope; parsed unless isError, then the
+    // dialog shows when due.
     void updateReqResultReadyHandler(QString response, bool isError);
 
-private:
-    void parseResponse(const QString &response);
-    void showUpdateWindow();
+protected:
+    void changeEvent(QEvent *event) override;
 
-    std::unique_ptr<Ui::AutoUpdate> ui;
-    QString m_currentVersion;
-    QString m_serverVersion;
+private:
     QString m_url;
+    QString m_serverVersion;
+    QString m_currentVersion;
+    std::unique_ptr<Ui::AutoUpdate> ui;
 };

@@ -1,20 +1,47 @@
+#include "support/RecordingLinkOpener.h"
+
 #include "app/QApp.h"
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
 #include "support/ScopedProgramObject.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
 
 namespace {
-QString reply(const QString &version)
+QString reply(const QString &version, const QString &url = QStringLiteral("http://127.0.0.1/p"))
 {
     return QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                          "<GetReleaseVersionInfoResponse><Version>%1</Version><Url>http://127.0.0.1/p</Url>"
+                          "<GetReleaseVersionInfoResponse><Version>%1</Version><Url>%2</Url>"
                           "</GetReleaseVersionInfoResponse></soap:Body></soap:Envelope>")
-        .arg(version);
+        .arg(version, url);
+}
+
+// Puts "~" around every text of the dialog's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "AutoUpdate") == 0 ? QLatin1Char('~') + QString::fromUtf8(sourceText) + QLatin1Char('~')
+                                                   : QString();
+    }
+};
+
+template<typename T>
+T *widget(const AutoUpdate &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
 }
 } // namespace
 
@@ -30,6 +57,11 @@ private slots:
     void newerVersionShowsWhenTicked_data();
     void newerVersionShowsWhenTicked();
     void firstStartTicksTheBox();
+    void form();
+    void buttons_data();
+    void buttons();
+    void checkBoxReportsTheSetting();
+    void languageChangeRetranslates();
 
 private:
     GlobalSettings *m_settings = nullptr;
@@ -86,6 +118,8 @@ void TestAutoUpdate::newerVersionShowsWhenTicked_data()
     QTest::newRow("newer, ticked") << true << QStringLiteral("4.1") << false << true;
     QTest::newRow("newer, not ticked") << false << QStringLiteral("4.1") << false << false;
     QTest::newRow("same version") << true << QStringLiteral("4.0.8") << false << false;
+    QTest::newRow("4.0.9") << true << QStringLiteral("4.0.9") << false << true;
+    QTest::newRow("4.0") << true << QStringLiteral("4.0") << false << false;
     QTest::newRow("error reply not read") << true << QStringLiteral("4.1") << true << false;
 }
 
@@ -113,6 +147,88 @@ void TestAutoUpdate::firstStartTicksTheBox()
     QCOMPARE(ticked.count(), 1);
     QVERIFY(dialog.isAutoUpdateChecked());
     QVERIFY(!dialog.isVisible());
+}
+
+void TestAutoUpdate::form()
+{
+    AutoUpdate dialog;
+    QCOMPARE(widget<QLabel>(dialog, "label")->text(), QStringLiteral("A new version of Lintervale is available...."));
+    QVERIFY(widget<QLabel>(dialog, "label")->font().bold());
+    QCOMPARE(widget<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(widget<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("Download Update"));
+    QVERIFY(widget<QPushButton>(dialog, "updateButton")->isDefault());
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+
+    dialog.updateCheckBoxHandler(true);
+    dialog.checkForUpdatesHandler();
+    dialog.updateReqResultReadyHandler(reply(QStringLiteral("5")), false);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(widget<QCheckBox>(dialog, "checkBox")->isHidden());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QCOMPARE(dialog.size(), dialog.maximumSize());
+}
+
+void TestAutoUpdate::buttons_data()
+{
+    QTest::addColumn<QString>("response");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<QUrl>>("opened");
+    const QString address = QStringLiteral("https://127.0.0.1/download");
+    QTest::newRow("download") << reply(QStringLiteral("4.1"), address) << "updateButton"
+                              << QList<QUrl>{QUrl(address)};
+    QTest::newRow("cancel") << reply(QStringLiteral("4.1"), address) << "cancelButton" << QList<QUrl>{};
+    QTest::newRow("address before version, deeper")
+        << QStringLiteral("<Envelope><Body><R><Info><Url>%1</Url></Info><Version>4.1</Version></R></Body></Envelope>")
+               .arg(address)
+        << "updateButton" << QList<QUrl>{QUrl(address)};
+    QTest::newRow("the last address counts")
+        << QStringLiteral("<R><Url>https://127.0.0.1/old</Url><Version>4.1</Version><Url>%1</Url></R>").arg(address)
+        << "updateButton" << QList<QUrl>{QUrl(address)};
+    QTest::newRow("no local file from a reply")
+        << reply(QStringLiteral("4.1"), QStringLiteral("file:///usr/bin/xterm")) << "updateButton" << QList<QUrl>{};
+    QTest::newRow("error message only logged")
+        << QStringLiteral("<R><ErrorMessage>busy</ErrorMessage><Version>4.1</Version><Url>%1</Url></R>").arg(address)
+        << "updateButton" << QList<QUrl>{QUrl(address)};
+}
+
+void TestAutoUpdate::buttons()
+{
+    QFETCH(QString, response);
+    QFETCH(QString, button);
+    QFETCH(QList<QUrl>, opened);
+    RecordingLinkOpener opener;
+    AutoUpdate dialog;
+    dialog.updateCheckBoxHandler(true);
+    dialog.checkForUpdatesHandler();
+    dialog.updateReqResultReadyHandler(response, false);
+    QVERIFY(dialog.isVisible());
+    QTest::mouseClick(widget<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(opener.opened(), opened);
+}
+
+void TestAutoUpdate::checkBoxReportsTheSetting()
+{
+    AutoUpdate dialog;
+    QSignalSpy reported(&dialog, &AutoUpdate::updateLookForUpdateCB);
+    widget<QCheckBox>(dialog, "checkBox")->click();
+    widget<QCheckBox>(dialog, "checkBox")->click();
+    QCOMPARE(reported, (QList<QVariantList>{{true}, {false}}));
+    QVERIFY(!dialog.isAutoUpdateChecked());
+}
+
+void TestAutoUpdate::languageChangeRetranslates()
+{
+    AutoUpdate dialog;
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(&dialog, QEvent::LanguageChange);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(widget<QLabel>(dialog, "label")->text(), QStringLiteral("~A new version of Lintervale is available....~"));
+    QCOMPARE(widget<QCheckBox>(dialog, "checkBox")->text(), QStringLiteral("~Check for updates automatically~"));
+    QCOMPARE(widget<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("~Cancel~"));
+    QCOMPARE(widget<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("~Download Update~"));
 }
 
 QTEST_MAIN(TestAutoUpdate)

@@ -1,0 +1,43 @@
+#include "services/UpdateHelper.h"
+
+#include "app/MacUtils.h"
+
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+namespace {
+Q_LOGGING_CATEGORY(lcUpdateHelper, "quovi.update.install")
+}
+
+UpdateHelper::UpdateHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void UpdateHelper::run()
+{
+    MacUtils::checkUpdates();
+}
+
+void UpdateHelper::askToInstall(const QString &filePath)
+{
+    if (QMessageBox::question(nullptr, tr("Update Available"), tr("Do you want to update?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    qCWarning(lcUpdateHelper).noquote() << "update package not started, its origin cannot be verified:" << filePath;
+    QMessageBox::warning(nullptr, tr("Update Available"),
+                         tr("The update was not started: its origin cannot be verified on this system."));
+}
+
+void UpdateHelper::updateDownloaded(QString filePath)
+{
+    askToInstall(filePath);
+    m_loop.quit();
+}
+
+void UpdateHelper::error(QString msg)
+{
+    qCWarning(lcUpdateHelper).noquote() << "update failed:" << msg;
+    m_loop.quit();
+}

@@ -1,0 +1,244 @@
+#include "app/QApp.h"
+#include "app/WindowValues.h"
+#include "onboarding/BarcodeDialog.h"
+#include "onboarding/InstallationForm.h"
+#include "preferences/CheckSettingsDialog.h"
+#include "resources/QuoviResources.h"
+#include "services/AutoUpdate.h"
+#include "settings/GlobalSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString userText(const QString &elements)
+{
+    return QStringLiteral("<Settings ver=\"14\">%1</Settings>").arg(elements);
+}
+
+template<typename T>
+T *child(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+} // namespace
+
+// The barcode how-to dialog and the installation-repair form, which the
+// program builds but never shows, and the barcode dialog's one setting.
+class TestDormantWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void barcodeSettingRoundTrip_data();
+    void barcodeSettingRoundTrip();
+    void barcodeBoxSetsTheFlag();
+    void barcodeDialogForm();
+    void installationFormPages_data();
+    void installationFormPages();
+    void installationFormButtons_data();
+    void installationFormButtons();
+    void runFindsTheInstallationInOrder();
+
+private:
+    QString writtenBarcodeElement();
+
+    std::unique_ptr<AutoUpdate> m_autoUpdate;
+    std::unique_ptr<CheckSettingsDialog> m_checkSettings;
+    std::unique_ptr<BarcodeDialog> m_barcode;
+    std::unique_ptr<WindowValues> m_values;
+    std::unique_ptr<GlobalSettings> m_settings;
+};
+
+void TestDormantWindows::initTestCase()
+{
+    initQuoviResources();
+}
+
+void TestDormantWindows::init()
+{
+    m_autoUpdate = std::make_unique<AutoUpdate>();
+    m_checkSettings = std::make_unique<CheckSettingsDialog>();
+    m_barcode = std::make_unique<BarcodeDialog>();
+    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get());
+    GlobalSettings::setWindowValues(m_values.get());
+    m_settings = std::make_unique<GlobalSettings>();
+    QApp::setSettings(m_settings.get());
+}
+
+void TestDormantWindows::cleanup()
+{
+    QApp::setSettings(nullptr);
+    GlobalSettings::setWindowValues(nullptr);
+    m_settings.reset();
+    m_values.reset();
+    m_barcode.reset();
+    m_checkSettings.reset();
+    m_autoUpdate.reset();
+}
+
+QString TestDormantWindows::writtenBarcodeElement()
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    m_settings->writeXml(writer, QStringLiteral("UserSettings"));
+    const int start = text.indexOf(QLatin1String("<ShowBarcodeDialog"));
+    return start < 0 ? QString() : text.mid(start, text.indexOf(QLatin1String("/>"), start) + 2 - start);
+}
+
+void TestDormantWindows::barcodeSettingRoundTrip_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("dontShowAgain");
+    QTest::addColumn<QString>("written");
+    const QString shown = QStringLiteral("<ShowBarcodeDialog value=\"1\"/>");
+    const QString hidden = QStringLiteral("<ShowBarcodeDialog value=\"0\"/>");
+    QTest::newRow("0: don't show") << false << hidden << true << hidden;
+    QTest::newRow("1: show") << true << shown << false << shown;
+    QTest::newRow("another number: show") << true << QStringLiteral("<ShowBarcodeDialog value=\"7\"/>") << false
+                                          << shown;
+    QTest::newRow("no number: don't show") << false << QStringLiteral("<ShowBarcodeDialog value=\"x\"/>") << true
+                                           << hidden;
+    QTest::newRow("no value: unchanged") << true << QStringLiteral("<ShowBarcodeDialog/>") << true << hidden;
+    QTest::newRow("no element: first save shows") << false << QString() << false << shown;
+}
+
+void TestDormantWindows::barcodeSettingRoundTrip()
+{
+    QFETCH(bool, before);
+    QFETCH(QString, element);
+    QFETCH(bool, dontShowAgain);
+    QFETCH(QString, written);
+    m_barcode->setDontShowAgainStatus(before);
+    QXmlStreamReader reader(userText(element));
+    QVERIFY(m_settings->readXml(reader));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_barcode->getDontShowAgainStatus(), dontShowAgain);
+    QCOMPARE(child<QCheckBox>(*m_barcode, "dontShowAgainCB")->isChecked(), dontShowAgain);
+    QCOMPARE(writtenBarcodeElement(), written);
+}
+
+void TestDormantWindows::barcodeBoxSetsTheFlag()
+{
+    QCheckBox *box = child<QCheckBox>(*m_barcode, "dontShowAgainCB");
+    box->click();
+    QVERIFY(m_barcode->getDontShowAgainStatus());
+    QCOMPARE(writtenBarcodeElement(), QStringLiteral("<ShowBarcodeDialog value=\"0\"/>"));
+    box->click();
+    QVERIFY(!m_barcode->getDontShowAgainStatus());
+}
+
+void TestDormantWindows::barcodeDialogForm()
+{
+    BarcodeDialog &dialog = *m_barcode;
+    QCOMPARE(dialog.size(), QSize(400, 300));
+    QVERIFY(dialog.windowTitle().isEmpty());
+    QCOMPARE(dialog.windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("Barcode"));
+    QCOMPARE(child<QLabel>(dialog, "label")->font().pointSize(), 21);
+    QVERIFY(child<QWidget>(dialog, "videoContainer")->inherits("QVideoWidget"));
+    QCOMPARE(child<QCheckBox>(dialog, "dontShowAgainCB")->text(), QStringLiteral("Don't show again"));
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestDormantWindows::installationFormPages_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts"); // labels then buttons, in the form's order
+    QTest::newRow("start") << 0 << "page0"
+                           << QStringList{QStringLiteral("<center>Complete the installation</center>"),
+                                          QStringLiteral("<center>Please approve Administrator permission<br />if "
+                                                         "asked to do so.</center>"),
+                                          QStringLiteral("Complete Installation")};
+    QTest::newRow("installing") << 1 << "page1"
+                                << QStringList{QStringLiteral("<center>Installing</center>"),
+                                               QStringLiteral("<center>This will only take a moment...</center>"),
+                                               QString()};
+    QTest::newRow("completed") << 2 << "page2"
+                               << QStringList{QStringLiteral("<center>Installation Complete</center>"),
+                                              QStringLiteral("Start Scanning")};
+    QTest::newRow("failed") << 3 << "page"
+                            << QStringList{QStringLiteral("<center>Installation Failed</center>"),
+                                           QStringLiteral("<html><head/><body><p align=\"center\">please "
+                                                          "reinstall</p></body></html>"),
+                                           QStringLiteral("Close")};
+}
+
+void TestDormantWindows::installationFormPages()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    InstallationForm form;
+    auto *pages = child<QStackedWidget>(form, "stackedWidget");
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->geometry(), QRect(50, 100, 500, 300));
+    QWidget *page = pages->widget(index);
+    QCOMPARE(page->objectName(), name);
+    QStringList shown;
+    for (QObject *object : page->children()) {
+        if (auto *label = qobject_cast<QLabel *>(object))
+            shown << label->text();
+        else if (auto *button = qobject_cast<QPushButton *>(object))
+            shown << button->text();
+    }
+    QCOMPARE(shown, texts);
+}
+
+void TestDormantWindows::installationFormButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("start scanning") << "pbInstallCompleted" << 1;
+    QTest::newRow("close") << "pbInstallFailed" << 2;
+    QTest::newRow("close picture") << "pbInstallationClose" << 2;
+}
+
+void TestDormantWindows::installationFormButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    InstallationForm form;
+    QCOMPARE(form.size(), QSize(600, 430));
+    QCOMPARE(child<QLabel>(form, "lblInstallationHeader")->text(), QStringLiteral("SETUP"));
+    QCOMPARE(child<QLabel>(form, "lblInstallationHeader")->height(), 50);
+    QVERIFY(!child<QPushButton>(form, "pbStartInstallation")->icon().isNull());
+    QTimer::singleShot(0, &form, [&form, button] {
+        auto *target = child<QPushButton>(form, qPrintable(button));
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton);
+    });
+    QCOMPARE(form.showModal(nullptr, nullptr), result);
+    QVERIFY(!form.isVisible());
+}
+
+void TestDormantWindows::runFindsTheInstallationInOrder()
+{
+    InstallationForm form;
+    char program[] = "Quovi";
+    char *argv[] = {program, nullptr};
+    QVERIFY(form.run(argv));
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(TestDormantWindows)
+#include "tst_dormantwindows.moc"

@@ -316,7 +316,7 @@ void QApp::start()
     }
 }
 
-bool QApp::isScannerConnected() const
+bool QApp::isScannerConnected()
 {
     return s_engine && s_engine->get_isScannerConnected();
 }

@@ -47,4 +47,5 @@ struct ArtworkSet {
 ArtworkSet balloonArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
+ArtworkSet settingsArtwork();
 ArtworkSet splashArtwork();

@@ -124,6 +124,7 @@ int main(int argc, char *argv[])
     set += balloonArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
+    set += settingsArtwork();
     set += splashArtwork();
 
     bool ok = true;

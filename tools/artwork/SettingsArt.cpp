@@ -1,6 +1,6 @@
 // The settings window's pictures: header logo, hand buttons, speed scale,
-// list arrow, radio buttons, check boxes, the tips' arrow and the practice
-// page's warning sign.
+// list arrow, radio buttons, the tips' arrow and the practice page's warning
+// sign (its check boxes share the menu's).
 
 #include "Artwork.h"
 #include "Motifs.h"
@@ -81,19 +81,6 @@ void paintRadio(QPainter &painter, const QSize &size, bool checked)
     painter.drawEllipse(ring.adjusted(3, 3, -3, -3));
 }
 
-void paintCheckBox(QPainter &painter, const QSize &size, bool checked)
-{
-    const QRectF box(0.75, 0.75, size.width() - 1.5, size.height() - 1.5);
-    painter.setPen(QPen(checked ? Palette::teal() : Palette::grey(), 1.5));
-    painter.setBrush(checked ? Palette::teal() : Palette::white());
-    painter.drawRoundedRect(box, 2, 2);
-    if (!checked)
-        return;
-    QPen tick(Palette::white(), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(tick);
-    painter.drawPolyline(QPolygonF({QPointF(3.2, 6.8), QPointF(5.5, 9.2), QPointF(9.8, 3.8)}));
-}
-
 // The accent arrow before each "check the following" question.
 void paintTipArrow(QPainter &painter, const QSize &size)
 {
@@ -150,10 +137,6 @@ ArtworkSet settingsArtwork()
                 [](QPainter &p, const QSize &s) { paintRadio(p, s, false); }},
         Picture{kSettingsPrefix, kSettingsFolder + QStringLiteral("radio-checked.png"), QSize(13, 13),
                 [](QPainter &p, const QSize &s) { paintRadio(p, s, true); }},
-        Picture{kSettingsPrefix, kSettingsFolder + QStringLiteral("settings-start-checkbox.png"), QSize(13, 13),
-                [](QPainter &p, const QSize &s) { paintCheckBox(p, s, false); }},
-        Picture{kSettingsPrefix, kSettingsFolder + QStringLiteral("settingst-quick-start-checkbox-V.png"),
-                QSize(13, 13), [](QPainter &p, const QSize &s) { paintCheckBox(p, s, true); }},
         Picture{kSettingsPrefix, QStringLiteral("Images/widget/tips-arrowRED.png"), QSize(12, 12), paintTipArrow},
         Picture{QStringLiteral("/Images/tour"), QStringLiteral("Images/tour/tour-notification.png"), QSize(39, 39),
                 paintWarning},

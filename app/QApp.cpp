@@ -335,7 +335,7 @@ void QApp::start()
     }
 }
 
-bool QApp::isScannerConnected() const
+bool QApp::isScannerConnected()
 {
     return s_engine && s_engine->get_isScannerConnected();
 }

@@ -162,7 +162,7 @@ public:
     bool isMiniFormConnected() const { return m_MiniFormConnected; }
 
     // The engine link's scanner-connected state.
-    bool isScannerConnected() const;
+    static bool isScannerConnected();
 
     // Loads the settings, makes the connections and starts the workers, while
     // the splash window shows.

@@ -1,32 +1,54 @@
 #include "preferences/PreferencesForm.h"
+#include "ui_PreferencesForm.h"
 
 #include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
-#include "onboarding/GuideKeys.h"
+#include "platform/LinkOpener.h"
+#include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/TrPair.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QApplication>
+#include <QLineEdit>
 #include <QLoggingCategory>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences")
 
-const char kProgramVersion[] = "4.0.8";
+// The scan-quality hints, by verdict; the first (OK) shows none.
+const char *const kHintKeys[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_SLOW_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_JERKY_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_SLOW_JERKY_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_SLOW_TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_JERKY_TEXTOUT_BAD"),
+    QT_TRANSLATE_NOOP("PreferencesForm", "GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD"),
+};
 
-// The entry whose data (an Item) matches value, or -1.
+// The usage-statistics name of each page's visit.
+struct PageVisit {
+    const char *page;
+    const char *name;
+};
+const PageVisit kPageVisits[] = {
+    {"tabScanning", "settings_scanningTab"},
+    {"tabScanningTips", "settings_scanningTipsTab"},
+    {"tabSoftware", "settings_softwareTab"},
+    {"tabTestDevice", "settings_practiceTab"},
+    {"tab", "settings_helpTab"},
+};
+
+// The entry whose data (an Item) matches value by same, or -1.
 template<typename Item, typename Value, typename Same>
 int findEntry(const QComboBox *box, const Value &value, Same same)
 {
@@ -37,201 +59,137 @@ int findEntry(const QComboBox *box, const Value &value, Same same)
     return -1;
 }
 
-void selectQuietly(QComboBox *box, int index)
+// An entry selected elsewhere stays when nothing matches.
+void selectFound(QComboBox *box, int index)
 {
-    if (index < 0)
-        return;
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
+    if (index >= 0)
+        box->setCurrentIndex(index);
 }
 
-void fillSeparators(QComboBox *box, const QList<separatorOption> &separators)
+void appendSeparators(QComboBox *box, const QList<separatorOption> &separators)
 {
-    const QSignalBlocker blocker(box);
-    box->clear();
     for (const separatorOption &separator : separators)
-        box->addItem(QCoreApplication::translate("PreferencesForm", separator.key.c_str()),
-                     QVariant::fromValue(separator));
+        box->addItem(separator.name, QVariant::fromValue(separator));
 }
 
 void selectSeparator(QComboBox *box, const separatorOption &separator)
 {
-    selectQuietly(box, findEntry<separatorOption>(box, separator, [](const separatorOption &a, const separatorOption &b) {
-                      return a.sameChoice(b);
-                  }));
+    selectFound(box, findEntry<separatorOption>(box, separator, [](const separatorOption &entry, const separatorOption &wanted) {
+                    return entry.name == wanted.name;
+                }));
 }
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+void translateSeparators(QComboBox *box)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, QCoreApplication::translate("QObject", box->itemData(i).value<separatorOption>().key.c_str()));
+}
+
+// The current entry shows as read-only text with the given alignment; the
+// overlay button above the list opens it.
+void showAsText(QComboBox *box, Qt::Alignment alignment)
+{
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->lineEdit()->setAlignment(alignment);
+}
+
+QSize innerSize(const QWidget *box)
+{
+    const QMargins margins = box->contentsMargins();
+    return box->geometry().size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+// The help centre and the support request page: the service setting holds
+// the scheme and host of the maker's site, the page's path is fixed.
+void openServicePage(ServiceSetting setting, const QString &path, const char *what)
+{
+    const GlobalSettings *settings = QApp::getSettings();
+    const QString site = settings ? settings->getServiceSetting(setting) : QString();
+    if (site.isEmpty()) {
+        qCWarning(lcPreferences) << "no address configured for the" << what;
+        return;
+    }
+    QUrl address(site);
+    address.setPath(path);
+    if (!LinkOpener::instance().open(address))
+        qCWarning(lcPreferences) << "the desktop could not open the" << what;
 }
 
 } // namespace
 
+bool PreferencesForm::s_onLangSetup = false;
+
 PreferencesForm::PreferencesForm(QWidget *parent)
     : QCloseableWidget(parent)
-    , m_Tabs(new QTabWidget(this))
+    , ui(std::make_unique<Ui::PreferencesForm>())
 {
-    setObjectName(QStringLiteral("PreferencesForm"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_Tabs);
-    buildScanningPage();
-    buildSoftwarePage();
-    buildPracticePage();
-    buildHelpPage();
-    QPushButton *ok = makeButton(QStringLiteral("pbOk"), tr("Close"), this);
-    layout->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, &PreferencesForm::showMini);
-}
+    ui->setupUi(this);
+    ui->lstDebug->hide();
+    ui->pbPreferencesHeader->installEventFilter(this);
+    for (QWidget *page : {ui->tabScanning, ui->tabScanningTips, ui->tabSoftware, ui->tabTestDevice, ui->tab})
+        page->installEventFilter(this);
+    ui->lblWarning->hide();
+    ui->lableTextWarning->hide();
+    ui->pbWarningTextScanTips->hide();
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
 
-void PreferencesForm::buildScanningPage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tabScanning"));
-    auto *form = new QFormLayout(page);
-    m_LeftHand = makeButton(QStringLiteral("pbLeftHand"), tr("Left"), page);
-    m_RightHand = makeButton(QStringLiteral("pbRightHand"), tr("Right"), page);
-    for (QPushButton *hand : {m_LeftHand, m_RightHand}) {
-        hand->setCheckable(true);
-        hand->setAutoExclusive(true);
-        connect(hand, &QPushButton::clicked, this, &PreferencesForm::onScaningHandSelectionChanged);
-    }
-    form->addRow(m_LeftHand, m_RightHand);
-
-    m_Speed = new QSlider(Qt::Horizontal, page);
-    m_Speed->setObjectName(QStringLiteral("horizontalSlider"));
-    m_Speed->setRange(0, 9);
-    m_Speed->setTickInterval(1);
-    connect(m_Speed, &QSlider::valueChanged, this, &PreferencesForm::readVoiceSpeedSelectionChanged);
-    connect(m_Speed, &QSlider::sliderReleased, this, &PreferencesForm::testTTS);
-    form->addRow(tr("Reading speed:"), m_Speed);
-
-    m_Voices = new QComboBox(page);
-    connect(m_Voices, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PreferencesForm::onReadVoiceSelectionChanged);
-    form->addRow(tr("Voice:"), m_Voices);
-
-    m_ScanSeparators = new QComboBox(page);
-    m_ClickSeparators = new QComboBox(page);
-    m_TableSeparators = new QComboBox(page);
-    connect(m_ScanSeparators, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PreferencesForm::onSeperatorScanSelectionChanged);
-    connect(m_ClickSeparators, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PreferencesForm::onSeperatorClickSelectionChanged);
-    connect(m_TableSeparators, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PreferencesForm::onSeperatorTableSelectionChanged);
-    form->addRow(tr("Insert after scan:"), m_ScanSeparators);
-    form->addRow(tr("Insert on device click:"), m_ClickSeparators);
-    form->addRow(tr("Insert between cells:"), m_TableSeparators);
-
-    m_ScannerName = new QLabel(page);
-    m_Firmware = new QLabel(page);
-    QPushButton *change = makeButton(QStringLiteral("pbChangeScanner"), tr("Change"), page);
-    connect(change, &QPushButton::clicked, this, [this] {
-        emit ScannerSearchReq();
-        emit showScannerConnect();
-    });
-    form->addRow(m_ScannerName, m_Firmware);
-    form->addRow(change);
-    m_Tabs->addTab(page, tr("SCANNING"));
-
-    auto *tips = new QWidget;
-    tips->setObjectName(QStringLiteral("tabScanningTips"));
-    m_Tabs->addTab(tips, tr("Scanning Tips"));
-}
-
-void PreferencesForm::buildSoftwarePage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tabSoftware"));
-    auto *form = new QFormLayout(page);
-    m_Languages = new QComboBox(page);
-    connect(m_Languages, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->cmbInterfaceLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PreferencesForm::onInterfaceLanguageSelectionChanged);
-    form->addRow(tr("Interface language:"), m_Languages);
+    connect(ui->cmbReadVoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PreferencesForm::onReadVoiceSelectionChanged);
+    connect(ui->cmbInsertOnDeviceClick, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PreferencesForm::onSeperatorClickSelectionChanged);
+    connect(ui->cmbInsertAfterScan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PreferencesForm::onSeperatorScanSelectionChanged);
+    connect(ui->cmbInsertOnTableSep, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PreferencesForm::onSeperatorTableSelectionChanged);
+    for (QPushButton *hand : {ui->pbLeftHanded, ui->pbRightHanded})
+        connect(hand, &QPushButton::clicked, this, &PreferencesForm::onScaningHandSelectionChanged);
+    for (QCheckBox *box : {ui->cbRunSoftwareOnStartup, ui->cbSendAnonymusStats})
+        connect(box, &QCheckBox::stateChanged, this, &PreferencesForm::checkBoxChanged);
 
-    m_SideLeft = new QRadioButton(tr("Left"), page);
-    m_SideLeft->setObjectName(QStringLiteral("rbWidgetLeft"));
-    m_SideRight = new QRadioButton(tr("Right"), page);
-    m_SideRight->setObjectName(QStringLiteral("rbWidgetRight"));
-    connect(m_SideLeft, &QRadioButton::clicked, this, [] { QApp::getSettings()->setMiniFormSide(WIDGET_SIDE_LEFT); });
-    connect(m_SideRight, &QRadioButton::clicked, this,
-            [] { QApp::getSettings()->setMiniFormSide(WIDGET_SIDE_RIGHT); });
-    form->addRow(m_SideLeft, m_SideRight);
+    ui->horizontalSlider->setTickPosition(QSlider::TicksBothSides);
+    ui->horizontalSlider->setTickInterval(1);
+    ui->horizontalSlider->setRange(0, 9);
+    ui->lblProductVersionNumber->setText(QStringLiteral(" v%1").arg(Statistics::kAppVersion));
+    // Measured with the style applied, so the pictures fit inside the
+    // boxes' borders and padding.
+    ui->lblRawImagePlaceHolder->ensurePolished();
+    ui->lblNormalizedImagePlaceHolder->ensurePolished();
+    m_RawImageSize = innerSize(ui->lblRawImagePlaceHolder);
+    m_NormalizedImageSize = innerSize(ui->lblNormalizedImagePlaceHolder);
 
-    m_StartOnStartup = new QCheckBox(tr("Run software on startup"), page);
-    m_StartOnStartup->setObjectName(QStringLiteral("cbRunSoftwareOnStartup"));
-    connect(m_StartOnStartup, &QCheckBox::clicked, this, &PreferencesForm::onStartOnStartupState);
-    m_SendStats = new QCheckBox(tr("Send anonymous usage statistics"), page);
-    m_SendStats->setObjectName(QStringLiteral("cbSendAnonymusStats"));
-    connect(m_SendStats, &QCheckBox::clicked, this, &PreferencesForm::onSendAnonymusStatsChanged);
-    m_AutoUpdate = new QCheckBox(tr("Automatically Look for updates"), page);
-    m_AutoUpdate->setObjectName(QStringLiteral("cbAutoLookForUpdates"));
-    connect(m_AutoUpdate, &QCheckBox::clicked, this, &PreferencesForm::updateCBAutoUpdate);
-    form->addRow(m_StartOnStartup);
-    form->addRow(m_SendStats);
-    form->addRow(m_AutoUpdate);
+    for (QComboBox *box : {ui->cmbInterfaceLanguage, ui->cmbInsertAfterScan, ui->cmbInsertOnDeviceClick, ui->cmbInsertOnTableSep})
+        showAsText(box, Qt::AlignLeft);
+    ui->cmbReadVoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
+    ui->pbCmbReadVoiceOpen->setMinimumWidth(ui->cmbReadVoice->width() + 43);
+    ui->pbCmbReadVoiceOpen->resize(ui->cmbReadVoice->width(), ui->pbCmbReadVoiceOpen->height());
+    ui->pbCmbReadVoiceOpen->resize(ui->pbCmbReadVoiceOpen->sizeHint());
 
-    m_ErrorList = new QListWidget(page);
-    m_ErrorList->setObjectName(QStringLiteral("lstDebug"));
-    m_ErrorList->hide();
-    form->addRow(m_ErrorList);
-    m_Tabs->addTab(page, tr("SOFTWARE"));
+    ui->lblSlow->setAlignment(Qt::AlignCenter);
+    ui->lblFast->setAlignment(Qt::AlignCenter);
+    for (QLabel *label : {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep})
+        label->setAlignment(Qt::AlignLeft);
+    ui->horizontalLayout_4->setSpacing(12);
+    TrPair::CreateGlobal("PreferencesForm", ui->lblScannerName, QStringLiteral("No Default"));
 }
 
-void PreferencesForm::buildPracticePage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tabTestDevice"));
-    auto *layout = new QVBoxLayout(page);
-    m_RawImage = new QLabel(page);
-    m_RawImage->setObjectName(QStringLiteral("lblRawImagePlaceHolder"));
-    m_NormalizedImage = new QLabel(page);
-    m_NormalizedImage->setObjectName(QStringLiteral("lblNormalizedImagePlaceHolder"));
-    m_PracticeText = new QLabel(page);
-    m_PracticeText->setObjectName(QStringLiteral("lblRecognizedTextPlaceHolder"));
-    m_PracticeWarning = new QLabel(page);
-    m_PracticeWarning->setObjectName(QStringLiteral("lableTextWarning"));
-    QPushButton *tips = makeButton(QStringLiteral("pbWarningTextScanTips"), tr("Scanning tips >>"), page);
-    connect(tips, &QPushButton::clicked, this, [this] { emit showGuide(m_PracticeItem); });
-    for (QWidget *widget : {static_cast<QWidget *>(m_RawImage), static_cast<QWidget *>(m_NormalizedImage),
-                            static_cast<QWidget *>(m_PracticeText), static_cast<QWidget *>(m_PracticeWarning),
-                            static_cast<QWidget *>(tips)})
-        layout->addWidget(widget);
-    m_PracticeWarning->hide();
-    tips->hide();
-    m_Tabs->addTab(page, tr("Practice"));
-}
-
-void PreferencesForm::buildHelpPage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tabHelp"));
-    auto *layout = new QVBoxLayout(page);
-    QPushButton *tour = makeButton(QStringLiteral("pbTakeTheTour"), tr("Take the tour"), page);
-    connect(tour, &QPushButton::clicked, this, &PreferencesForm::showTour);
-    QPushButton *support = makeButton(QStringLiteral("pbContactSupport"), tr("Contact support"), page);
-    connect(support, &QPushButton::clicked, this, &PreferencesForm::showContactUs);
-    m_Version = new QLabel(QStringLiteral(" v%1").arg(QLatin1String(kProgramVersion)), page);
-    m_PackageVersion = new QLabel(page);
-    for (QWidget *widget : {static_cast<QWidget *>(tour), static_cast<QWidget *>(support),
-                            static_cast<QWidget *>(m_Version), static_cast<QWidget *>(m_PackageVersion)})
-        layout->addWidget(widget);
-    m_Tabs->addTab(page, tr("HELP && SUPPORT"));
-}
+PreferencesForm::~PreferencesForm() = default;
 
 void PreferencesForm::show()
 {
     bool startOnStartup = false;
     emit reqStartOnStartupState(startOnStartup);
-    m_StartOnStartup->setChecked(startOnStartup);
+    ui->cbRunSoftwareOnStartup->setChecked(startOnStartup);
     if (const GlobalSettings *settings = QApp::getSettings())
-        m_PackageVersion->setText(QStringLiteral(" ") + settings->getPackageVersion());
+        ui->lblPackagetVersionNumber->setText(QStringLiteral(" ") + settings->getPackageVersion());
     bool sendStats = false;
     emit reqSendAnonymusStats(sendStats);
-    m_SendStats->setChecked(sendStats);
+    ui->cbSendAnonymusStats->setChecked(sendStats);
     QCloseableWidget::show();
     emit OnShow();
 }
@@ -244,20 +202,25 @@ void PreferencesForm::hide()
 
 void PreferencesForm::showSettings()
 {
-    m_Tabs->setCurrentIndex(0);
+    ui->tabWidget->setCurrentWidget(ui->tabScanning);
     show();
 }
 
 void PreferencesForm::showSanningTips()
 {
-    m_Tabs->setCurrentIndex(1);
+    ui->tabWidget->setCurrentWidget(ui->tabScanningTips);
     show();
 }
 
 void PreferencesForm::showPractice()
 {
-    m_Tabs->setCurrentIndex(3);
+    ui->tabWidget->setCurrentWidget(ui->tabTestDevice);
     show();
+}
+
+void PreferencesForm::TakeTour()
+{
+    emit showTour();
 }
 
 void PreferencesForm::ChangeScanner()
@@ -266,185 +229,475 @@ void PreferencesForm::ChangeScanner()
     emit showScannerConnect();
 }
 
-void PreferencesForm::TakeTour()
+void PreferencesForm::ContactUs()
 {
-    emit showTour();
+    emit showContactUs();
 }
 
 void PreferencesForm::OnErrorLogged(QString msg)
 {
-    m_ErrorList->show();
-    m_ErrorList->addItem(msg);
+    ui->lstDebug->show();
+    ui->lstDebug->addItem(msg);
 }
 
 void PreferencesForm::hanleScannerVersionStateChanged(QString firmwareNumber)
 {
-    m_Firmware->setText(QStringLiteral(" %1").arg(firmwareNumber));
+    ui->lblScannerVersionNumber->setText(QStringLiteral(" %1").arg(firmwareNumber));
 }
 
 void PreferencesForm::handleOCR(QSharedPointer<ProcessedImageData> data)
 {
-    m_PracticeItem = data;
+    // The engine link never announces an empty item; one would have nothing
+    // to show.
     if (!data)
         return;
-    if (!data->get_RawImage()->isNull())
-        m_RawImage->setPixmap(QPixmap::fromImage(*data->get_RawImage()));
-    if (!data->get_ProcessedImage()->isNull())
-        m_NormalizedImage->setPixmap(QPixmap::fromImage(*data->get_ProcessedImage()));
-    m_PracticeText->setText(data->get_Text());
-    const QString key = guideKeyName(data->get_ScanCorrection());
-    QPushButton *tips = findChild<QPushButton *>(QStringLiteral("pbWarningTextScanTips"));
-    if (data->get_ScanCorrection() == enumValidationResultStatus::OK) {
-        qCDebug(lcPreferences) << "scan result is: " << int(data->get_ScanCorrection());
-        m_PracticeWarning->hide();
-        tips->hide();
+    m_PracticeItem = data;
+    showPracticeImage(data->get_RawImage(), ui->lblRawImagePlaceHolder, m_RawImageSize);
+    showPracticeImage(data->get_ProcessedImage(), ui->lblNormalizedImagePlaceHolder, m_NormalizedImageSize);
+    ui->lblRecognizedTextPlaceHolder->setText(data->get_Text());
+    const int verdict = int(data->get_ScanCorrection());
+    if (verdict == int(enumValidationResultStatus::OK)) {
+        qCDebug(lcPreferences) << "scan result is: " << verdict;
+        ui->lblWarning->hide();
+        ui->lableTextWarning->hide();
+        ui->pbWarningTextScanTips->hide();
         return;
     }
-    if (!key.isEmpty())
-        m_HintKey = QStringLiteral("GUIDE_PROBLEM_") + key;
-    m_PracticeWarning->setText(tr(m_HintKey.toUtf8().constData()));
-    m_PracticeWarning->show();
-    tips->show();
+    if (verdict > 0 && verdict < int(std::size(kHintKeys)))
+        m_HintKey = QLatin1String(kHintKeys[verdict]);
+    showPracticeHint();
+    ui->lblWarning->show();
+    ui->lableTextWarning->show();
+    ui->pbWarningTextScanTips->show();
+}
+
+void PreferencesForm::showPracticeImage(const QImage *image, QWidget *box, const QSize &size)
+{
+    if (!image || image->isNull())
+        return;
+    static_cast<QLabel *>(box)->setPixmap(
+        QPixmap::fromImage(*image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void PreferencesForm::showPracticeHint()
+{
+    ui->lableTextWarning->setText(QCoreApplication::translate("PreferencesForm", m_HintKey.toUtf8().constData()));
 }
 
 void PreferencesForm::setInterfaceLanguages(QList<LocaleTrans> &locale)
 {
+    s_onLangSetup = true;
     m_Locales = locale;
     std::sort(m_Locales.begin(), m_Locales.end(), PtrLessByLang{QApp::getCurrentLanguage()});
-    const QSignalBlocker blocker(m_Languages);
-    m_Languages->clear();
+    ui->cmbInterfaceLanguage->clear();
     for (const LocaleTrans &entry : qAsConst(m_Locales))
-        m_Languages->addItem(entry.getTr(QApp::getCurrentLanguage()).name, QVariant::fromValue(entry));
+        ui->cmbInterfaceLanguage->addItem(entry.getTr(entry.locale.name()).name, QVariant::fromValue(entry));
+    QLocale current;
+    emit reqLocal(current);
+    setInterfaceLanguage(current);
+    s_onLangSetup = false;
 }
 
 void PreferencesForm::onInterfaceLanguageSelectionChanged(int index)
 {
-    if (index >= 0)
-        emit interfaceLanguageSelectionChanged(m_Languages->itemData(index).value<LocaleTrans>().locale);
+    static bool isFirstCall = false;
+    if (s_onLangSetup || index < 0)
+        return;
+    const QLocale locale = ui->cmbInterfaceLanguage->itemData(index).value<LocaleTrans>().locale;
+    emit interfaceLanguageSelectionChanged(locale);
+    if (isFirstCall) {
+        HandSide hand = HAND_RIGHT;
+        if (const GlobalSettings *settings = QApp::getSettings())
+            settings->getScanningHand(hand);
+        sendSettingsStatisticsEvent(locale, hand);
+    }
+    isFirstCall = true;
 }
 
 void PreferencesForm::setInterfaceLanguage(QLocale &locale)
 {
-    selectQuietly(m_Languages, findEntry<LocaleTrans>(m_Languages, locale, [](const LocaleTrans &entry, const QLocale &wanted) {
-                      return entry.locale == wanted;
-                  }));
+    selectFound(ui->cmbInterfaceLanguage,
+                findEntry<LocaleTrans>(ui->cmbInterfaceLanguage, locale, [](const LocaleTrans &entry, const QLocale &wanted) {
+                    return entry.locale.name() == wanted.name();
+                }));
+}
+
+void PreferencesForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
+{
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(
+        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
+        QStringLiteral("settings"), QStringLiteral("modify"));
 }
 
 void PreferencesForm::setSeperatorsClick(QList<separatorOption> &locale)
 {
-    fillSeparators(m_ClickSeparators, locale);
+    appendSeparators(ui->cmbInsertOnDeviceClick, locale);
 }
 
 void PreferencesForm::onSeperatorClickSelectionChanged(int index)
 {
-    if (index >= 0)
-        emit separatorClickSelectionChanged(m_ClickSeparators->itemData(index).value<separatorOption>());
+    emit separatorClickSelectionChanged(ui->cmbInsertOnDeviceClick->itemData(index).value<separatorOption>());
 }
 
 void PreferencesForm::setSeperatorClick(separatorOption &separator)
 {
-    selectSeparator(m_ClickSeparators, separator);
+    selectSeparator(ui->cmbInsertOnDeviceClick, separator);
 }
 
 void PreferencesForm::setSeperatorsScan(QList<separatorOption> &locale)
 {
-    fillSeparators(m_ScanSeparators, locale);
+    appendSeparators(ui->cmbInsertAfterScan, locale);
 }
 
 void PreferencesForm::onSeperatorScanSelectionChanged(int index)
 {
-    if (index >= 0)
-        emit separatorScanSelectionChanged(m_ScanSeparators->itemData(index).value<separatorOption>());
+    emit separatorScanSelectionChanged(ui->cmbInsertAfterScan->itemData(index).value<separatorOption>());
 }
 
 void PreferencesForm::setSeperatorScan(separatorOption &separator)
 {
-    selectSeparator(m_ScanSeparators, separator);
+    selectSeparator(ui->cmbInsertAfterScan, separator);
 }
 
 void PreferencesForm::setSeperatorsTable(QList<separatorOption> &locale)
 {
-    fillSeparators(m_TableSeparators, locale);
+    appendSeparators(ui->cmbInsertOnTableSep, locale);
 }
 
 void PreferencesForm::onSeperatorTableSelectionChanged(int index)
 {
-    if (index >= 0)
-        emit separatorTableSelectionChanged(m_TableSeparators->itemData(index).value<separatorOption>());
+    emit separatorTableSelectionChanged(ui->cmbInsertOnTableSep->itemData(index).value<separatorOption>());
 }
 
 void PreferencesForm::setSeperatorTable(separatorOption &separator)
 {
-    selectSeparator(m_TableSeparators, separator);
+    selectSeparator(ui->cmbInsertOnTableSep, separator);
+}
+
+void PreferencesForm::translateSeparetors()
+{
+    for (QComboBox *box : {ui->cmbInsertOnDeviceClick, ui->cmbInsertAfterScan, ui->cmbInsertOnTableSep})
+        translateSeparators(box);
 }
 
 void PreferencesForm::setReadVoices(QList<QtSpeech::VoiceName> &voices)
 {
-    const QSignalBlocker blocker(m_Voices);
-    m_Voices->clear();
     for (const QtSpeech::VoiceName &voice : qAsConst(voices))
-        m_Voices->addItem(voice.name, QVariant::fromValue(voice));
+        ui->cmbReadVoice->addItem(voice.name, QVariant::fromValue(voice));
+    qCDebug(lcPreferences) << "current text is: " << ui->cmbReadVoice->currentText();
+    if (!ui->cmbReadVoice->currentText().isEmpty())
+        return;
+    ui->cmbReadVoice->setCurrentIndex(
+        ui->cmbReadVoice->findText(QStringLiteral("female"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    onReadVoiceSelectionChanged(ui->cmbReadVoice->currentIndex());
 }
 
 void PreferencesForm::onReadVoiceSelectionChanged(int index)
 {
-    if (index >= 0)
-        emit readVoiceSelectionChanged(m_Voices->itemData(index).value<QtSpeech::VoiceName>());
+    emit readVoiceSelectionChanged(ui->cmbReadVoice->itemData(index).value<QtSpeech::VoiceName>());
 }
 
 void PreferencesForm::setReadVoice(QtSpeech::VoiceName voice)
 {
-    selectQuietly(m_Voices, findEntry<QtSpeech::VoiceName>(m_Voices, voice, [](const QtSpeech::VoiceName &a, const QtSpeech::VoiceName &b) {
-                      return a == b;
-                  }));
+    selectFound(ui->cmbReadVoice, findEntry<QtSpeech::VoiceName>(ui->cmbReadVoice, voice, std::equal_to<>()));
 }
 
 void PreferencesForm::setReadVoiceSpeed(int speed)
 {
-    const QSignalBlocker blocker(m_Speed);
-    m_Speed->setValue(speed);
+    if (ui->horizontalSlider->value() != speed)
+        ui->horizontalSlider->setValue(speed);
 }
 
 void PreferencesForm::setReadVoiceSpeedRange(int fromSpeed, int toSpeed)
 {
-    const QSignalBlocker blocker(m_Speed);
-    m_Speed->setRange(fromSpeed, toSpeed);
+    ui->horizontalSlider->setMinimum(fromSpeed);
+    ui->horizontalSlider->setMaximum(toSpeed);
+}
+
+void PreferencesForm::on_horizontalSlider_valueChanged(int value)
+{
+    emit readVoiceSpeedSelectionChanged(value);
+}
+
+void PreferencesForm::on_horizontalSlider_sliderReleased()
+{
+    emit testTTS();
 }
 
 void PreferencesForm::onScaningHandSelectionChanged(bool)
 {
-    emit scanningHandSelectionChanged(m_LeftHand->isChecked() ? HAND_LEFT : HAND_RIGHT);
+    const bool left = sender() == ui->pbLeftHanded;
+    const HandSide hand = left ? HAND_LEFT : HAND_RIGHT;
+    emit scanningHandSelectionChanged(hand);
+    (left ? ui->pbLeftHanded : ui->pbRightHanded)->setChecked(true);
+    QLocale locale;
+    if (const GlobalSettings *settings = QApp::getSettings())
+        settings->getLocale(locale);
+    sendSettingsStatisticsEvent(locale, hand);
 }
 
 void PreferencesForm::setScaningHand(HandSide side)
 {
-    if (side == HAND_LEFT)
-        m_LeftHand->setChecked(true);
-    else if (side == HAND_RIGHT)
-        m_RightHand->setChecked(true);
+    if (side != HAND_LEFT && side != HAND_RIGHT)
+        return;
+    ui->pbLeftHanded->setChecked(side == HAND_LEFT);
+    ui->pbRightHanded->setChecked(side == HAND_RIGHT);
+}
+
+void PreferencesForm::checkBoxChanged(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    const bool value = state == Qt::Checked;
+    if (sender() == ui->cbRunSoftwareOnStartup) {
+        emit onStartOnStartupState(value);
+    } else if (sender() == ui->cbSendAnonymusStats) {
+        emit onSendAnonymusStatsChanged(value);
+        Statistics::getInstance()->setShouldSendStat(value);
+    }
 }
 
 void PreferencesForm::setStartOnStartup(bool status)
 {
-    m_StartOnStartup->setChecked(status);
+    ui->cbRunSoftwareOnStartup->setChecked(status);
 }
 
 void PreferencesForm::setSendAnonymusStats(bool status)
 {
-    m_SendStats->setChecked(status);
+    ui->cbSendAnonymusStats->setChecked(status);
 }
 
-void PreferencesForm::hanleScannerSelected(ScannerData data)
+void PreferencesForm::on_rbWidgetLeft_clicked(bool)
 {
-    m_ScannerName->setText(data.getScannerName());
+    if (GlobalSettings *settings = QApp::getSettings())
+        settings->setMiniFormSide(WIDGET_SIDE_LEFT);
 }
 
-void PreferencesForm::updateLookForUpdateCBHandler(bool status)
+void PreferencesForm::on_rbWidgetRight_clicked(bool)
 {
-    m_AutoUpdate->setChecked(status);
+    if (GlobalSettings *settings = QApp::getSettings())
+        settings->setMiniFormSide(WIDGET_SIDE_RIGHT);
 }
 
 void PreferencesForm::MiniFormSideChanged(WidgetSide side)
 {
-    (side == WIDGET_SIDE_RIGHT ? m_SideRight : m_SideLeft)->setChecked(true);
+    if (side == WIDGET_SIDE_LEFT)
+        ui->rbWidgetLeft->setChecked(true);
+    else if (side == WIDGET_SIDE_RIGHT)
+        ui->rbWidgetRight->setChecked(true);
+}
+
+void PreferencesForm::on_cbAutoLookForUpdates_clicked()
+{
+    emit updateCBAutoUpdate(ui->cbAutoLookForUpdates->isChecked());
+}
+
+void PreferencesForm::updateLookForUpdateCBHandler(bool status)
+{
+    ui->cbAutoLookForUpdates->setChecked(status);
+}
+
+void PreferencesForm::on_pbChangeScanner_clicked()
+{
+    ChangeScanner();
+}
+
+void PreferencesForm::hanleScannerSelected(ScannerData data)
+{
+    TrPair::setValue(ui->lblScannerName, data.getScannerName());
+}
+
+void PreferencesForm::on_pbCmbOpen_clicked()
+{
+    ui->cmbInterfaceLanguage->showPopup();
+}
+
+void PreferencesForm::on_pbCmbReadVoiceOpen_clicked()
+{
+    ui->cmbReadVoice->showPopup();
+}
+
+void PreferencesForm::on_pbCmbInsertAfterOpen_clicked()
+{
+    ui->cmbInsertAfterScan->showPopup();
+}
+
+void PreferencesForm::on_pbCmbInsertOnClickOpen_clicked()
+{
+    ui->cmbInsertOnDeviceClick->showPopup();
+}
+
+void PreferencesForm::on_pbCmbInsertOnTableOpen_clicked()
+{
+    ui->cmbInsertOnTableSep->showPopup();
+}
+
+void PreferencesForm::on_pbWarningTextScanTips_clicked()
+{
+    emit showGuide(m_PracticeItem);
+}
+
+void PreferencesForm::on_pbTakeTheTour_clicked()
+{
+    if (!QApp::isScannerConnected()) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        QCoreApplication::translate("QMessageBox", "To run tour you must connect a scanner first"),
+                        QMessageBox::Ok);
+        box.exec();
+    }
+    hide();
+    TakeTour();
+}
+
+void PreferencesForm::on_pbVisitHelpCenter_clicked()
+{
+    openServicePage(ServiceSetting::HelpCentreAddress, QStringLiteral("/support/QuoviGlide7"), "help centre");
+}
+
+void PreferencesForm::on_pbContactSupport_clicked()
+{
+    openServicePage(ServiceSetting::SupportRequestAddress, QStringLiteral("/en-us/conversation/new/2"),
+                    "support request page");
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(statistics->createContactSupportEvent(false), QStringLiteral("ui"),
+                               QStringLiteral("contact_support"));
+}
+
+void PreferencesForm::on_pbOk_clicked()
+{
+    closeToMiniWindow();
+}
+
+void PreferencesForm::on_pbTourClose_clicked()
+{
+    closeToMiniWindow();
+}
+
+void PreferencesForm::closeToMiniWindow()
+{
+    hide();
+    emit showMini();
+}
+
+bool PreferencesForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->pbPreferencesHeader)
+        moveByHeaderDrag(event);
+    else if (event->type() == QEvent::Show)
+        reportPageVisit(watched);
+    return QCloseableWidget::eventFilter(watched, event);
+}
+
+// The window follows the pointer from where the header was pressed, never
+// above the menu bar.
+void PreferencesForm::moveByHeaderDrag(QEvent *event)
+{
+    static bool isOnDrag = false;
+    static int mouseClick_X_Coordinate = 0;
+    static int mouseClick_Y_Coordinate = 0;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        mouseClick_X_Coordinate = qRound(mouse->localPos().x());
+        mouseClick_Y_Coordinate = qRound(mouse->localPos().y());
+        isOnDrag = true;
+        break;
+    case QEvent::MouseMove:
+        if (isOnDrag)
+            move(qRound(mouse->screenPos().x()) - mouseClick_X_Coordinate,
+                 std::max(qRound(mouse->screenPos().y()) - mouseClick_Y_Coordinate, GlobalSettings::getMinScreenYValue()));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isOnDrag) {
+            mouseClick_X_Coordinate = qRound(mouse->localPos().x());
+            mouseClick_Y_Coordinate = qRound(mouse->localPos().y());
+            isOnDrag = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PreferencesForm::reportPageVisit(QObject *page)
+{
+    const QString pageName = page->objectName();
+    const auto visit = std::find_if(std::begin(kPageVisits), std::end(kPageVisits),
+                                    [&](const PageVisit &entry) { return pageName == QLatin1String(entry.page); });
+    if (visit == std::end(kPageVisits))
+        return;
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(statistics->createFormVisitEvent(QLatin1String(visit->name)), QStringLiteral("ui"),
+                               QStringLiteral("form_visit"));
+}
+
+void PreferencesForm::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LocaleChange:
+        setLocale(QLocale(QLocale::system().name()));
+        break;
+    case QEvent::LanguageChange: {
+        ui->retranslateUi(this);
+        translateSeparetors();
+        setLayoutStyle();
+        QList<LocaleTrans> locales = m_Locales;
+        setInterfaceLanguages(locales);
+        TrPair::TranslateGlobal();
+        showPracticeHint();
+        break;
+    }
+    case QEvent::LayoutDirectionChange:
+    case QEvent::Style:
+        setStyleSheet(styleSheet());
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+        break;
+    case QEvent::StyleChange:
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    QCloseableWidget::changeEvent(event);
+}
+
+void PreferencesForm::setLayoutStyle()
+{
+    const Qt::LayoutDirection direction = QApplication::layoutDirection();
+    if (direction == Qt::LayoutDirectionAuto)
+        return;
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    showAsText(ui->cmbReadVoice, rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    if (rightToLeft)
+        ui->pbPreferencesHeader->setStyleSheet(QStringLiteral(
+            "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-15px 0 0 0;background: "
+            "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
+    // Right to left indents each caption; left to right sets its size.
+    const QString extra = rightToLeft ? QStringLiteral("padding-left:23px;") : QStringLiteral("font-size:13px;");
+    const struct {
+        QLabel *label;
+        bool grey;
+        bool sizedBothWays;
+    } captions[] = {
+        {ui->lblInterface, false, false},
+        {ui->lblReadingSpeed_2, true, true},
+        {ui->lblTypeInToExternProgram_2, false, true},
+        {ui->lblScanninghand, false, false},
+        {ui->lblReadingSpeed, true, false},
+        {ui->lblReadingVoice, true, false},
+        {ui->lblTypeInToExternProgram, false, false},
+        {ui->lblInsertAfterScan, true, false},
+        {ui->lblInsertOnDeviceClick, true, false},
+        {ui->lblInsertOnTableSep, true, false},
+    };
+    for (const auto &caption : captions) {
+        QString rules = caption.grey ? QStringLiteral("color:#676464;") : QString();
+        rules += extra;
+        if (rightToLeft && caption.sizedBothWays)
+            rules += QStringLiteral("font-size:13px;");
+        caption.label->setStyleSheet(QStringLiteral("QLabel#%1{%2}").arg(caption.label->objectName(), rules));
+    }
 }

@@ -10,30 +10,33 @@
 #include <QList>
 #include <QLocale>
 #include <QSharedPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
 
 class ProcessedImageData;
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class QTabWidget;
+
+namespace Ui {
+class PreferencesForm;
+}
 
 // The settings window. It never stores a setting itself: every control
 // reports the user's choice by a signal (wired to a setter of the settings
 // object by the application object) and shows the values the settings
-// announce. Setting a control from the settings emits nothing.
+// announce. A control set to the value it already shows emits nothing, and
+// the settings announce only changes, so a round trip ends after one step.
 class PreferencesForm : public QCloseableWidget
 {
     Q_OBJECT
 public:
     explicit PreferencesForm(QWidget *parent = nullptr);
+    ~PreferencesForm() override;
 
-    // Refreshes the start-at-login and usage-statistics boxes (through
-    // reqStartOnStartupState and reqSendAnonymusStats) and the package
-    // version label, shows the window, emits OnShow. The page stays.
+    // Refreshes the start-at-login box (reqStartOnStartupState), the
+    // package version and the usage-statistics box (reqSendAnonymusStats),
+    // shows the window, emits OnShow. The page stays.
     void show();
     // Hides the window, then emits OnHide.
     void hide();
@@ -42,10 +45,12 @@ public:
     void showSettings();
     void showSanningTips();
     void showPractice();
-    // The scanner search and the tour's connection page, as "Change" does.
-    void ChangeScanner();
-    // Asks for the quick-start tour.
+    // What the "Take the tour >>" and "Change" buttons and the in-program
+    // support form ask for: showTour(), ScannerSearchReq() then
+    // showScannerConnect(), showContactUs().
     void TakeTour();
+    void ChangeScanner();
+    void ContactUs();
 
 signals:
     void ScannerSearchReq();
@@ -76,13 +81,15 @@ public slots:
     void OnErrorLogged(QString msg);
     void hanleScannerVersionStateChanged(QString firmwareNumber);
     // The Practice page: raw image, normalized image, text and the
-    // scan-quality hint of the item.
+    // scan-quality hint of the newest item.
     void handleOCR(QSharedPointer<ProcessedImageData> data);
-    // The interface-language list, sorted by the names in the current
-    // interface language.
+    // Rebuilds the interface-language list, sorted by the names in the
+    // current interface language, each shown in its own language; reports
+    // no selection change.
     void setInterfaceLanguages(QList<LocaleTrans> &locale);
     void onInterfaceLanguageSelectionChanged(int index);
     void setInterfaceLanguage(QLocale &locale);
+    // The separator lists are filled once: entries are appended.
     void setSeperatorsClick(QList<separatorOption> &locale);
     void onSeperatorClickSelectionChanged(int index);
     void setSeperatorClick(separatorOption &separator);
@@ -92,54 +99,66 @@ public slots:
     void setSeperatorsTable(QList<separatorOption> &locale);
     void onSeperatorTableSelectionChanged(int index);
     void setSeperatorTable(separatorOption &separator);
-    // One entry per voice, the record as the entry's data.
+    // Appends one entry per voice; a list that then shows no voice selects
+    // "female" and reports the selection.
     void setReadVoices(QList<QtSpeech::VoiceName> &voices);
     void onReadVoiceSelectionChanged(int index);
     void setReadVoice(QtSpeech::VoiceName voice);
     void setReadVoiceSpeed(int speed);
     void setReadVoiceSpeedRange(int fromSpeed, int toSpeed);
     void onScaningHandSelectionChanged(bool checked);
-    // 103 checks the left-hand button, 102 the right-hand one.
+    // 103 checks the left-hand button, 102 the right-hand one; other values
+    // change nothing.
     void setScaningHand(HandSide side);
     void setStartOnStartup(bool status);
     void setSendAnonymusStats(bool status);
     void hanleScannerSelected(ScannerData data);
     // Checks or unchecks the automatic-update box; emits nothing.
     void updateLookForUpdateCBHandler(bool status);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_pbOk_clicked();
+    void on_pbTakeTheTour_clicked();
+    void on_pbContactSupport_clicked();
+    void on_pbChangeScanner_clicked();
+    void checkBoxChanged(int state);
+    void on_pbTourClose_clicked();
+    void on_pbVisitHelpCenter_clicked();
+    void on_horizontalSlider_valueChanged(int value);
+    void on_horizontalSlider_sliderReleased();
+    void on_pbCmbOpen_clicked();
+    void on_pbCmbReadVoiceOpen_clicked();
+    void on_pbCmbInsertAfterOpen_clicked();
+    void on_pbCmbInsertOnClickOpen_clicked();
+    void on_pbCmbInsertOnTableOpen_clicked();
+    void on_rbWidgetRight_clicked(bool checked);
+    void on_rbWidgetLeft_clicked(bool checked);
     // Checks the Left or Right radio button.
     void MiniFormSideChanged(WidgetSide side);
+    void on_cbAutoLookForUpdates_clicked();
+    void on_pbWarningTextScanTips_clicked();
 
 private:
-    void buildScanningPage();
-    void buildSoftwarePage();
-    void buildPracticePage();
-    void buildHelpPage();
+    void setLayoutStyle();
+    void translateSeparetors();
+    void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
+    void moveByHeaderDrag(QEvent *event);
+    void reportPageVisit(QObject *page);
+    void showPracticeImage(const QImage *image, QWidget *box, const QSize &size);
+    void showPracticeHint();
+    void closeToMiniWindow();
 
     QList<LocaleTrans> m_Locales;
+    QSize m_RawImageSize;
+    QSize m_NormalizedImageSize;
     QSharedPointer<ProcessedImageData> m_PracticeItem;
     // Translation key of the last scan-quality hint shown.
     QString m_HintKey;
-    QTabWidget *m_Tabs;
-    QPushButton *m_LeftHand = nullptr;
-    QPushButton *m_RightHand = nullptr;
-    QSlider *m_Speed = nullptr;
-    QComboBox *m_Voices = nullptr;
-    QComboBox *m_ScanSeparators = nullptr;
-    QComboBox *m_ClickSeparators = nullptr;
-    QComboBox *m_TableSeparators = nullptr;
-    QLabel *m_ScannerName = nullptr;
-    QLabel *m_Firmware = nullptr;
-    QComboBox *m_Languages = nullptr;
-    QRadioButton *m_SideLeft = nullptr;
-    QRadioButton *m_SideRight = nullptr;
-    QCheckBox *m_StartOnStartup = nullptr;
-    QCheckBox *m_SendStats = nullptr;
-    QCheckBox *m_AutoUpdate = nullptr;
-    QListWidget *m_ErrorList = nullptr;
-    QLabel *m_RawImage = nullptr;
-    QLabel *m_NormalizedImage = nullptr;
-    QLabel *m_PracticeText = nullptr;
-    QLabel *m_PracticeWarning = nullptr;
-    QLabel *m_Version = nullptr;
-    QLabel *m_PackageVersion = nullptr;
+    std::unique_ptr<Ui::PreferencesForm> ui;
+
+    static bool s_onLangSetup;
 };

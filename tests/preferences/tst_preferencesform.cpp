@@ -1,100 +1,771 @@
+#include "app/MacUtils.h"
 #include "app/QApp.h"
+#include "engine/EngineCodes.h"
+#include "engine/ProcessedImageData.h"
+#include "engine/ScannerEngine.h"
 #include "preferences/PreferencesForm.h"
+#include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "support/DefaultSettings.h"
+#include "support/FakeAutostart.h"
+#include "support/RecordingLinkOpener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTabWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
-// The settings window shows what the settings announce without answering
-// back, and reports only the user's own choices.
+namespace {
+
+// A user action or a settings announcement, and what must follow from it.
+using Step = std::function<void(PreferencesForm &, GlobalSettings &)>;
+using Check = std::function<bool(PreferencesForm &, GlobalSettings &)>;
+
+template<typename T>
+T *child(const PreferencesForm &form, const char *name)
+{
+    T *widget = form.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// The settings half of the application object's wiring of the window.
+void wire(PreferencesForm &form, GlobalSettings &settings)
+{
+    const struct {
+        const QObject *sender;
+        const char *signal;
+        const QObject *receiver;
+        const char *slot;
+    } connections[] = {
+        {&settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), &form, SLOT(MiniFormSideChanged(WidgetSide))},
+        {&form, SIGNAL(reqStartOnStartupState(bool &)), &settings, SLOT(getStartOnStartup(bool &))},
+        {&form, SIGNAL(onStartOnStartupState(bool)), &settings, SLOT(setStartOnStartup(bool))},
+        {&form, SIGNAL(reqLocal(QLocale &)), &settings, SLOT(getLocale(QLocale &))},
+        {&form, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), &settings, SLOT(setLocale(QLocale))},
+        {&form, SIGNAL(readVoiceSelectionChanged(QtSpeech::VoiceName)), &settings, SLOT(setVoice(QtSpeech::VoiceName))},
+        {&form, SIGNAL(readVoiceSpeedSelectionChanged(int)), &settings, SLOT(setVoiceSpeed(int))},
+        {&form, SIGNAL(separatorClickSelectionChanged(separatorOption)), &settings,
+         SLOT(setClickSeperator(separatorOption))},
+        {&form, SIGNAL(separatorScanSelectionChanged(separatorOption)), &settings,
+         SLOT(setScanSeperator(separatorOption))},
+        {&form, SIGNAL(separatorTableSelectionChanged(separatorOption)), &settings,
+         SLOT(setTableSeperator(separatorOption))},
+        {&form, SIGNAL(scanningHandSelectionChanged(HandSide)), &settings, SLOT(setScanningHand(HandSide))},
+        {&form, SIGNAL(reqSendAnonymusStats(bool &)), &settings, SLOT(getSendAnonymusStats(bool &))},
+        {&form, SIGNAL(onSendAnonymusStatsChanged(bool)), &settings, SLOT(setSendAnonymusStats(bool))},
+        {&settings, SIGNAL(sendAnonymusStatsChanged(bool)), &form, SLOT(setSendAnonymusStats(bool))},
+        {&settings, SIGNAL(startOnStartupChanged(bool)), &form, SLOT(setStartOnStartup(bool))},
+        {&settings, SIGNAL(scanningHandChanged(HandSide)), &form, SLOT(setScaningHand(HandSide))},
+        {&settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), &form, SLOT(setReadVoice(QtSpeech::VoiceName))},
+        {&settings, SIGNAL(voiceSpeedChanged(int)), &form, SLOT(setReadVoiceSpeed(int))},
+        {&settings, SIGNAL(localeChanged(QLocale &)), &form, SLOT(setInterfaceLanguage(QLocale &))},
+        {&settings, SIGNAL(seperatorClickChanged(separatorOption &)), &form, SLOT(setSeperatorClick(separatorOption &))},
+        {&settings, SIGNAL(seperatorScanChanged(separatorOption &)), &form, SLOT(setSeperatorScan(separatorOption &))},
+        {&settings, SIGNAL(seperatorTableChanged(separatorOption &)), &form, SLOT(setSeperatorTable(separatorOption &))},
+    };
+    for (const auto &c : connections) {
+        if (!QObject::connect(c.sender, c.signal, c.receiver, c.slot))
+            qFatal("cannot connect %s to %s", c.signal, c.slot);
+    }
+}
+
+// The start-up filling, as the application object does it.
+void fill(PreferencesForm &form, GlobalSettings &settings)
+{
+    QList<separatorOption> separators = settings.getAvailableSeparators();
+    form.setSeperatorsClick(separators);
+    form.setSeperatorsScan(separators);
+    form.setSeperatorsTable(separators);
+    QList<LocaleTrans> locales = settings.getAvailableLocales();
+    form.setInterfaceLanguages(locales);
+    form.setReadVoiceSpeedRange(settings.getReadMinSpeedChanged(), settings.getReadMaxSpeedChanged());
+    QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+    form.setReadVoices(voices);
+}
+
+// The entry of a list after its current one, round.
+Step chooseNext(const char *list)
+{
+    return [list](PreferencesForm &form, GlobalSettings &) {
+        QComboBox *box = child<QComboBox>(form, list);
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    };
+}
+
+QString separatorName(const separatorOption &separator)
+{
+    return separator.name;
+}
+
+// The settings' separator and the list's current entry name the same choice.
+template<separatorOption (GlobalSettings::*get)(separatorOption &) const>
+Check separatorShown(const char *list)
+{
+    return [list](PreferencesForm &form, GlobalSettings &settings) {
+        separatorOption stored;
+        (settings.*get)(stored);
+        return child<QComboBox>(form, list)->currentData().value<separatorOption>().name == separatorName(stored);
+    };
+}
+
+// The settings get another separator than the one they hold.
+template<void (GlobalSettings::*set)(const separatorOption &), separatorOption (GlobalSettings::*get)(separatorOption &) const>
+Step announceOtherSeparator()
+{
+    return [](PreferencesForm &, GlobalSettings &settings) {
+        separatorOption current;
+        (settings.*get)(current);
+        const QList<separatorOption> all = settings.getAvailableSeparators();
+        for (const separatorOption &option : all) {
+            if (!option.sameChoice(current)) {
+                (settings.*set)(option);
+                return;
+            }
+        }
+    };
+}
+
+QSharedPointer<ProcessedImageData> makeItem(int verdict, const QString &text, bool withImages)
+{
+    auto item = QSharedPointer<ProcessedImageData>::create();
+    item->set_Text(&text);
+    item->set_ScanCorrection(static_cast<enumValidationResultStatus>(verdict));
+    if (withImages) {
+        const QByteArray strip(40 * 8, char(0x80));
+        item->set_RawImage(&strip, 8, 40);
+        item->set_ProcessedImage(&strip, 40, 8);
+    }
+    return item;
+}
+
+// Closes the first message box that shows up and keeps its text.
+class MessageBoxCloser : public QObject
+{
+public:
+    MessageBoxCloser()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (box && box->isVisible()) {
+                    m_text = box->text();
+                    box->accept();
+                }
+            }
+        });
+        m_poll.start(20);
+    }
+    QString text() const { return m_text; }
+
+private:
+    QTimer m_poll;
+    QString m_text;
+};
+
+struct StatisticsEvent {
+    QString type;
+    QString subtype;
+    QJsonObject payload;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Check)
+
+// The settings window mirrors the settings both ways, reports page visits
+// and setting changes as usage events, shows practice scans and offers the
+// tour, the help centre and the support page.
 class TestPreferencesForm : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
-    void announcedSeparatorIsShownQuietly();
-    void chosenSeparatorIsReported();
-    void showAsksForTheBoxes();
-    void handButtonsFollowAndReport();
+    // First: the language list's "first change after start-up" is
+    // program-wide.
+    void languageChoiceEvents();
+    void controlFollowsSettings_data();
+    void controlFollowsSettings();
+    void handClickSendsSettingsEvent();
+    void updateBoxReportsOnlyClicks();
+    void speedPulledIntoRange();
+    void pageVisits_data();
+    void pageVisits();
+    void practicePage_data();
+    void practicePage();
+    void practiceKeepsPictureWhenAbsent();
+    void practiceGuideShowsNewestItem();
+    void helpLinks_data();
+    void helpLinks();
+    void tourButton_data();
+    void tourButton();
+    void versions();
+    void closingShowsMiniWindow_data();
+    void closingShowsMiniWindow();
+    void changeScanner();
+    void errorList();
+    void headerDrag();
 
 private:
+    void recordEvents();
+    QStringList eventNames(const QString &type, const QString &subtype) const;
+
+    QTemporaryDir m_programDir;
     std::unique_ptr<DefaultSettings> m_settings;
-    QList<separatorOption> m_separators;
+    FakeAutostart m_autostart;
+    QList<StatisticsEvent> m_events;
 };
 
 void TestPreferencesForm::initTestCase()
 {
+    MacUtils::setAutostart(&m_autostart);
+    // The interface languages are those with a translation file in the
+    // program's folder.
+    QVERIFY(m_programDir.isValid());
+    for (const char *locale : {"en_US", "de_DE", "he_IL"}) {
+        QFile file(m_programDir.filePath(QStringLiteral("kavri_%1.qm").arg(QLatin1String(locale))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    GlobalSettings::s_ApplicationPath = m_programDir.path();
     m_settings = std::make_unique<DefaultSettings>();
     QVERIFY(m_settings->load());
-    m_separators = m_settings->get()->getAvailableSeparators();
-    QVERIFY(m_separators.size() > 2);
+    m_settings->get()->initLanguage();
+    QVERIFY(m_settings->get()->getAvailableLocales().size() > 1);
+    QVERIFY(QtSpeech::voices().size() > 1);
+}
+
+void TestPreferencesForm::init()
+{
+    m_events.clear();
+    recordEvents();
+}
+
+void TestPreferencesForm::cleanup()
+{
+    Statistics::getInstance()->setObserver({});
 }
 
 void TestPreferencesForm::cleanupTestCase()
 {
     m_settings.reset();
+    MacUtils::setAutostart(nullptr);
 }
 
-void TestPreferencesForm::announcedSeparatorIsShownQuietly()
+void TestPreferencesForm::recordEvents()
 {
+    Statistics::getInstance()->setObserver([this](const QJsonObject &payload, const QString &type, const QString &subtype) {
+        m_events.append({type, subtype, payload});
+    });
+}
+
+QStringList TestPreferencesForm::eventNames(const QString &type, const QString &subtype) const
+{
+    QStringList names;
+    for (const StatisticsEvent &event : m_events) {
+        if (event.type == type && event.subtype == subtype)
+            names.append(QJsonDocument(event.payload).toJson(QJsonDocument::Compact));
+    }
+    return names;
+}
+
+void TestPreferencesForm::languageChoiceEvents()
+{
+    GlobalSettings &settings = *m_settings->get();
     PreferencesForm form;
-    form.setSeperatorsScan(m_separators);
-    QSignalSpy chosen(&form, &PreferencesForm::separatorScanSelectionChanged);
-    separatorOption second = m_separators.at(1);
-    form.setSeperatorScan(second);
+    wire(form, settings);
+    QSignalSpy chosen(&form, &PreferencesForm::interfaceLanguageSelectionChanged);
+    fill(form, settings);
+    QLocale current;
+    settings.getLocale(current);
+    QComboBox *list = child<QComboBox>(form, "cmbInterfaceLanguage");
+    QCOMPARE(list->currentData().value<LocaleTrans>().locale.name(), current.name());
     QCOMPARE(chosen.count(), 0);
-    // Three lists in "Insert after scan", "on click", "between cells" order.
-    const QList<QComboBox *> boxes = form.findChildren<QComboBox *>();
-    bool shown = false;
-    for (const QComboBox *box : boxes)
-        shown = shown || (box->count() == m_separators.size() && box->currentIndex() == 1);
-    QVERIFY(shown);
-}
 
-void TestPreferencesForm::chosenSeparatorIsReported()
-{
-    PreferencesForm form;
-    form.setSeperatorsTable(m_separators);
-    QSignalSpy chosen(&form, &PreferencesForm::separatorTableSelectionChanged);
-    form.onSeperatorTableSelectionChanged(2);
+    chooseNext("cmbInterfaceLanguage")(form, settings);
     QCOMPARE(chosen.count(), 1);
-    QVERIFY(chosen.constFirst().constFirst().value<separatorOption>().sameChoice(m_separators.at(2)));
+    QVERIFY(eventNames(QStringLiteral("settings"), QStringLiteral("modify")).isEmpty());
+
+    chooseNext("cmbInterfaceLanguage")(form, settings);
+    QCOMPARE(chosen.count(), 2);
+    const QList<StatisticsEvent> events = m_events;
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.constFirst().type, QStringLiteral("settings"));
+    QCOMPARE(events.constFirst().subtype, QStringLiteral("modify"));
+    const QString sent = QJsonDocument(events.constFirst().payload).toJson(QJsonDocument::Compact);
+    QVERIFY2(sent.contains(list->currentData().value<LocaleTrans>().locale.name()), qPrintable(sent));
+    settings.getLocale(current);
+    QCOMPARE(current.name(), list->currentData().value<LocaleTrans>().locale.name());
+
+    // A rebuild of the list (a language change) reports nothing and shows
+    // the current language again.
+    QList<LocaleTrans> locales = settings.getAvailableLocales();
+    form.setInterfaceLanguages(locales);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(list->currentData().value<LocaleTrans>().locale.name(), current.name());
 }
 
-void TestPreferencesForm::showAsksForTheBoxes()
+void TestPreferencesForm::controlFollowsSettings_data()
 {
+    QTest::addColumn<Step>("choose");
+    QTest::addColumn<Check>("stored");
+    QTest::addColumn<Step>("announce");
+    QTest::addColumn<Check>("shown");
+
+    const Check handShown = [](PreferencesForm &form, GlobalSettings &settings) {
+        HandSide hand = HAND_RIGHT;
+        settings.getScanningHand(hand);
+        return child<QPushButton>(form, "pbLeftHanded")->isChecked() == (hand == HAND_LEFT)
+            && child<QPushButton>(form, "pbRightHanded")->isChecked() == (hand == HAND_RIGHT);
+    };
+    QTest::newRow("left hand") << Step([](PreferencesForm &form, GlobalSettings &) {
+        child<QPushButton>(form, "pbLeftHanded")->click();
+    }) << handShown << Step([](PreferencesForm &, GlobalSettings &settings) { settings.setScanningHand(HAND_RIGHT); })
+                               << handShown;
+    QTest::newRow("right hand") << Step([](PreferencesForm &form, GlobalSettings &) {
+        child<QPushButton>(form, "pbRightHanded")->click();
+    }) << handShown << Step([](PreferencesForm &, GlobalSettings &settings) { settings.setScanningHand(HAND_LEFT); })
+                                << handShown;
+
+    const Check speedShown = [](PreferencesForm &form, GlobalSettings &settings) {
+        int speed = 0;
+        return child<QSlider>(form, "horizontalSlider")->value() == settings.getVoiceSpeed(speed);
+    };
+    QTest::newRow("reading speed") << Step([](PreferencesForm &form, GlobalSettings &) {
+        QSlider *slider = child<QSlider>(form, "horizontalSlider");
+        slider->triggerAction(slider->value() < slider->maximum() ? QSlider::SliderSingleStepAdd
+                                                                  : QSlider::SliderSingleStepSub);
+    }) << speedShown << Step([](PreferencesForm &, GlobalSettings &settings) {
+        int speed = 0;
+        settings.setVoiceSpeed(settings.getVoiceSpeed(speed) == -2 ? 3 : -2);
+    }) << speedShown;
+
+    const Check voiceShown = [](PreferencesForm &form, GlobalSettings &settings) {
+        QtSpeech::VoiceName voice;
+        settings.getVoice(voice);
+        return child<QComboBox>(form, "cmbReadVoice")->currentData().value<QtSpeech::VoiceName>() == voice;
+    };
+    QTest::newRow("voice") << chooseNext("cmbReadVoice") << voiceShown << Step([](PreferencesForm &, GlobalSettings &settings) {
+        QtSpeech::VoiceName current;
+        settings.getVoice(current);
+        const QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+        settings.setVoice(voices.constFirst() == current ? voices.constLast() : voices.constFirst());
+    }) << voiceShown;
+
+    QTest::newRow("insert after scan")
+        << chooseNext("cmbInsertAfterScan") << separatorShown<&GlobalSettings::getScanSeperator>("cmbInsertAfterScan")
+        << announceOtherSeparator<&GlobalSettings::setScanSeperator, &GlobalSettings::getScanSeperator>()
+        << separatorShown<&GlobalSettings::getScanSeperator>("cmbInsertAfterScan");
+    QTest::newRow("insert on device click")
+        << chooseNext("cmbInsertOnDeviceClick")
+        << separatorShown<&GlobalSettings::getClickSeperator>("cmbInsertOnDeviceClick")
+        << announceOtherSeparator<&GlobalSettings::setClickSeperator, &GlobalSettings::getClickSeperator>()
+        << separatorShown<&GlobalSettings::getClickSeperator>("cmbInsertOnDeviceClick");
+    QTest::newRow("insert between cells")
+        << chooseNext("cmbInsertOnTableSep")
+        << separatorShown<&GlobalSettings::getTableSeperator>("cmbInsertOnTableSep")
+        << announceOtherSeparator<&GlobalSettings::setTableSeperator, &GlobalSettings::getTableSeperator>()
+        << separatorShown<&GlobalSettings::getTableSeperator>("cmbInsertOnTableSep");
+
+    const Check localeShown = [](PreferencesForm &form, GlobalSettings &settings) {
+        QLocale locale;
+        settings.getLocale(locale);
+        return child<QComboBox>(form, "cmbInterfaceLanguage")->currentData().value<LocaleTrans>().locale.name()
+            == locale.name();
+    };
+    QTest::newRow("interface language") << chooseNext("cmbInterfaceLanguage") << localeShown
+                                        << Step([](PreferencesForm &, GlobalSettings &settings) {
+                                               QLocale current;
+                                               settings.getLocale(current);
+                                               const QList<LocaleTrans> all = settings.getAvailableLocales();
+                                               settings.setLocale(all.constFirst().locale.name() == current.name()
+                                                                      ? all.constLast().locale
+                                                                      : all.constFirst().locale);
+                                           })
+                                        << localeShown;
+
+    const Check sideShown = [](PreferencesForm &form, GlobalSettings &settings) {
+        const bool right = settings.getMiniFormSide() == WIDGET_SIDE_RIGHT;
+        return child<QRadioButton>(form, "rbWidgetRight")->isChecked() == right
+            && child<QRadioButton>(form, "rbWidgetLeft")->isChecked() == !right;
+    };
+    QTest::newRow("widget side") << Step([](PreferencesForm &form, GlobalSettings &settings) {
+        child<QRadioButton>(form, settings.getMiniFormSide() == WIDGET_SIDE_RIGHT ? "rbWidgetLeft" : "rbWidgetRight")->click();
+    }) << sideShown << Step([](PreferencesForm &, GlobalSettings &settings) {
+        settings.setMiniFormSide(settings.getMiniFormSide() == WIDGET_SIDE_RIGHT ? WIDGET_SIDE_LEFT : WIDGET_SIDE_RIGHT);
+    }) << sideShown;
+
+    const auto boxShown = [](const char *box, bool (GlobalSettings::*get)(bool &) const) {
+        return Check([box, get](PreferencesForm &form, GlobalSettings &settings) {
+            bool value = false;
+            return child<QCheckBox>(form, box)->isChecked() == (settings.*get)(value);
+        });
+    };
+    const auto announceToggled = [](void (GlobalSettings::*set)(bool), bool (GlobalSettings::*get)(bool &) const) {
+        return Step([set, get](PreferencesForm &, GlobalSettings &settings) {
+            bool value = false;
+            (settings.*set)(!(settings.*get)(value));
+        });
+    };
+    QTest::newRow("start at login")
+        << Step([](PreferencesForm &form, GlobalSettings &) { child<QCheckBox>(form, "cbRunSoftwareOnStartup")->click(); })
+        << boxShown("cbRunSoftwareOnStartup", &GlobalSettings::getStartOnStartup)
+        << announceToggled(&GlobalSettings::setStartOnStartup, &GlobalSettings::getStartOnStartup)
+        << boxShown("cbRunSoftwareOnStartup", &GlobalSettings::getStartOnStartup);
+    QTest::newRow("usage statistics")
+        << Step([](PreferencesForm &form, GlobalSettings &) { child<QCheckBox>(form, "cbSendAnonymusStats")->click(); })
+        << boxShown("cbSendAnonymusStats", &GlobalSettings::getSendAnonymusStats)
+        << announceToggled(&GlobalSettings::setSendAnonymusStats, &GlobalSettings::getSendAnonymusStats)
+        << boxShown("cbSendAnonymusStats", &GlobalSettings::getSendAnonymusStats);
+}
+
+// A user's choice reaches the settings; a value the settings announce is
+// shown. Each row starts from the controls showing the settings.
+void TestPreferencesForm::controlFollowsSettings()
+{
+    QFETCH(Step, choose);
+    QFETCH(Check, stored);
+    QFETCH(Step, announce);
+    QFETCH(Check, shown);
+    GlobalSettings &settings = *m_settings->get();
     PreferencesForm form;
-    connect(&form, &PreferencesForm::reqStartOnStartupState, this, [](bool &state) { state = true; });
-    connect(&form, &PreferencesForm::reqSendAnonymusStats, this, [](bool &state) { state = false; });
-    QSignalSpy shown(&form, &PreferencesForm::OnShow);
-    QSignalSpy hidden(&form, &PreferencesForm::OnHide);
-    form.setSendAnonymusStats(true);
+    fill(form, settings);
+    wire(form, settings);
+    settings.initSubscribers();
     form.show();
-    QCOMPARE(shown.count(), 1);
-    QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("cbRunSoftwareOnStartup"))->isChecked());
-    QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("cbSendAnonymusStats"))->isChecked());
-    form.hide();
-    QCOMPARE(hidden.count(), 1);
-    QVERIFY(!form.isVisible());
+    QVERIFY(stored(form, settings));
+
+    // Both values are checked against the other side, so a setting that
+    // did not move would pass only if the control did not move either.
+    choose(form, settings);
+    QVERIFY(stored(form, settings));
+    announce(form, settings);
+    QVERIFY(shown(form, settings));
 }
 
-void TestPreferencesForm::handButtonsFollowAndReport()
+void TestPreferencesForm::handClickSendsSettingsEvent()
+{
+    GlobalSettings &settings = *m_settings->get();
+    PreferencesForm form;
+    wire(form, settings);
+    settings.setScanningHand(HAND_LEFT);
+    QSignalSpy chosen(&form, &PreferencesForm::scanningHandSelectionChanged);
+    m_events.clear();
+
+    // The hand already chosen: its button stays checked, the event still
+    // goes out.
+    child<QPushButton>(form, "pbLeftHanded")->click();
+    QVERIFY(child<QPushButton>(form, "pbLeftHanded")->isChecked());
+    QVERIFY(!child<QPushButton>(form, "pbRightHanded")->isChecked());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(m_events.size(), 1);
+    QCOMPARE(m_events.constFirst().type, QStringLiteral("settings"));
+    QCOMPARE(m_events.constFirst().subtype, QStringLiteral("modify"));
+    QLocale locale;
+    settings.getLocale(locale);
+    QCOMPARE(m_events.constFirst().payload,
+             Statistics::getInstance()->createSettingsEvent(locale.name(), QStringLiteral("left")));
+}
+
+void TestPreferencesForm::updateBoxReportsOnlyClicks()
 {
     PreferencesForm form;
-    QSignalSpy chosen(&form, &PreferencesForm::scanningHandSelectionChanged);
-    form.setScaningHand(HAND_LEFT);
-    QVERIFY(form.findChild<QPushButton *>(QStringLiteral("pbLeftHand"))->isChecked());
-    QCOMPARE(chosen.count(), 0);
-    form.findChild<QPushButton *>(QStringLiteral("pbRightHand"))->click();
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.constFirst().constFirst().value<HandSide>(), HAND_RIGHT);
+    QSignalSpy reported(&form, &PreferencesForm::updateCBAutoUpdate);
+    QCheckBox *box = child<QCheckBox>(form, "cbAutoLookForUpdates");
+    form.updateLookForUpdateCBHandler(true);
+    QVERIFY(box->isChecked());
+    QCOMPARE(reported.count(), 0);
+    box->click();
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.constFirst().constFirst().toBool(), false);
+}
+
+void TestPreferencesForm::speedPulledIntoRange()
+{
+    GlobalSettings &settings = *m_settings->get();
+    PreferencesForm form;
+    fill(form, settings);
+    wire(form, settings);
+    settings.setVoiceSpeed(settings.getReadMaxSpeedChanged() + 7);
+    int speed = 0;
+    QCOMPARE(settings.getVoiceSpeed(speed), settings.getReadMaxSpeedChanged());
+    QCOMPARE(child<QSlider>(form, "horizontalSlider")->value(), settings.getReadMaxSpeedChanged());
+}
+
+void TestPreferencesForm::pageVisits_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("visit");
+    QTest::newRow("scanning") << "tabScanning" << "settings_scanningTab";
+    QTest::newRow("scanning tips") << "tabScanningTips" << "settings_scanningTipsTab";
+    QTest::newRow("software") << "tabSoftware" << "settings_softwareTab";
+    QTest::newRow("practice") << "tabTestDevice" << "settings_practiceTab";
+    QTest::newRow("help") << "tab" << "settings_helpTab";
+}
+
+// Showing the window on a page, and switching to a page, each send one
+// visit of that page.
+void TestPreferencesForm::pageVisits()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, visit);
+    const QString expected = QJsonDocument(Statistics::getInstance()->createFormVisitEvent(visit))
+                                 .toJson(QJsonDocument::Compact);
+    PreferencesForm form;
+    QTabWidget *tabs = child<QTabWidget>(form, "tabWidget");
+    QWidget *target = tabs->findChild<QWidget *>(page);
+    tabs->setCurrentWidget(target);
+    form.show();
+    QCOMPARE(eventNames(QStringLiteral("ui"), QStringLiteral("form_visit")), QStringList{expected});
+
+    tabs->setCurrentIndex((tabs->indexOf(target) + 1) % tabs->count());
+    m_events.clear();
+    tabs->setCurrentWidget(target);
+    QCOMPARE(eventNames(QStringLiteral("ui"), QStringLiteral("form_visit")), QStringList{expected});
+}
+
+void TestPreferencesForm::practicePage_data()
+{
+    QTest::addColumn<QList<int>>("verdicts");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("ok") << QList<int>{0} << "Text may be garbled." << false;
+    QTest::newRow("slow") << QList<int>{1} << "GUIDE_PROBLEM_SLOW_BAD" << true;
+    QTest::newRow("jerky") << QList<int>{2} << "GUIDE_PROBLEM_JERKY_BAD" << true;
+    QTest::newRow("text out") << QList<int>{3} << "GUIDE_PROBLEM_TEXTOUT_BAD" << true;
+    QTest::newRow("slow jerky") << QList<int>{4} << "GUIDE_PROBLEM_SLOW_JERKY_BAD" << true;
+    QTest::newRow("slow text out") << QList<int>{5} << "GUIDE_PROBLEM_SLOW_TEXTOUT_BAD" << true;
+    QTest::newRow("jerky text out") << QList<int>{6} << "GUIDE_PROBLEM_JERKY_TEXTOUT_BAD" << true;
+    QTest::newRow("all three") << QList<int>{7} << "GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD" << true;
+    QTest::newRow("ok after slow") << QList<int>{1, 0} << "GUIDE_PROBLEM_SLOW_BAD" << false;
+    QTest::newRow("bad after ok after slow") << QList<int>{1, 0, 2} << "GUIDE_PROBLEM_JERKY_BAD" << true;
+    QTest::newRow("unknown after slow") << QList<int>{1, 8} << "GUIDE_PROBLEM_SLOW_BAD" << true;
+    QTest::newRow("unknown first") << QList<int>{8} << "" << true;
+}
+
+// Each item shows its pictures and text; a bad scan shows its hint (the
+// key itself where no translation is loaded).
+void TestPreferencesForm::practicePage()
+{
+    QFETCH(QList<int>, verdicts);
+    QFETCH(QString, hint);
+    QFETCH(bool, warning);
+    PreferencesForm form;
+    form.showPractice();
+    for (int i = 0; i < verdicts.size(); ++i)
+        form.handleOCR(makeItem(verdicts.at(i), QStringLiteral("line %1").arg(i), true));
+    QCOMPARE(child<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("line %1").arg(verdicts.size() - 1));
+    for (const char *box : {"lblRawImagePlaceHolder", "lblNormalizedImagePlaceHolder"}) {
+        const QLabel *label = child<QLabel>(form, box);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), label->contentsRect().size());
+    }
+    QCOMPARE(child<QLabel>(form, "lableTextWarning")->text(), hint);
+    QCOMPARE(child<QLabel>(form, "lableTextWarning")->isVisible(), warning);
+    QCOMPARE(child<QLabel>(form, "lblWarning")->isVisible(), warning);
+    QCOMPARE(child<QPushButton>(form, "pbWarningTextScanTips")->isVisible(), warning);
+}
+
+void TestPreferencesForm::practiceKeepsPictureWhenAbsent()
+{
+    PreferencesForm form;
+    form.handleOCR(makeItem(0, QStringLiteral("with pictures"), true));
+    const qint64 raw = child<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
+    const qint64 normalized = child<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
+    form.handleOCR(makeItem(0, QStringLiteral("without"), false));
+    QCOMPARE(child<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), raw);
+    QCOMPARE(child<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), normalized);
+    QCOMPARE(child<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("without"));
+}
+
+void TestPreferencesForm::practiceGuideShowsNewestItem()
+{
+    PreferencesForm form;
+    QSignalSpy guide(&form, &PreferencesForm::showGuide);
+    form.handleOCR(makeItem(1, QStringLiteral("slow"), true));
+    const QSharedPointer<ProcessedImageData> newest = makeItem(2, QStringLiteral("jerky"), false);
+    form.handleOCR(newest);
+    form.show();
+    child<QPushButton>(form, "pbWarningTextScanTips")->click();
+    QCOMPARE(guide.count(), 1);
+    QCOMPARE(guide.constFirst().constFirst().value<QSharedPointer<ProcessedImageData>>(), newest);
+}
+
+void TestPreferencesForm::helpLinks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("supportEvents");
+    QTest::newRow("help centre") << "pbVisitHelpCenter" << int(ServiceSetting::HelpCentreAddress)
+                                 << "http://help.example" << "http://help.example/support/QuoviGlide7" << 0;
+    QTest::newRow("help centre, no address") << "pbVisitHelpCenter" << int(ServiceSetting::HelpCentreAddress) << ""
+                                             << "" << 0;
+    QTest::newRow("support") << "pbContactSupport" << int(ServiceSetting::SupportRequestAddress)
+                             << "https://support.example" << "https://support.example/en-us/conversation/new/2" << 1;
+    QTest::newRow("support, no address") << "pbContactSupport" << int(ServiceSetting::SupportRequestAddress) << ""
+                                         << "" << 1;
+}
+
+void TestPreferencesForm::helpLinks()
+{
+    QFETCH(QString, button);
+    QFETCH(int, setting);
+    QFETCH(QString, site);
+    QFETCH(QString, opened);
+    QFETCH(int, supportEvents);
+    GlobalSettings &settings = *m_settings->get();
+    settings.setServiceSetting(static_cast<ServiceSetting>(setting), site);
+    RecordingLinkOpener links;
+    PreferencesForm form;
+    QSignalSpy contactForm(&form, &PreferencesForm::showContactUs);
+    form.show();
+    m_events.clear();
+
+    form.findChild<QPushButton *>(button)->click();
+    QCOMPARE(links.opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    const QString supportEvent = QJsonDocument(Statistics::getInstance()->createContactSupportEvent(false))
+                                     .toJson(QJsonDocument::Compact);
+    QCOMPARE(eventNames(QStringLiteral("ui"), QStringLiteral("contact_support")),
+             QStringList(QVector<QString>(supportEvents, supportEvent).toList()));
+    QCOMPARE(contactForm.count(), 0);
+    QVERIFY(form.isVisible());
+    settings.setServiceSetting(static_cast<ServiceSetting>(setting), QString());
+}
+
+void TestPreferencesForm::tourButton_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no scanner") << false << "To run tour you must connect a scanner first";
+    QTest::newRow("scanner connected") << true << "";
+}
+
+// Without a scanner the message comes first; the tour opens either way.
+void TestPreferencesForm::tourButton()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, message);
+    ScannerEngine *engine = QApp::getScannerEngine();
+    engine->handleEngineHostMessage(connected ? ENGINE_APP_SCANNER_CONNECTED : ENGINE_APP_SCANNER_DISCONNECTED, 0);
+    QCOMPARE(QApp::isScannerConnected(), connected);
+    PreferencesForm form;
+    QStringList order;
+    connect(&form, &PreferencesForm::OnHide, this, [&] { order << QStringLiteral("hidden"); });
+    connect(&form, &PreferencesForm::showTour, this, [&] { order << QStringLiteral("tour"); });
+    form.show();
+    MessageBoxCloser closer;
+    child<QPushButton>(form, "pbTakeTheTour")->click();
+    QCOMPARE(closer.text(), message);
+    QCOMPARE(order, QStringList({QStringLiteral("hidden"), QStringLiteral("tour")}));
+    QVERIFY(!form.isVisible());
+    engine->handleEngineHostMessage(ENGINE_APP_SCANNER_DISCONNECTED, 0);
+}
+
+void TestPreferencesForm::versions()
+{
+    PreferencesForm form;
+    QCOMPARE(child<QLabel>(form, "lblProductVersionNumber")->text(), QStringLiteral(" v4.0.8"));
+    QCOMPARE(child<QLabel>(form, "lblScannerVersionNumber")->text(), QString());
+    form.hanleScannerVersionStateChanged(QStringLiteral("1.2"));
+    form.hanleScannerVersionStateChanged(QStringLiteral("1.3"));
+    QCOMPARE(child<QLabel>(form, "lblScannerVersionNumber")->text(), QStringLiteral(" 1.3"));
+    form.show();
+    QCOMPARE(child<QLabel>(form, "lblPackagetVersionNumber")->text(),
+             QStringLiteral(" ") + m_settings->get()->getPackageVersion());
+    QCOMPARE(child<QLabel>(form, "lblScannerName")->text(), QStringLiteral("No Default"));
+}
+
+void TestPreferencesForm::closingShowsMiniWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("close") << "pbOk";
+    QTest::newRow("cross") << "pbTourClose";
+}
+
+void TestPreferencesForm::closingShowsMiniWindow()
+{
+    QFETCH(QString, button);
+    PreferencesForm form;
+    QStringList order;
+    connect(&form, &PreferencesForm::OnHide, this, [&] { order << QStringLiteral("hidden"); });
+    connect(&form, &PreferencesForm::showMini, this, [&] { order << QStringLiteral("mini"); });
+    form.show();
+    form.findChild<QPushButton *>(button)->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(order, QStringList({QStringLiteral("hidden"), QStringLiteral("mini")}));
+}
+
+void TestPreferencesForm::changeScanner()
+{
+    PreferencesForm form;
+    QStringList order;
+    connect(&form, &PreferencesForm::ScannerSearchReq, this, [&] { order << QStringLiteral("search"); });
+    connect(&form, &PreferencesForm::showScannerConnect, this, [&] { order << QStringLiteral("connect"); });
+    form.show();
+    child<QPushButton>(form, "pbChangeScanner")->click();
+    QCOMPARE(order, QStringList({QStringLiteral("search"), QStringLiteral("connect")}));
+    // The packet: a 19-byte signature field, then the 20-byte name field.
+    QByteArray packet("SCAN_DEFAULT Ver1");
+    packet.append(19 - packet.size(), '\0').append(" Pen 7 ").append(20 - 7, '\0');
+    ScannerData scanner;
+    scanner.setStructData(packet.constData(), packet.size());
+    form.hanleScannerSelected(scanner);
+    QCOMPARE(child<QLabel>(form, "lblScannerName")->text(), QStringLiteral("Pen 7"));
+}
+
+void TestPreferencesForm::errorList()
+{
+    PreferencesForm form;
+    form.show();
+    QListWidget *list = child<QListWidget>(form, "lstDebug");
+    QVERIFY(list->isHidden());
+    form.OnErrorLogged(QStringLiteral("first"));
+    form.OnErrorLogged(QStringLiteral("second"));
+    QVERIFY(!list->isHidden());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("second"));
+}
+
+// The window follows the pointer from the pressed point of the header and
+// stops at the menu bar's height.
+void TestPreferencesForm::headerDrag()
+{
+    PreferencesForm form;
+    form.show();
+    QWidget *header = child<QPushButton>(form, "pbPreferencesHeader");
+    const QPointF pressed(20.4, 30.6);
+    const int minY = GlobalSettings::getMinScreenYValue();
+    const auto send = [header](QEvent::Type type, const QPointF &local, const QPointF &global) {
+        QMouseEvent event(type, local, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header, &event);
+    };
+    send(QEvent::MouseButtonPress, pressed, header->mapToGlobal(pressed.toPoint()));
+    send(QEvent::MouseMove, pressed, QPointF(600.2, 400.7));
+    QCOMPARE(form.pos(), QPoint(600 - 20, 401 - 31));
+    send(QEvent::MouseMove, pressed, QPointF(300, minY + 5));
+    QCOMPARE(form.pos(), QPoint(300 - 20, minY));
+    send(QEvent::MouseButtonRelease, pressed, QPointF(300, minY + 5));
+    send(QEvent::MouseMove, pressed, QPointF(700, 500));
+    QCOMPARE(form.pos(), QPoint(300 - 20, minY));
 }
 
 QTEST_MAIN(TestPreferencesForm)

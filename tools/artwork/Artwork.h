@@ -50,4 +50,5 @@ ArtworkSet installArtwork();
 ArtworkSet menuArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
+ArtworkSet settingsArtwork();
 ArtworkSet splashArtwork();

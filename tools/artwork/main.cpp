@@ -128,6 +128,7 @@ int main(int argc, char *argv[])
     set += menuArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
+    set += settingsArtwork();
     set += splashArtwork();
 
     bool ok = true;

@@ -70,6 +70,8 @@ void Statistics::initMandatoryFields(const QString &activationCode, const QStrin
 
 bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type, const QString &subtype)
 {
+    if (m_Observer)
+        m_Observer(payload, type, subtype);
     if (type != kSerialNumberType)
         return false;
     const QJsonObject data{{QStringLiteral("header"), header(type, subtype)}, {QStringLiteral("payload"), payload}};

@@ -26,6 +26,10 @@ public:
     // Installs the receiver of the envelopes; QApp::sendStatistics until
     // another is installed, and again after an empty one. For tests.
     void setSender(const Sender &sender) { m_Sender = sender; }
+    // Sees every event handed to sendStatistics, sent or dropped, before the
+    // filter; none unless installed. For tests.
+    using Observer = std::function<void(const QJsonObject &payload, const QString &type, const QString &subtype)>;
+    void setObserver(const Observer &observer) { m_Observer = observer; }
 
     // Fills the header's activation code and machine id; the OS header
     // member is always the platform's product type, whatever os says. On a
@@ -74,4 +78,5 @@ private:
     bool m_SendAllowed = true;
     bool m_IsQaMode = false;
     Sender m_Sender;
+    Observer m_Observer;
 };

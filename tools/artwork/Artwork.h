@@ -17,6 +17,8 @@ struct Picture {
     QSize size;
     // Paints on a transparent canvas of `size`.
     std::function<void(QPainter &, const QSize &)> paint;
+    // When set, the program reaches the picture as ":<prefix>/<alias>".
+    QString alias = QString();
 };
 
 // An endlessly looping GIF animation, same addressing as Picture.
@@ -48,3 +50,4 @@ ArtworkSet balloonArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet splashArtwork();
+ArtworkSet tourArtwork();

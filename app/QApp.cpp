@@ -18,6 +18,7 @@
 #include "miniwindow/MiniRightForm.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
+#include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/GuideForm.h"
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"

@@ -21,6 +21,7 @@ class ContactUsForm;
 class DropDownMenuForm;
 class EngineHostController;
 class ErrorMessageForm;
+class FirstStartAccessibilityDialog;
 class ForgroundMonitor;
 class GlobalSettings;
 class GuideForm;
@@ -150,6 +151,11 @@ public:
     DropDownMenuForm *getDropDownMenu(WidgetSide side) const;
     GuideForm *getGuideForm() const { return m_GuideForm.get(); }
     ContactUsForm *getContactUsForm() const { return m_ContactUsForm.get(); }
+    // The accessibility-permission guide; null until it first ran.
+    FirstStartAccessibilityDialog *getFirstStartAccessibilityDialog() const
+    {
+        return m_FirstStartAccessibilityDialog.get();
+    }
     AutoUpdate *getAutoUpdate() const { return m_AutoUpdate.get(); }
     UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
     // Whether the mini window's own connections are in place.
@@ -225,6 +231,13 @@ public slots:
     // "kavri_<locale>.qm" from the program folder, its layout direction
     // (Hebrew always right to left) and the style sheet of that direction.
     void loadLanguage(QLocale &locale);
+    // Runs the accessibility-permission guide modally; it closes by itself
+    // 70000 ms after each run began. Returns when it closes.
+    void runAccessibilityDialog();
+    // Closes the guide when it exists.
+    void hideFirstStartAccessibilityDialog();
+    // Stops and deletes the guide's auto-close timer.
+    void handleFirstStartAccessibilityDialogHidden();
 
 signals:
     void sendStatisticsSignal(bool isQaMode, QJsonDocument json_doc);
@@ -296,6 +309,9 @@ private:
     std::unique_ptr<LanguageSelectionForm> m_LanguageSelectionForm;
     std::unique_ptr<MiniMasterForm> m_MiniMasterForm;
     std::unique_ptr<MiniForm> m_MiniForm;
+    // Made on its first run; its auto-close timer is its child.
+    std::unique_ptr<FirstStartAccessibilityDialog> m_FirstStartAccessibilityDialog;
+    QPointer<QTimer> m_AccessibilityDialogTimer;
     QList<ICursorWatcher *> m_CursorWatchers;
     QList<QCloseableWidget *> m_CloseHooks;
     bool m_MiniFormConnected = false;

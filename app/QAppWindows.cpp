@@ -13,6 +13,7 @@
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
+#include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/TourForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/PcInfoManager.h"
@@ -29,6 +30,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcWindows, "quovi.app.windows")
 
 constexpr int kMessageFormTimeoutMs = 4000;
+constexpr int kAccessibilityDialogTimeoutMs = 70000;
 
 } // namespace
 
@@ -186,4 +188,32 @@ void QApp::updateReady(QString filePath)
         != QMessageBox::Yes)
         return;
     qCWarning(lcWindows).noquote() << "update package not started, it cannot be verified:" << filePath;
+}
+
+void QApp::runAccessibilityDialog()
+{
+    if (!m_FirstStartAccessibilityDialog)
+        m_FirstStartAccessibilityDialog = std::make_unique<FirstStartAccessibilityDialog>();
+    handleFirstStartAccessibilityDialogHidden();
+    m_AccessibilityDialogTimer = new QTimer(m_FirstStartAccessibilityDialog.get());
+    m_AccessibilityDialogTimer->setInterval(kAccessibilityDialogTimeoutMs);
+    connect(m_AccessibilityDialogTimer, &QTimer::timeout, this, &QApp::hideFirstStartAccessibilityDialog);
+    connect(m_FirstStartAccessibilityDialog.get(), &FirstStartAccessibilityDialog::onClose, this,
+            &QApp::handleFirstStartAccessibilityDialogHidden, Qt::UniqueConnection);
+    m_AccessibilityDialogTimer->start();
+    m_FirstStartAccessibilityDialog->exec();
+}
+
+void QApp::hideFirstStartAccessibilityDialog()
+{
+    if (m_FirstStartAccessibilityDialog)
+        m_FirstStartAccessibilityDialog->close();
+}
+
+void QApp::handleFirstStartAccessibilityDialogHidden()
+{
+    if (!m_AccessibilityDialogTimer)
+        return;
+    m_AccessibilityDialogTimer->stop();
+    delete m_AccessibilityDialogTimer;
 }

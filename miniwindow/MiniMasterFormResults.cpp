@@ -9,6 +9,7 @@
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/MiniWindowLog.h"
+#include "preferences/CheckSettingsDialog.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/QResizePB.h"
@@ -82,6 +83,18 @@ bool shownTextOf(const ProcessedImageData &item, QString *text)
     *text = item.get_Text().trimmed().isEmpty() ? trObject(QT_TRANSLATE_NOOP("QObject", "[Empty Scan]"))
                                                  : item.get_PlainText();
     return true;
+}
+
+// On the first start the third item shown offers the scanning-settings
+// check, once per run.
+void offerSettingsCheck(int idx)
+{
+    static bool isShown = false;
+    QApp *app = QApp::getInstance();
+    if (idx != 2 || isShown || !app || !QApp::getSettings()->getIsFirstStart())
+        return;
+    app->getCheckSettingsDialog()->showCheckSettingsDialog();
+    isShown = true;
 }
 
 } // namespace
@@ -212,7 +225,9 @@ void MiniMasterForm::setOCRText(int idx)
     if (current)
         m_announcedItems.append(int(current->getItemNumber()));
     scrollTextViewDown();
+    offerSettingsCheck(idx);
 }
+
 
 void MiniMasterForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *translatedText,
                                        LanguageMeta language, bool isError)

@@ -1,50 +1,109 @@
 #include "onboarding/ContactUsForm.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include "ui_ContactUsForm.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace {
+
+const int kResultClose = 1;
+const int kResultCancel = 2;
+
+} // namespace
 
 ContactUsForm::ContactUsForm(QWidget *parent)
     : BorderlessWindow(parent)
-    , m_Name(new QLineEdit(this))
-    , m_Email(new QLineEdit(this))
-    , m_Message(new QPlainTextEdit(this))
-    , m_AttachScan(new QCheckBox(tr("Attach the last scan"), this))
-    , m_Result(new QLabel(this))
+    , ui(std::make_unique<Ui::ContactUsForm>())
 {
-    setObjectName(QStringLiteral("ContactUsForm"));
-    auto *form = new QFormLayout(this);
-    form->addRow(tr("Name:"), m_Name);
-    form->addRow(tr("E-mail:"), m_Email);
-    form->addRow(tr("Description:"), m_Message);
-    form->addRow(m_AttachScan);
-    auto *send = new QPushButton(tr("Send"), this);
-    form->addRow(send, m_Result);
-    connect(send, &QPushButton::clicked, this, &ContactUsForm::send);
+    ui->setupUi(this);
+    setHeader(ui->labelContactHeader);
+    ui->txtContactName->installEventFilter(this);
+    ui->txtContactMessage->installEventFilter(this);
+    setButtons({ui->pbCancel, ui->pbOk, ui->pbClose});
 }
+
+ContactUsForm::~ContactUsForm() = default;
 
 void ContactUsForm::showModal()
 {
     showModal(nullptr, nullptr);
 }
 
-void ContactUsForm::send()
+void ContactUsForm::onShow()
 {
-    const QString name = m_Name->text().trimmed();
-    const QString email = m_Email->text().trimmed();
-    const QString message = m_Message->toPlainText().trimmed();
-    if (name.isEmpty() || email.isEmpty() || message.isEmpty()) {
-        m_Result->setText(tr("Please fill in all fields."));
-        return;
-    }
-    m_Result->clear();
-    emit sendHelpRequest(name, email, message, m_AttachScan->isChecked());
+    BorderlessWindow::onShow();
+    ui->lblContactAlert->clear();
+    ui->pbOk->setText(tr("Submit"));
 }
 
-void ContactUsForm::helpReqResultReady(QString msg, bool isError)
+void ContactUsForm::onHide()
 {
-    m_Result->setText(isError ? tr("The request could not be sent: %1").arg(msg) : tr("Thank you. Your request was sent."));
+    BorderlessWindow::onHide();
+    m_succeeded = false;
+}
+
+int ContactUsForm::onButtonClick(QWidget *button)
+{
+    if (button == ui->pbCancel || button == ui->pbClose)
+        return kResultCancel;
+    if (button != ui->pbOk)
+        return 0;
+    if (m_succeeded)
+        return kResultClose;
+    checkAndSend();
+    return 0;
+}
+
+// Entries count as given when not empty: blanks are content and nothing is
+// trimmed.
+void ContactUsForm::checkAndSend()
+{
+    const QString name = ui->txtContactName->text();
+    const QString email = ui->txtContactMail->text();
+    const QString message = ui->txtContactMessage->toPlainText();
+    if (name.isEmpty() || email.isEmpty() || message.isEmpty()) {
+        ui->lblContactAlert->setText(tr("All fields required ..."));
+        return;
+    }
+    static const QRegularExpression address(QStringLiteral(
+        "^[0-9a-zA-Z]+([0-9a-zA-Z]*[-._+])*[0-9a-zA-Z]+@[0-9a-zA-Z]+([-.][0-9a-zA-Z]+)*([0-9a-zA-Z]*[.])[a-zA-Z]{2,6}$"));
+    if (!address.match(email).hasMatch()) {
+        ui->lblContactAlert->setText(tr("Vaild email required ..."));
+        return;
+    }
+    setEnabled(false);
+    ui->lblContactAlert->setText(tr("Sending ..."));
+    emit sendHelpRequest(name, email, message, ui->cbxContactSendImage->checkState() == Qt::Checked);
+}
+
+void ContactUsForm::helpReqResultReady(QString /*msg*/, bool isError)
+{
+    setEnabled(true);
+    ui->pbOk->setEnabled(true);
+    m_succeeded = !isError;
+    if (isError) {
+        ui->lblContactAlert->setText(tr("ERROR_MSG ..."));
+        return;
+    }
+    ui->lblContactAlert->setText(tr("SUCCESS MSG ..."));
+    ui->pbOk->setText(tr("Close"));
+}
+
+bool ContactUsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->txtContactMessage && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
+        focusNextChild();
+        event->accept();
+        return true;
+    }
+    return BorderlessWindow::eventFilter(watched, event);
+}
+
+void ContactUsForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    BorderlessWindow::changeEvent(event);
 }

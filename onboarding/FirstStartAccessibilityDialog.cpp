@@ -1,30 +1,21 @@
 #include "onboarding/FirstStartAccessibilityDialog.h"
 
-#include "app/MacUtils.h"
+#include "ui_FirstStartAccessibilityDialog.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "app/MacUtils.h"
 
 FirstStartAccessibilityDialog::FirstStartAccessibilityDialog(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::FirstStartAccessibilityDialog>())
 {
-    setObjectName(QStringLiteral("FirstStartAccessibilityDialog"));
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
-    auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(tr("To type scanned text into other applications, allow this program in the "
-                               "accessibility settings."),
-                            this);
-    text->setWordWrap(true);
-    auto *open = new QPushButton(tr("Open accessibility settings"), this);
-    layout->addWidget(text);
-    layout->addWidget(open);
-    connect(open, &QPushButton::clicked, this, [] { MacUtils::openAccessibilityPreferencePane(); });
 }
 
-void FirstStartAccessibilityDialog::hideEvent(QHideEvent *event)
+FirstStartAccessibilityDialog::~FirstStartAccessibilityDialog() = default;
+
+void FirstStartAccessibilityDialog::on_pushButton_clicked()
 {
-    QDialog::hideEvent(event);
-    emit onClose();
+    MacUtils::openAccessibilityPreferencePane();
 }

@@ -2,19 +2,31 @@
 
 #include <QDialog>
 
-// Asks the user, on the first start, to let the program type into other
-// applications; its button opens the system's accessibility settings.
-// Stays on top, application-modal.
+#include <memory>
+
+namespace Ui {
+class FirstStartAccessibilityDialog;
+}
+
+// The first-start guide to the permission the program needs for typing
+// into other applications; its button opens the system's settings page for
+// it. Stays on top, application-modal; run by the application object.
 class FirstStartAccessibilityDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit FirstStartAccessibilityDialog(QWidget *parent = nullptr);
+    ~FirstStartAccessibilityDialog() override;
 
 signals:
-    // The dialog was closed or hidden.
+    // Declared for the application object's timer handling; the dialog
+    // itself never emits it.
     void onClose();
 
-protected:
-    void hideEvent(QHideEvent *event) override;
+private slots:
+    // Opens the accessibility settings; the dialog stays open.
+    void on_pushButton_clicked();
+
+private:
+    std::unique_ptr<Ui::FirstStartAccessibilityDialog> ui;
 };

@@ -1,97 +1,181 @@
 #include "onboarding/GuideForm.h"
 
+#include "ui_GuideForm.h"
+
 #include "engine/ProcessedImageData.h"
-#include "onboarding/GuideKeys.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+namespace {
+
+// The translation keys of one scan-quality result, context "GuideForm".
+// The translation of the video key is the video's file name.
+struct GuideTip {
+    enumValidationResultStatus status;
+    const char *problem;
+    const char *solution;
+    const char *video;
+};
+
+const GuideTip kTips[] = {
+    {enumValidationResultStatus::SLOW_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_SLOW_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_SLOW_BAD"), QT_TRANSLATE_NOOP("GuideForm", "SLOW_BAD_FILE")},
+    {enumValidationResultStatus::JERKY_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_JERKY_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_JERKY_BAD"), QT_TRANSLATE_NOOP("GuideForm", "JERKY_BAD_FILE")},
+    {enumValidationResultStatus::TEXTOUT_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "TEXTOUT_BAD_FILE")},
+    {enumValidationResultStatus::SLOW_JERKY_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_SLOW_JERKY_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_SLOW_JERKY_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "SLOW_JERKY_BAD_FILE")},
+    {enumValidationResultStatus::SLOW_TEXTOUT_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_SLOW_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_SLOW_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "SLOW_TEXTOUT_BAD_FILE")},
+    {enumValidationResultStatus::JERKY_TEXTOUT_BAD, QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_JERKY_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_JERKY_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "JERKY_TEXTOUT_BAD_FILE")},
+    {enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD,
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "GUIDE_SOLUTION_SLOW_JERKY_TEXTOUT_BAD"),
+     QT_TRANSLATE_NOOP("GuideForm", "SLOW_JERKY_TEXTOUT_BAD_FILE")},
+};
+
+const GuideTip *tipFor(enumValidationResultStatus status)
+{
+    for (const GuideTip &tip : kTips) {
+        if (tip.status == status)
+            return &tip;
+    }
+    return nullptr;
+}
+
+QString trGuide(const char *key)
+{
+    return QCoreApplication::translate("GuideForm", key);
+}
+
+} // namespace
+
 GuideForm::GuideForm(QWidget *parent)
     : QCloseableWidget(parent)
-    , m_Player(new QMediaPlayer(this, QMediaPlayer::VideoSurface))
-    , m_Header(new QLabel(this))
-    , m_Picture(new QLabel(this))
-    , m_Problem(new QLabel(tr("Your scan is out of line"), this))
-    , m_Solution(new QLabel(
-          tr("For better results, keep the scanned line between the two sharp ends of the clear tip as shown above."),
-          this))
-    , m_Error(new QLabel(this))
-    , m_Ok(new QPushButton(this))
+    , ui(std::make_unique<Ui::GuideForm>())
+    , m_player(nullptr, QMediaPlayer::VideoSurface)
+    , m_errorLabel(new QLabel)
+    , m_videoWidget(new QVideoWidget)
 {
-    setObjectName(QStringLiteral("GuideForm"));
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_NoSystemBackground);
-    m_Picture->setObjectName(QStringLiteral("lblScanHolder"));
-    m_Problem->setObjectName(QStringLiteral("labelScanProblem"));
-    m_Solution->setObjectName(QStringLiteral("labelScanSolution"));
-    m_Solution->setWordWrap(true);
-    auto *video = new QVideoWidget(this);
-    video->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    m_Player->setVideoOutput(video);
-    auto *layout = new QVBoxLayout(this);
-    for (QWidget *widget : QList<QWidget *>{m_Header, video, m_Error, m_Problem, m_Solution, m_Picture, m_Ok})
-        layout->addWidget(widget);
-    connect(m_Player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &GuideForm::handleError);
-    connect(m_Ok, &QPushButton::clicked, this, &QWidget::hide);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+
+    m_errorLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *layout = new QVBoxLayout(ui->frameAnimationHolder);
+    layout->addWidget(m_videoWidget);
+    auto *controls = new QHBoxLayout;
+    controls->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(controls);
+    layout->addWidget(m_errorLabel);
+    m_videoWidget->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    m_player.setVideoOutput(m_videoWidget);
+
+    connect(&m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &GuideForm::handleError);
+    ui->lbGuideHeader->installEventFilter(this);
 }
 
 GuideForm::~GuideForm()
 {
-    m_Player->stop();
+    m_player.stop();
 }
 
 void GuideForm::showGuide(QSharedPointer<ProcessedImageData> item)
 {
-    if (item && !item->get_ProcessedImage()->isNull()) {
-        m_Picture->setPixmap(QPixmap::fromImage(*item->get_ProcessedImage())
-                                 .scaled(m_Picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        m_Picture->setPixmap(QPixmap());
-    }
-    m_Header->setText(tr("SCANNING TIP"));
-    m_Ok->setText(tr("Ok, Got it!"));
-    const QString key = item ? guideKeyName(item->get_ScanCorrection()) : QString();
-    if (!key.isEmpty()) {
-        m_Problem->setText(tr((QStringLiteral("GUIDE_PROBLEM_") + key).toUtf8().constData()));
-        m_Solution->setText(tr((QStringLiteral("GUIDE_SOLUTION_") + key).toUtf8().constData()));
-        openFile(tr((key + QStringLiteral("_FILE")).toUtf8().constData()));
+    const QPixmap picture = QPixmap::fromImage(*item->get_ProcessedImage());
+    ui->lblScanHolder->setPixmap(picture.isNull() ? picture
+                                                  : picture.scaled(ui->lblScanHolder->size(), Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
+    ui->lbGuideHeader->setText(tr("SCANNING TIP"));
+    ui->label_3->setText(tr("Your actual scan:"));
+    ui->pbOk->setText(tr("Ok, Got it!"));
+    if (const GuideTip *tip = tipFor(item->get_ScanCorrection())) {
+        ui->labelScanProblem->setText(trGuide(tip->problem));
+        ui->labelScanSolution->setText(trGuide(tip->solution));
+        openFile(trGuide(tip->video));
     }
     show();
     play();
 }
 
-void GuideForm::openFile(QString videoFilePath)
+void GuideForm::on_pbShowCorrections_clicked()
 {
-    m_Error->clear();
-    if (videoFilePath.isEmpty())
-        return;
-    m_Player->setMedia(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath));
-}
-
-void GuideForm::play()
-{
-    if (m_Player->state() == QMediaPlayer::PlayingState)
-        m_Player->pause();
-    else
-        m_Player->play();
-}
-
-void GuideForm::pause()
-{
-    m_Player->pause();
+    hide();
 }
 
 void GuideForm::setPosition(int position)
 {
-    m_Player->setPosition(position);
+    m_player.setPosition(position);
+}
+
+void GuideForm::openFile(QString videoFilePath)
+{
+    m_errorLabel->clear();
+    if (videoFilePath.isEmpty())
+        return;
+    m_player.setMedia(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath));
+}
+
+void GuideForm::play()
+{
+    if (m_player.state() == QMediaPlayer::PlayingState)
+        m_player.pause();
+    else
+        m_player.play();
+}
+
+void GuideForm::pause()
+{
+    m_player.pause();
 }
 
 void GuideForm::handleError()
 {
-    m_Error->setText(QStringLiteral("Error: ") + m_Player->errorString());
+    m_errorLabel->setText(QStringLiteral("Error: ") + m_player.errorString());
+}
+
+void GuideForm::on_pbOk_clicked()
+{
+    hide();
+}
+
+bool GuideForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->lbGuideHeader)
+        return false;
+    // One drag at a time for the whole program.
+    static bool s_dragging = false;
+    static QPoint s_pressPosition;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        s_dragging = true;
+        s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
+        break;
+    case QEvent::MouseMove:
+        if (s_dragging)
+            move(static_cast<QMouseEvent *>(event)->globalPos() - s_pressPosition);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (s_dragging) {
+            s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
+            s_dragging = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }

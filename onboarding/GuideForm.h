@@ -2,16 +2,23 @@
 
 #include "widgets/QCloseableWidget.h"
 
+#include <QMediaPlayer>
 #include <QSharedPointer>
+
+#include <memory>
 
 class ProcessedImageData;
 class QLabel;
-class QMediaPlayer;
-class QPushButton;
+class QVideoWidget;
+
+namespace Ui {
+class GuideForm;
+}
 
 // The scanning-tip dialog: for one scanned item its processed image, why
 // the scan came out poorly and how to scan better, with a short video for
-// that kind of problem from the program's folder.
+// that kind of problem from the program's folder. Frameless, stays on top,
+// dragged by its header strip.
 class GuideForm : public QCloseableWidget
 {
     Q_OBJECT
@@ -19,26 +26,30 @@ public:
     explicit GuideForm(QWidget *parent = nullptr);
     ~GuideForm() override;
 
+    // Drags the window by its header strip; never consumes an event.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
-    // Fills the dialog for the item's scan-quality verdict, shows it and
-    // starts (or pauses) the video. A verdict without a tip keeps the
-    // previous texts and video.
+    // Fills the dialog for the item's scan-quality result, shows it and
+    // starts the video, or pauses it when it is playing. A result without a
+    // tip keeps the previous texts and video.
     void showGuide(QSharedPointer<ProcessedImageData> item);
+    void on_pbShowCorrections_clicked();
+    void setPosition(int position);
     // The video file of that name in the program's folder; an empty name
-    // keeps the previous one.
+    // keeps the previous one. A missing file shows as the player's error.
     void openFile(QString videoFilePath);
+    // Pauses a playing video, plays any other.
     void play();
     void pause();
-    void setPosition(int position);
     // "Error: " and the player's error text under the video.
     void handleError();
+    // Hides the window; the video goes on as it was.
+    void on_pbOk_clicked();
 
 private:
-    QMediaPlayer *m_Player;
-    QLabel *m_Header;
-    QLabel *m_Picture;
-    QLabel *m_Problem;
-    QLabel *m_Solution;
-    QLabel *m_Error;
-    QPushButton *m_Ok;
+    std::unique_ptr<Ui::GuideForm> ui;
+    QMediaPlayer m_player;
+    QLabel *m_errorLabel;
+    QVideoWidget *m_videoWidget;
 };

@@ -2,17 +2,22 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class CheckSettingsDialog;
+}
 
 // The "Having trouble scanning?" dialog: the current scanning hand,
 // scanning language and scan type, with the ways into the settings window.
-// Stays on top, application-modal; owned by the application object.
+// Stays on top, application-modal; owned by the application object, and a
+// close only hides it.
 class CheckSettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit CheckSettingsDialog(QWidget *parent = nullptr);
+    ~CheckSettingsDialog() override;
 
     // The user's "Don't show again" choice; while set the dialog never shows.
     bool getDontShowAgainCBStatus() const { return m_dontShowAgain; }
@@ -24,14 +29,25 @@ public slots:
     // from the settings and shows the dialog without blocking.
     void showCheckSettingsDialog();
 
+protected:
+    // A language change puts the form's own texts back, the value labels'
+    // included, until the next showing.
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_okButton_clicked();
+    void on_scanningTipsButton_clicked();
+    void on_settingsButton_clicked();
+    // Takes the box's new state at once, whichever button closes the
+    // dialog afterwards.
+    void on_dontShowAgainCB_clicked();
+
 private:
+    void fillValues();
     // Closes the dialog, hides the mini window and opens the settings
-    // window, on its Scanning Tips page or its first page.
+    // window, on its Scanning Tips page or its SCANNING page.
     void openPreferences(bool scanningTips);
 
     bool m_dontShowAgain = false;
-    QLabel *m_Hand;
-    QLabel *m_Language;
-    QLabel *m_ScanType;
-    QCheckBox *m_DontShowAgain;
+    std::unique_ptr<Ui::CheckSettingsDialog> ui;
 };

@@ -260,6 +260,17 @@ void PreferencesForm::showPractice()
     show();
 }
 
+void PreferencesForm::ChangeScanner()
+{
+    emit ScannerSearchReq();
+    emit showScannerConnect();
+}
+
+void PreferencesForm::TakeTour()
+{
+    emit showTour();
+}
+
 void PreferencesForm::OnErrorLogged(QString msg)
 {
     m_ErrorList->show();

@@ -42,6 +42,10 @@ public:
     void showSettings();
     void showSanningTips();
     void showPractice();
+    // The scanner search and the tour's connection page, as "Change" does.
+    void ChangeScanner();
+    // Asks for the quick-start tour.
+    void TakeTour();
 
 signals:
     void ScannerSearchReq();

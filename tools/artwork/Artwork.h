@@ -47,6 +47,7 @@ struct ArtworkSet {
 // One function per group of pictures; a new group is one more function here,
 // its own source file, and one line in main.cpp.
 ArtworkSet balloonArtwork();
+ArtworkSet guideArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet splashArtwork();

@@ -45,7 +45,8 @@ bool writePicture(const QString &root, const Picture &picture)
         picture.paint(painter, picture.size);
     }
     const QString path = root + QLatin1Char('/') + picture.file;
-    return makeFolderFor(path) && (image.save(path, "PNG") || fail(QStringLiteral("cannot write ") + path));
+    // The format follows the file's suffix: PNG, or ICO for window icons.
+    return makeFolderFor(path) && (image.save(path) || fail(QStringLiteral("cannot write ") + path));
 }
 
 bool writeAnimation(const QString &root, const Animation &animation)
@@ -124,6 +125,7 @@ int main(int argc, char *argv[])
 
     ArtworkSet set;
     set += balloonArtwork();
+    set += guideArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
     set += splashArtwork();

@@ -95,6 +95,9 @@ GuideForm::~GuideForm()
 
 void GuideForm::showGuide(QSharedPointer<ProcessedImageData> item)
 {
+    // Every sender shows an item's result; a signal without one has no tip.
+    if (!item)
+        return;
     const QPixmap picture = QPixmap::fromImage(*item->get_ProcessedImage());
     ui->lblScanHolder->setPixmap(picture.isNull() ? picture
                                                   : picture.scaled(ui->lblScanHolder->size(), Qt::IgnoreAspectRatio,

@@ -25,6 +25,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,6 +104,7 @@ private slots:
     void miniFormSide_data();
     void miniFormSide();
     void closingSettingsShowsMiniWindow();
+    void supportRequestComesBack();
     void closingSideFormQuits_data();
     void closingSideFormQuits();
     void cursorPoll();
@@ -448,6 +451,26 @@ void TestQAppWiring::closingSettingsShowsMiniWindow()
     QVERIFY(!prefs->isVisible());
     QVERIFY(m_app->getMiniMasterForm()->isVisible());
     QCOMPARE(m_app->activationWindow(), static_cast<QWidget *>(m_app->getMiniMasterForm()->currentForm()));
+}
+
+// The support form's request goes to the registrar client and its result
+// back to the form; with no registrar address configured the request fails.
+void TestQAppWiring::supportRequestComesBack()
+{
+    ContactUsForm *form = m_app->getContactUsForm();
+    form->findChild<QLineEdit *>(QStringLiteral("txtContactName"))->setText(QStringLiteral("Jo"));
+    form->findChild<QLineEdit *>(QStringLiteral("txtContactMail"))->setText(QStringLiteral("jo@mail.com"));
+    form->findChild<QPlainTextEdit *>(QStringLiteral("txtContactMessage"))->setPlainText(QStringLiteral("help"));
+    auto *alert = form->findChild<QLabel *>(QStringLiteral("lblContactAlert"));
+    QString shown;
+    QTimer::singleShot(0, form, [&] {
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("pbOk")), Qt::LeftButton);
+        QTest::qWaitFor([form] { return form->isEnabled(); }, 60000);
+        shown = alert->text();
+        form->hide();
+    });
+    form->showModal();
+    QCOMPARE(shown, QStringLiteral("ERROR_MSG ..."));
 }
 
 void TestQAppWiring::closingSideFormQuits_data()

@@ -1,3 +1,5 @@
+#include "support/FakeTranslator.h"
+
 #include "engine/ProcessedImageData.h"
 #include "onboarding/GuideForm.h"
 
@@ -34,6 +36,7 @@ private slots:
     void tip_data();
     void tip();
     void resultWithoutTipKeepsThePrevious();
+    void translationsNameTheTexts();
     void picture_data();
     void picture();
     void closing_data();
@@ -113,6 +116,28 @@ void TestGuideForm::resultWithoutTipKeepsThePrevious()
     QCOMPARE(text("labelScanProblem"), QStringLiteral("GUIDE_PROBLEM_JERKY_BAD"));
     QCOMPARE(text("labelScanSolution"), QStringLiteral("GUIDE_SOLUTION_JERKY_BAD"));
     QCOMPARE(shownVideo(), video);
+}
+
+// Each interface language names its own video; the texts come from the
+// translation, header and button included, on every call.
+void TestGuideForm::translationsNameTheTexts()
+{
+    FakeTranslator translator;
+    translator.add("GuideForm", "GUIDE_PROBLEM_TEXTOUT_BAD", QStringLiteral("Out of the line"));
+    translator.add("GuideForm", "GUIDE_SOLUTION_TEXTOUT_BAD", QStringLiteral("Keep the tip on the line"));
+    translator.add("GuideForm", "TEXTOUT_BAD_FILE", QStringLiteral("tips/out-of-line.mp4"));
+    translator.add("GuideForm", "SCANNING TIP", QStringLiteral("SCAN-TIPP"));
+    translator.add("GuideForm", "Ok, Got it!", QStringLiteral("Verstanden"));
+    QCoreApplication::installTranslator(&translator);
+    m_form->showGuide(makeItem(enumValidationResultStatus::TEXTOUT_BAD));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(text("labelScanProblem"), QStringLiteral("Out of the line"));
+    QCOMPARE(text("labelScanSolution"), QStringLiteral("Keep the tip on the line"));
+    QCOMPARE(shownVideo(), QCoreApplication::applicationDirPath() + QStringLiteral("/tips/out-of-line.mp4"));
+    QCOMPARE(text("lbGuideHeader"), QStringLiteral("SCAN-TIPP"));
+    QCOMPARE(text("pbOk"), QStringLiteral("Verstanden"));
+    m_form->hide();
 }
 
 void TestGuideForm::picture_data()

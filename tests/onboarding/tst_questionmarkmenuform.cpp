@@ -1,3 +1,4 @@
+#include "support/FakeTranslator.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/SignalRecorder.h"
 
@@ -30,6 +31,7 @@ private slots:
     void entry();
     void arrowSide_data();
     void arrowSide();
+    void languageAndLocaleChange();
 
 private:
     int m_envelopesSent = 0;
@@ -114,6 +116,25 @@ void TestQuestionMarkMenuForm::arrowSide()
     QVERIFY2(style.endsWith(QStringLiteral("background-position: ") + position), qPrintable(style));
     QVERIFY(style.contains(
         QLatin1String("url(:/Images/notificationAndtooltip/Images/notificationAndtooltip/top_treangle.png)")));
+}
+
+void TestQuestionMarkMenuForm::languageAndLocaleChange()
+{
+    QuestionMarkMenuForm menu;
+    menu.setLocale(QLocale(QStringLiteral("de_DE")));
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&menu, &localeChange);
+    QCOMPARE(menu.locale().name(), QLocale(QLocale::system().name()).name());
+
+    FakeTranslator translator;
+    translator.add("QuestionMarkMenuForm", "Tour ...", QStringLiteral("Rundgang ..."));
+    QCoreApplication::installTranslator(&translator);
+    // Outside a running event loop the application announces no change.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&menu, &languageChange);
+    const QString shown = menu.findChild<QPushButton *>(QStringLiteral("pbTour"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, QStringLiteral("Rundgang ..."));
 }
 
 int main(int argc, char **argv)

@@ -1,3 +1,5 @@
+#include "support/FakeTranslator.h"
+
 #include "onboarding/ScanToAppMsgForm.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@ class TestScanToAppMsgForm : public QObject
 private slots:
     void closing_data();
     void closing();
+    void languageAndLocaleChange();
 };
 
 void TestScanToAppMsgForm::closing_data()
@@ -56,6 +59,28 @@ void TestScanToAppMsgForm::closing()
     // height above, less half the arrow button's height.
     QCOMPARE(hint.size(), QSize(277, 198));
     QCOMPARE(shownAt, QPoint(500 - 277 / 2, 400 - 198 + 35 / 2));
+}
+
+// The hint follows the interface language, but keeps its locale and its
+// left-to-right layout.
+void TestScanToAppMsgForm::languageAndLocaleChange()
+{
+    ScanToAppMsgForm hint;
+    hint.setLocale(QLocale(QStringLiteral("he_IL")));
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&hint, &localeChange);
+    QCOMPARE(hint.locale().name(), QStringLiteral("he_IL"));
+
+    FakeTranslator translator;
+    translator.add("ScanToAppMsgForm", "Got it", QStringLiteral("Verstanden"));
+    QCoreApplication::installTranslator(&translator);
+    // Outside a running event loop the application announces no change.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&hint, &languageChange);
+    const QString shown = hint.findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, QStringLiteral("Verstanden"));
+    QCOMPARE(hint.layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestScanToAppMsgForm)

@@ -116,6 +116,8 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     s_info = m_PcInfoManager.get();
     startHttpWorker();
 
+    m_RightDropDownMenu->setDirection(Qt::RightToLeft);
+    m_RightDropDownMenu->setDirection(Qt::LeftToRight);
     m_MessageForm->setMiniWindow(m_MiniMasterForm.get());
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
@@ -262,6 +264,11 @@ bool QApp::doOnInit(void *)
 
 void QApp::fillWindows()
 {
+    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()}) {
+        menu->init();
+        menu->LoadEngineLang(s_settings->getEngineLanguages());
+        menu->LoadTransLang(s_settings->getTranslationLanguages());
+    }
     m_TourForm->init();
     connect(s_settings, &GlobalSettings::OnErrorLogged, m_PreferencesForm.get(), &PreferencesForm::OnErrorLogged);
     QList<separatorOption> separators = s_settings->getAvailableSeparators();

@@ -180,10 +180,6 @@ public:
     // watcher once.
     void setCursorWatcher(ICursorWatcher *watcher);
 
-    // The scan-tip popup for the item beside the mini window on that side;
-    // it hides itself after 4000 ms.
-    void showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side);
-
 public slots:
     // Shows the text on the splash window; from another thread the text is
     // forwarded to the GUI thread.
@@ -203,6 +199,9 @@ public slots:
     void showConnectOnlyOnTour();
     void showPreferences();
     void showPreferencesScanningTips();
+    // The scan-tip popup for the item beside the mini window on that side;
+    // it hides itself after 4000 ms. The mini window calls it by name.
+    void showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side);
     // A speech error text in the scan-tip popup on that side.
     void showMessageFormTtsError(WidgetSide side, QString text);
     // Docks the mini window to that side: the side's form is attached, the

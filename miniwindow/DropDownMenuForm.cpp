@@ -1,84 +1,493 @@
 #include "miniwindow/DropDownMenuForm.h"
 
+#include "app/QApp.h"
+#include "preferences/LanguageSelectionForm.h"
+#include "settings/GlobalSettings.h"
+#include "ui_DropDownMenuForm.h"
+#include "widgets/TrPair.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
 namespace {
 
+const char *const kContext = "DropDownMenuForm";
+constexpr int kMainColumnHeight = 211;
 constexpr int kWidthLeftToRight = 211;
 constexpr int kWidthRightToLeft = 224;
+constexpr int kScanTypeListHeight = 150;
+// Offsets of the menu window from the anchor's bottom corner.
+constexpr int kOffsetX = 5;
+constexpr int kOffsetY = 21;
+
+struct ScanTypeText
+{
+    ScanType type;
+    const char *text;
+};
+
+// The texts lblScanType shows, in the context of the menu.
+const ScanTypeText kScanTypeTexts[] = {
+    {SCAN_TEXT, QT_TRANSLATE_NOOP("DropDownMenuForm", "Text")},
+    {SCAN_IMAGE, QT_TRANSLATE_NOOP("DropDownMenuForm", "Image")},
+    {SCAN_NUMBERS, QT_TRANSLATE_NOOP("DropDownMenuForm", "Numbers")},
+    {SCAN_TABLE, QT_TRANSLATE_NOOP("DropDownMenuForm", "Table")},
+    {SCAN_BARCODE, QT_TRANSLATE_NOOP("DropDownMenuForm", "Barcode")},
+};
+
+QString scanTypeText(ScanType type)
+{
+    for (const ScanTypeText &entry : kScanTypeTexts) {
+        if (entry.type == type)
+            return DropDownMenuForm::tr(entry.text);
+    }
+    return QString();
+}
+
+// Row i shows the full name of entry i; rows without an entry stay empty.
+template<typename Language>
+void showLanguages(const QList<QWidget *> &rows, const QList<Language> &languages)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i < languages.size())
+            TrPair::GlobalGet(rows.at(i))->setLanguage(languages.at(i), false);
+        else
+            TrPair::setValue(rows.at(i), QString());
+    }
+}
 
 } // namespace
 
 DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     : QCloseableWidget(parent)
+    , ui(std::make_unique<Ui_DropDownMenuForm>())
 {
-    setObjectName(QStringLiteral("DropDownMenuForm"));
+    ui->setupUi(this);
+    ui->pbWirelessToggle->hide();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    // In the order of the scan types' rows as the settings number them.
+    m_scanTypeRows = {ui->pbScanType_Text, ui->pbScanType_Numbers, ui->pbScanType_Image, ui->pbScanType_Table,
+                      ui->pbScanType_Barcode};
+    ui->pbScanType_Text->setChildBtn(ui->pbScanType_Textp);
+    ui->pbScanType_Image->setChildBtn(ui->pbScanType_Imagep);
+    ui->pbScanType_Numbers->setChildBtn(ui->pbScanType_Numbersp);
+    ui->pbScanType_Barcode->setChildBtn(ui->pbScanType_Barcodep);
+    ui->pbScanType_Table->setChildBtn(ui->pbScanType_Tablep);
+
+    ui->swSideMenus->hide();
+    m_mainRows = {ui->pbOpenScanType,    ui->pbOpenInputLanguage, ui->pbOpenTranslateLang, ui->pbReadAloudToggle,
+                  ui->pbWirelessToggle, ui->pbOpenSettings,      ui->pbCloseApp};
+    m_sideMenus = {ui->frameScanTypeMenu, ui->frameInputLanguage, ui->frameTransLanguage};
+    installEventFilter(this);
+
+    for (QMouseFrame *row : qAsConst(m_scanTypeRows))
+        connect(row, &QMouseFrame::click, this, &DropDownMenuForm::scanTypeSelected);
+    // The row takes every click, also one on its check box, and handles it
+    // after the mouse event is over.
+    connect(ui->pbOpenTranslateLang, &QMouseFrame::click, this, &DropDownMenuForm::handleTranslationOnOffClicked,
+            Qt::QueuedConnection);
+    ui->pbOpenTranslateLang->disableMultiClickEvents();
+
+    const QList<QWidget *> values = {ui->pbCurrInputLangSelect, ui->pbFirstInputLangSelect,
+                                     ui->pbSecondInputLangSelect, ui->pbThirdInputLangSelect,
+                                     ui->pbCurrTransLangSelect,  ui->pbFirstTransLangSelect,
+                                     ui->pbSecondTransLangSelect, ui->pbThirdTransLangSelect,
+                                     ui->lblScanType,            ui->lblInputLang,
+                                     ui->lblTransLang,           ui->lblReadAloud,
+                                     ui->lblWireless};
+    for (QWidget *value : values)
+        TrPair::CreateGlobal(kContext, value, QVariant(QString()));
+    ui->frameScanTypeMenu->setFixedHeight(kScanTypeListHeight);
 }
 
-void DropDownMenuForm::showInit(QWidget *anchor, Qt::LayoutDirection direction)
+DropDownMenuForm::~DropDownMenuForm() = default;
+
+bool DropDownMenuForm::eventFilter(QObject *watched, QEvent *event)
 {
-    setLayoutDirection(direction);
-    const bool leftToRight = direction != Qt::RightToLeft;
-    resize(leftToRight ? kWidthLeftToRight : kWidthRightToLeft, height());
-    if (anchor) {
-        const QPoint topLeft = anchor->mapToGlobal(QPoint(0, 0));
-        move(leftToRight ? topLeft.x() + anchor->width() : topLeft.x() - width(), topLeft.y());
+    return QCloseableWidget::eventFilter(watched, event);
+}
+
+void DropDownMenuForm::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LocaleChange:
+        setLocale(QLocale(QLocale::system().name()));
+        break;
+    case QEvent::LanguageChange:
+        ui->retranslateUi(this);
+        TrPair::TranslateGlobal();
+        break;
+    default:
+        break;
     }
+    QCloseableWidget::changeEvent(event);
+}
+
+void DropDownMenuForm::setDirection(Qt::LayoutDirection dir)
+{
+    const QList<QWidget *> widgets = {this, ui->swSideMenus, ui->pageScanTypes, ui->frame, ui->frame2};
+    for (QWidget *widget : widgets)
+        widget->setLayoutDirection(dir);
+}
+
+void DropDownMenuForm::init()
+{
+    m_hoveredItem = nullptr;
+    if (QApp *app = QApp::getInstance())
+        app->setCursorWatcher(this);
+}
+
+void DropDownMenuForm::LoadEngineLang(QList<EngineLanguageMeta>)
+{
+}
+
+void DropDownMenuForm::LoadTransLang(QList<LanguageMeta>)
+{
+}
+
+// ---- opening and closing ------------------------------------------------
+
+void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
+{
+    m_anchor = context;
+    setDirection(dir);
+    const bool leftToRight = dir != Qt::RightToLeft;
+    const int width = leftToRight ? kWidthLeftToRight : kWidthRightToLeft;
+    ui->frameQuickStart->setMinimumWidth(width);
+    ui->frameQuickStart->setMaximumWidth(width);
+    ui->frameQuickStart->resize(width, kMainColumnHeight);
+
+    const QPoint corner = leftToRight ? QPoint(0, context->height()) : QPoint(context->width(), context->height());
+    const QPoint p = context->mapToGlobal(corner);
+    move(leftToRight ? p.x() - kOffsetX : p.x() - kOffsetX - this->width(), p.y() - kOffsetY);
+
+    ui->swSideMenus->hide();
     show();
-    raise();
+    fitOnScreen();
+}
+
+// The menu's top plus the main column and any side list hanging below it
+// must end within the primary screen's work-area height; otherwise the menu
+// and the anchor's window move up by the excess.
+void DropDownMenuForm::fitOnScreen()
+{
+    const int columnHeight = ui->frameQuickStart->height();
+    const int columnBottom = ui->frameQuickStart->mapToGlobal(QPoint(0, columnHeight)).y();
+    int overhang = 0;
+    for (QWidget *list : qAsConst(m_sideMenus)) {
+        if (list->isVisible())
+            overhang = qMax(overhang, list->mapToGlobal(QPoint(0, list->height())).y() - columnBottom);
+    }
+    const int bottom = y() + columnHeight + overhang;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int limit = screen ? screen->availableGeometry().height() : bottom;
+    if (bottom > limit) {
+        move(x(), limit - (columnHeight + overhang));
+        if (m_anchor) {
+            QWidget *window = m_anchor->window();
+            window->move(window->x(), window->y() - (bottom - limit));
+        }
+    }
+    QCoreApplication::processEvents();
 }
 
 void DropDownMenuForm::hideOption()
 {
     emit onHide();
+    ui->swSideMenus->hide();
+    const QSize own = size();
+    setFixedSize(ui->frameQuickStart->size());
+    setFixedSize(own);
+    QCoreApplication::processEvents();
     hide();
 }
 
-void DropDownMenuForm::HandleWirelessState(bool isOn)
+// ---- cursor watch -------------------------------------------------------
+
+void DropDownMenuForm::checkCursor(QPoint position)
 {
-    m_wirelessOn = isOn;
+    if (!isVisible()) {
+        m_hoveredItem = nullptr;
+        return;
+    }
+    if (position == m_lastCursorPos)
+        return;
+    m_lastCursorPos = position;
+
+    QWidget *row = hitMainRow(position);
+    for (QMouseFrame *mainRow : qAsConst(m_mainRows))
+        mainRow->setChecked(mainRow == row);
+    if (row && row == m_hoveredItem)
+        return;
+    QWidget *list = nullptr;
+    if (!row) {
+        list = hitSideMenu(position);
+        if (list && list == m_hoveredItem)
+            return;
+    }
+    m_hoveredItem = row ? row : list;
+    actOnHovered();
 }
 
-void DropDownMenuForm::HandleTranslationActivationChange(bool isActive)
+// Rows count 10 px beyond their left and right edges and 5 px beyond their
+// top and bottom; where neighbours overlap the upper row wins.
+QWidget *DropDownMenuForm::hitMainRow(const QPoint &position) const
 {
-    m_translationActive = isActive;
+    for (QMouseFrame *row : m_mainRows) {
+        if (!row->isVisible())
+            continue;
+        const QRect area(row->mapToGlobal(QPoint(0, 0)), row->size());
+        if (area.adjusted(-10, -5, 10, 5).contains(position))
+            return row;
+    }
+    return nullptr;
 }
 
-void DropDownMenuForm::handleTtsTranslationChanged(bool &isActive)
+QWidget *DropDownMenuForm::hitSideMenu(const QPoint &position) const
 {
-    m_ttsTranslationActive = isActive;
+    for (QWidget *list : m_sideMenus) {
+        if (!list->isVisible())
+            continue;
+        const QRect area(list->mapToGlobal(QPoint(0, 0)), list->size());
+        if (area.adjusted(0, -5, 10, 5).contains(position))
+            return list;
+    }
+    return nullptr;
 }
 
-void DropDownMenuForm::handleTtsEngineChanged(bool &isActive)
+void DropDownMenuForm::actOnHovered()
 {
-    m_ttsActive = isActive;
+    const struct
+    {
+        QWidget *opener;
+        QWidget *list;
+        int page;
+    } sideLists[] = {
+        {ui->pbOpenScanType, ui->frameScanTypeMenu, 0},
+        {ui->pbOpenInputLanguage, ui->frameInputLanguage, 1},
+        {ui->pbOpenTranslateLang, ui->frameTransLanguage, 2},
+    };
+    if (!m_hoveredItem)
+        return;
+    for (const auto &entry : sideLists) {
+        if (m_hoveredItem == entry.opener) {
+            ui->swSideMenus->setCurrentIndex(entry.page);
+            ui->swSideMenus->show();
+            return;
+        }
+        if (m_hoveredItem == entry.list) {
+            static_cast<QMouseFrame *>(entry.opener)->setChecked(true);
+            return;
+        }
+    }
+    ui->swSideMenus->hide();
 }
 
-void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
-{
-    m_readAloudPressed = pressed;
-}
+// ---- values from the settings -------------------------------------------
 
 void DropDownMenuForm::setPreferredLanguages(QList<EngineLanguageMeta> &languages)
 {
-    m_preferredLanguages = languages;
+    const QList<QWidget *> rows = {ui->pbCurrInputLangSelect, ui->pbFirstInputLangSelect, ui->pbSecondInputLangSelect,
+                                   ui->pbThirdInputLangSelect};
+    showLanguages(rows, languages);
 }
 
+// The translation rows show the recent languages the other way round: the
+// most recently used (the list's last entry) first.
 void DropDownMenuForm::setTranslateLanguages(QList<LanguageMeta> &languages)
 {
-    m_translateLanguages = languages;
-}
-
-void DropDownMenuForm::setScanType(ScanType type)
-{
-    m_scanType = type;
+    const QList<QWidget *> rows = {ui->pbCurrTransLangSelect, ui->pbThirdTransLangSelect, ui->pbSecondTransLangSelect,
+                                   ui->pbFirstTransLangSelect};
+    showLanguages(rows, languages);
 }
 
 void DropDownMenuForm::setInputLangOnMenu(EngineLanguageMeta language)
 {
-    m_inputLanguage = language;
+    TrPair::GlobalGet(ui->lblInputLang)->setLanguage(language, false);
 }
 
 void DropDownMenuForm::setTransLangOnMenu(LanguageMeta language)
 {
-    m_translationLanguage = language;
+    TrPair::GlobalGet(ui->lblTransLang)->setLanguage(language, false);
+}
+
+void DropDownMenuForm::setScanType(ScanType sType)
+{
+    const int row = QList<ScanType>{SCAN_TEXT, SCAN_NUMBERS, SCAN_IMAGE, SCAN_TABLE, SCAN_BARCODE}.indexOf(sType);
+    if (row >= 0)
+        markScanType(m_scanTypeRows.at(row));
+}
+
+void DropDownMenuForm::handleTtsEngineChanged(bool &isOn)
+{
+    showReadAloud(isOn);
+    ui->cbxReadAloud->setChecked(QApp::getSettings()->ttsEnabled());
+}
+
+void DropDownMenuForm::handleTtsTranslationChanged(bool &isOn)
+{
+    handleTtsEngineChanged(isOn);
+}
+
+void DropDownMenuForm::HandleTranslationActivationChange(bool isActive)
+{
+    ui->cbxTranslate->setChecked(isActive);
+}
+
+void DropDownMenuForm::HandleWirelessState(bool state)
+{
+    ui->cbxWireless->setChecked(state);
+    TrPair::setValue(ui->lblWireless, state ? tr("Enabled") : tr("Disabled"));
+}
+
+void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
+{
+    ui->cbxReadAloud->setChecked(pressed);
+    showReadAloud(pressed);
+}
+
+void DropDownMenuForm::showReadAloud(bool isOn)
+{
+    TrPair::setValue(ui->lblReadAloud, isOn ? tr("On") : tr("Off"));
+}
+
+// ---- choices ------------------------------------------------------------
+
+// One mouse release may reach a row as several clicks (its button loses
+// the press when the menu hides, and the release goes on to the row): only
+// the first, while the menu is shown, is a choice.
+void DropDownMenuForm::scanTypeSelected()
+{
+    auto *row = qobject_cast<QMouseFrame *>(sender());
+    if (!isVisible() || !m_scanTypeRows.contains(row))
+        return;
+    markScanType(row);
+    emit scanTypeChanged(m_scanType);
+    hideOption();
+}
+
+void DropDownMenuForm::markScanType(QMouseFrame *row)
+{
+    for (QMouseFrame *each : qAsConst(m_scanTypeRows)) {
+        each->setChecked(each == row);
+        each->setStyleSheet(each->styleSheet());
+    }
+    static const ScanType kTypes[] = {SCAN_TEXT, SCAN_NUMBERS, SCAN_IMAGE, SCAN_TABLE, SCAN_BARCODE};
+    m_scanType = kTypes[m_scanTypeRows.indexOf(row)];
+    TrPair::setValue(ui->lblScanType, scanTypeText(m_scanType));
+}
+
+void DropDownMenuForm::on_pbFirstInputLangSelect_clicked()
+{
+    hideOption();
+    emit selectedLanguageChanged(1);
+}
+
+void DropDownMenuForm::on_pbSecondInputLangSelect_clicked()
+{
+    hideOption();
+    emit selectedLanguageChanged(2);
+}
+
+void DropDownMenuForm::on_pbThirdInputLangSelect_clicked()
+{
+    hideOption();
+    emit selectedLanguageChanged(3);
+}
+
+// Choosing a translation language also switches translation on.
+void DropDownMenuForm::chooseTranslationLanguage(int index)
+{
+    hideOption();
+    emit selectedTransLanguageChanged(index);
+    bool on = true;
+    QApp::getSettings()->setTranslationActivation(on);
+}
+
+void DropDownMenuForm::on_pbFirstTransLangSelect_clicked()
+{
+    chooseTranslationLanguage(3);
+}
+
+void DropDownMenuForm::on_pbSecondTransLangSelect_clicked()
+{
+    chooseTranslationLanguage(2);
+}
+
+void DropDownMenuForm::on_pbThirdTransLangSelect_clicked()
+{
+    chooseTranslationLanguage(1);
+}
+
+void DropDownMenuForm::on_pbCurrInputLangSelect_clicked()
+{
+    hide();
+}
+
+void DropDownMenuForm::on_pbCurrTransLangSelect_clicked()
+{
+    hide();
+}
+
+void DropDownMenuForm::on_pbShowAllInputLangSelect_clicked()
+{
+    hide();
+    hideOption();
+    if (QApp *app = QApp::getInstance())
+        app->getLanguageSelectionForm()->ShowEngine();
+}
+
+void DropDownMenuForm::on_pbShowAllTransLangSelect_clicked()
+{
+    hide();
+    hideOption();
+    if (QApp *app = QApp::getInstance())
+        app->getLanguageSelectionForm()->ShowTrans();
+}
+
+void DropDownMenuForm::requestTranslationToggle()
+{
+    bool requested = !QApp::getSettings()->translationActive();
+    emit OnTranslationActivationChange(requested);
+}
+
+// Queued from the row's click: by then a click that also closed the menu
+// has done so, and the toggle is dropped.
+void DropDownMenuForm::handleTranslationOnOffClicked()
+{
+    if (isVisible())
+        requestTranslationToggle();
+}
+
+void DropDownMenuForm::on_cbxTranslate_clicked()
+{
+    requestTranslationToggle();
+}
+
+void DropDownMenuForm::on_cbxReadAloud_clicked(bool checked)
+{
+    emit readAloudButtonPressed(checked);
+    showReadAloud(checked);
+}
+
+void DropDownMenuForm::on_cbxWireless_clicked(bool checked)
+{
+    QApp::getSettings()->setWirelessState(checked);
+}
+
+void DropDownMenuForm::on_pbPreferences_clicked()
+{
+    hideOption();
+    emit showPreferences();
+}
+
+void DropDownMenuForm::on_pbQuit_clicked()
+{
+    QCoreApplication::quit();
 }

@@ -1,60 +1,121 @@
 #pragma once
 
+#include "app/ICursorWatcher.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
 #include "widgets/QCloseableWidget.h"
 
 #include <QList>
+#include <QPoint>
 
-// The drop-down menu of one side form of the mini window. It mirrors the
-// settings it is told about and asks the settings for changes through its
-// signals; the application object makes both kinds of connection.
-class DropDownMenuForm : public QCloseableWidget
+#include <memory>
+
+class QMouseFrame;
+class Ui_DropDownMenuForm;
+
+// The hover-driven menu below the menu button of one side form of the mini
+// window. It keeps no setting: every choice goes out as a signal (or a call
+// on the settings object) and every value it shows comes back through the
+// settings' change signals, which the application object connects. The
+// cursor watch, not mouse-enter events, opens the side lists, so a list
+// stays open while the cursor crosses the gap between a row and its list.
+//
+// GUI thread only.
+class DropDownMenuForm : public QCloseableWidget, public ICursorWatcher
 {
     Q_OBJECT
 public:
     explicit DropDownMenuForm(QWidget *parent = nullptr);
+    ~DropDownMenuForm() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Polled every 100 ms with the cursor's global position while the menu
+    // is registered (init).
+    void checkCursor(QPoint position) override;
 
 signals:
     // The requested translation state; the settings may change it in place.
-    void OnTranslationActivationChange(bool &requested);
-    // 1, 2 or 3: the first, second or third recent OCR language row.
-    void selectedLanguageChanged(int row);
-    // 3, 2 or 1: the first, second or third translation language row.
-    void selectedTransLanguageChanged(int row);
-    void scanTypeChanged(ScanType type);
+    void OnTranslationActivationChange(bool &isActive);
     void showPreferences();
-    void readAloudButtonPressed(bool pressed);
-    // The menu has closed.
+    // Emitted at the start of every hideOption.
     void onHide();
+    // 1, 2 or 3: the entry of the OCR-language list that the clicked row shows.
+    void selectedLanguageChanged(int index);
+    // 3, 2 or 1: the entry of the translation-language list that the clicked
+    // row shows.
+    void selectedTransLanguageChanged(int index);
+    void scanTypeChanged(ScanType sType);
+    void readAloudButtonPressed(bool pressed);
 
 public slots:
-    // Opens the menu beside the anchor (the mini window's menu button):
-    // right of it left to right, left of it right to left.
-    void showInit(QWidget *anchor, Qt::LayoutDirection direction);
-    // Announces the close, then hides the menu.
+    // Opens the menu below the anchor: from its bottom-left corner left to
+    // right, ending at its bottom-right corner right to left; the menu and
+    // the anchor's window move up together when the menu would leave the
+    // screen's work area.
+    void showInit(QWidget *context, Qt::LayoutDirection dir);
+    // Announces the close (onHide), then hides the menu.
     void hideOption();
-    void HandleWirelessState(bool isOn);
-    void HandleTranslationActivationChange(bool isActive);
-    void handleTtsTranslationChanged(bool &isActive);
-    void handleTtsEngineChanged(bool &isActive);
-    void on_readAloudFromMiniFormPressed(bool pressed);
+    void setDirection(Qt::LayoutDirection dir);
+    // Forgets the hovered item and registers the menu with the application
+    // object's cursor poll.
+    void init();
+    // Entry 0 is the current language, entries 1 to 3 the recent ones; rows
+    // without an entry stay empty.
     void setPreferredLanguages(QList<EngineLanguageMeta> &languages);
     void setTranslateLanguages(QList<LanguageMeta> &languages);
-    void setScanType(ScanType type);
     void setInputLangOnMenu(EngineLanguageMeta language);
     void setTransLangOnMenu(LanguageMeta language);
+    // Marks the row of Text, Image, Numbers, Table or Barcode without
+    // emitting; any other scan type is ignored.
+    void setScanType(ScanType sType);
+    void handleTtsEngineChanged(bool &isOn);
+    void handleTtsTranslationChanged(bool &isOn);
+    void HandleTranslationActivationChange(bool isActive);
+    void HandleWirelessState(bool state);
+    void on_readAloudFromMiniFormPressed(bool pressed);
+    // The menu shows only the preferred languages; it takes the catalogues
+    // at start-up and needs nothing of them.
+    void LoadEngineLang(QList<EngineLanguageMeta> languages);
+    void LoadTransLang(QList<LanguageMeta> languages);
+
+private slots:
+    void on_pbFirstInputLangSelect_clicked();
+    void on_pbSecondInputLangSelect_clicked();
+    void on_pbThirdInputLangSelect_clicked();
+    void on_pbFirstTransLangSelect_clicked();
+    void on_pbSecondTransLangSelect_clicked();
+    void on_pbThirdTransLangSelect_clicked();
+    void on_pbCurrInputLangSelect_clicked();
+    void on_pbCurrTransLangSelect_clicked();
+    void on_pbShowAllInputLangSelect_clicked();
+    void on_pbShowAllTransLangSelect_clicked();
+    void on_cbxReadAloud_clicked(bool checked);
+    void on_cbxTranslate_clicked();
+    void on_cbxWireless_clicked(bool checked);
+    void on_pbPreferences_clicked();
+    void on_pbQuit_clicked();
+    void scanTypeSelected();
+    void handleTranslationOnOffClicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
-    // What the menu rows show.
-    bool m_wirelessOn = false;
-    bool m_translationActive = false;
-    bool m_ttsTranslationActive = false;
-    bool m_ttsActive = false;
-    bool m_readAloudPressed = false;
-    QList<EngineLanguageMeta> m_preferredLanguages;
-    QList<LanguageMeta> m_translateLanguages;
+    void markScanType(QMouseFrame *row);
+    void showReadAloud(bool isOn);
+    void chooseTranslationLanguage(int index);
+    void requestTranslationToggle();
+    QWidget *hitMainRow(const QPoint &position) const;
+    QWidget *hitSideMenu(const QPoint &position) const;
+    void actOnHovered();
+    void fitOnScreen();
+
+    QWidget *m_anchor = nullptr;
     ScanType m_scanType = SCAN_TEXT;
-    EngineLanguageMeta m_inputLanguage;
-    LanguageMeta m_translationLanguage;
+    QList<QMouseFrame *> m_scanTypeRows;
+    QList<QMouseFrame *> m_mainRows;
+    QList<QWidget *> m_sideMenus;
+    std::unique_ptr<Ui_DropDownMenuForm> ui;
+    QPoint m_lastCursorPos;
+    QWidget *m_hoveredItem = nullptr;
 };

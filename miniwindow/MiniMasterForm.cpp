@@ -138,6 +138,9 @@ void MiniMasterForm::setupState()
         setIsTranslatedTextError(true);
     else
         setTranslatedText(m_translatedText);
+    setAlert();
+    setIsAlertActivated(m_isAlertActivated);
+    setCurrentData(m_currentData);
 
     ui.pbCharger->setVisible(m_isCharging);
     if (m_batteryPercentage > 0) {
@@ -166,6 +169,7 @@ void MiniMasterForm::setupState()
 
     repaintMini();
     setActionText();
+    setAlert();
     init();
 }
 

@@ -94,6 +94,9 @@ public:
     QString getTranslatedText() const { return m_translatedText; }
     bool getIsTranslatedTextError() const { return m_isTranslatedTextError; }
     bool getIsHelpActivated() const { return m_isHelpActivated; }
+    bool getIsAlertActivated() const { return m_isAlertActivated; }
+    // An item is shown and its scan-quality check found a problem.
+    bool getIsScanError() const;
     QSharedPointer<ProcessedImageData> getCurrentData() const { return m_currentData; }
     QList<LanguageMeta> getTranslationLanguages() const { return m_translationLanguages; }
     LanguageMeta getTranslationLanguage() const { return m_translationLanguage; }
@@ -179,6 +182,16 @@ public slots:
     void setTranslatedText(QString str);
     void setIsTranslatedTextError(bool isError);
     void setIsHelpActivated(bool active);
+    // Raises the alert for a poor scan of the shown item or a switched-on
+    // online feature that is unavailable, and lowers it otherwise.
+    void setAlert();
+    // A raised alert beeps and shows its advice when it changes or when a
+    // new item re-armed it.
+    void setIsAlertActivated(bool active);
+    void setIsGuideEnabled(bool isEnabled);
+    // Not connected: the side form's own forwarder opens the menu.
+    void pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutDirection direction);
+    void on_pbShowInfo_clicked();
     void on_readAloudDropDownMenuButtonPressed(bool flag);
     void setCurrentData(QSharedPointer<ProcessedImageData> currentData);
     void setIsCharging(bool isCharging);
@@ -259,6 +272,7 @@ private:
     void setChargerGap(bool charging);
     void takeOverShownItem(MiniInterface *from);
     void showHelpPicture();
+    void showAlertAdvice();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
     void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
@@ -295,6 +309,8 @@ private:
     QString m_translatedText;
     bool m_isTranslatedTextError = false;
     bool m_isHelpActivated = false;
+    bool m_alertRefresh = false;
+    bool m_isAlertActivated = false;
     bool m_isCharging = false;
     bool m_isScanning = false;
     bool m_isGuideEnabled = false;

@@ -34,6 +34,7 @@ void MiniMasterForm::setIsTranslationActive(bool active)
     }
     setIsOCRControlsVisable(m_isOCRControlsVisable);
     setActionText();
+    setAlert();
 }
 
 void MiniMasterForm::setIsTtsActive(bool &active)
@@ -64,6 +65,7 @@ void MiniMasterForm::setReadAloudSwitch(bool &active, bool MiniMasterForm::*own,
     button->setChecked(value);
     active = value;
     setActionText();
+    setAlert();
 }
 
 void MiniMasterForm::on_pbShowTranslation_clicked(bool checked)

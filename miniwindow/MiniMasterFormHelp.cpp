@@ -1,15 +1,18 @@
-// The mini window's help layer as far as the window core drives it: the
-// tooltips shown as the window's own balloon, the alert balloon, and help
-// mode with its balloons while the cursor rests on the help button.
+// The mini window's help layer: the tooltips shown as the window's own
+// balloon, the alert with its beep, balloon and scan-tip popup, the help
+// button, the guide request, and help mode with its balloons while the
+// cursor rests on the help button.
 
 #include "miniwindow/MiniMasterForm.h"
 
 #include "app/QApp.h"
+#include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMousePushButton.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -128,16 +131,96 @@ void MiniMasterForm::hideBalloon(bool isInstant)
         balloon->hide();
 }
 
+bool MiniMasterForm::getIsScanError() const
+{
+    return m_currentData && m_currentData->get_ScanCorrection() != enumValidationResultStatus::OK;
+}
+
+// The alert lives on the attached form; before the first attach there is
+// nothing to show, and attaching evaluates it.
+void MiniMasterForm::setAlert()
+{
+    if (!m_uiRef)
+        return;
+    const bool raised = getIsScanError() || m_internetStatus.getStatus(nullptr);
+    setIsAlertActivated(raised);
+    if (!raised)
+        showHelpPicture();
+}
+
+void MiniMasterForm::setIsAlertActivated(bool active)
+{
+    if (m_alertRefresh || active != m_isAlertActivated) {
+        m_isAlertActivated = active;
+        m_alertRefresh = false;
+        if (active) {
+            QApplication::beep();
+            on_pbAlert_clicked(true);
+        } else {
+            m_uiRef->frameBalloon->hide();
+        }
+    }
+    if (m_isAlertActivated) {
+        if (m_internetStatus.getStatus(nullptr))
+            on_pbAlert_clicked(true);
+        m_uiRef->pbAlert->setStyleSheet(alertStyle("error.png"));
+    }
+    QApp::HandleStyleChange(m_uiRef->pbAlert);
+}
+
 void MiniMasterForm::on_pbAlert_clicked(bool)
 {
+    if (m_isAlertActivated) {
+        showAlertAdvice();
+        return;
+    }
     emit hidePopup();
+}
+
+// A missing online feature is told in the balloon, which stays; a poor
+// scan opens the scan-tip popup for the shown item beside the window.
+void MiniMasterForm::showAlertAdvice()
+{
+    QMutexLocker locker(&m_alertLock);
+    m_isGuideEnabled = !m_internetStatus.getStatus(nullptr);
+    setActionText();
+    if (!m_isAlertActivated)
+        return;
+    QString text;
+    if (m_internetStatus.getStatus(&text))
+        showBalloon(m_uiRef->pbAlert, text, kTooltipSize, Below, 0);
+    else if (m_currentData)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "showMessageForm",
+                                  Q_ARG(QSharedPointer<ProcessedImageData>, m_currentData), Q_ARG(WidgetSide, m_side));
 }
 
 void MiniMasterForm::showGuide()
 {
     QMutexLocker locker(&m_alertLock);
+    if (m_isAlertActivated && m_internetStatus.getStatus(nullptr))
+        setAlert();
     if (m_isGuideEnabled && m_currentData)
         emit showGuide(m_currentData);
+}
+
+void MiniMasterForm::setIsGuideEnabled(bool isEnabled)
+{
+    m_isGuideEnabled = isEnabled;
+    setActionText();
+}
+
+// Any open menu closes first, so a checked button leaves exactly its own
+// menu open.
+void MiniMasterForm::pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutDirection direction)
+{
+    emit hidePopup();
+    if (checked)
+        emit showPopup(m_uiRef->pbQuickStartModeShowPopUp, direction);
+}
+
+void MiniMasterForm::on_pbShowInfo_clicked()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "showPreferencesScanningTips");
 }
 
 void MiniMasterForm::showHelpPicture()
@@ -149,7 +232,7 @@ void MiniMasterForm::showHelpPicture()
 void MiniMasterForm::setIsHelpActivated(bool active)
 {
     m_isHelpActivated = active;
-    showHelpPicture();
+    setAlert();
 }
 
 void MiniMasterForm::showToolTips()

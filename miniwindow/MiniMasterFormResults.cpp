@@ -105,6 +105,7 @@ QSharedPointer<ProcessedImageData> MiniMasterForm::moveToResult(int idx)
     emit moveToNewResultAtIndex(idx, &item);
     if (!item) {
         m_currentData.reset();
+        setAlert();
         m_uiRef->lblTranslationText->clear();
     }
     return item;
@@ -175,9 +176,13 @@ void MiniMasterForm::setProcessedImageData(QSharedPointer<ProcessedImageData> pi
     m_deletePending = false;
 }
 
+// Every item re-arms the alert, so each poor scan beeps and shows its
+// advice even when the one before it raised the alert already.
 void MiniMasterForm::setCurrentData(QSharedPointer<ProcessedImageData> currentData)
 {
     m_currentData = currentData;
+    m_alertRefresh = true;
+    setAlert();
 }
 
 void MiniMasterForm::setOCRText(int idx)

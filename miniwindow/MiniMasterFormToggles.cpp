@@ -121,6 +121,7 @@ void MiniMasterForm::setScanningLanguage(EngineLanguageMeta language)
     setActionText();
     if (language.id != kNoSpeechLanguage) {
         ui.pbSayOutAloud->setEnabled(true);
+        setAlert();
         return;
     }
     ui.pbSayOutAloud->setEnabled(false);
@@ -131,6 +132,7 @@ void MiniMasterForm::setScanningLanguage(EngineLanguageMeta language)
         setIsTranslationActive(false);
     ui.pbShowTranslation->setProperty("urgent", true);
     repolish(ui.pbShowTranslation);
+    setAlert();
 }
 
 void MiniMasterForm::ocrLanguageChanged(EngineLanguageMeta language)
@@ -142,6 +144,7 @@ void MiniMasterForm::ocrLanguageChanged(EngineLanguageMeta language)
 void MiniMasterForm::OnFeatureAvailabilityChanged(Features availableFeature)
 {
     QMutexLocker locker(&m_alertLock);
+    setAlert();
     enableReadAloudIfAvailable(availableFeature);
 }
 

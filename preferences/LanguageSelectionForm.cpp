@@ -1,93 +1,169 @@
 #include "preferences/LanguageSelectionForm.h"
 
+#include "app/QApp.h"
+#include "settings/GlobalSettings.h"
+#include "ui_LanguageSelectionForm.h"
 #include "widgets/Repolish.h"
 #include "widgets/TrPair.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const kContext = "LanguageSelectionForm";
+// Room around the grid besides the layout margins and the header.
+constexpr int kWindowExtra = 30;
+
+QRect screenGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+int rowsPerColumn(int count, int columns)
+{
+    return static_cast<int>(std::ceil(static_cast<double>(count) / columns));
+}
+
+} // namespace
 
 LanguageSelectionForm::LanguageSelectionForm(QWidget *parent)
     : BorderlessWindow(parent)
-    , m_Pages(new QStackedWidget(this))
-    , m_EngineGrid(new QGridLayout(new QWidget(m_Pages)))
-    , m_TransGrid(new QGridLayout(new QWidget(m_Pages)))
+    , ui(std::make_unique<Ui_LanguageSelectionForm>())
 {
-    setObjectName(QStringLiteral("LanguageSelectionForm"));
-    setWindowModality(Qt::ApplicationModal);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_Pages);
-    for (QGridLayout *grid : {m_EngineGrid, m_TransGrid}) {
-        grid->setSpacing(0);
-        m_Pages->addWidget(grid->parentWidget());
-    }
+    ui->setupUi(this);
+    setHeader(ui->Header);
+    setButtons({ui->pbClose});
 }
 
-void LanguageSelectionForm::clearButtons(QList<QPushButton *> &buttons)
+LanguageSelectionForm::~LanguageSelectionForm() = default;
+
+int LanguageSelectionForm::onButtonClick(QWidget *button)
+{
+    return button == ui->pbClose ? 1 : 0;
+}
+
+// At least one column, also on a screen narrower than one button.
+int LanguageSelectionForm::columnCount()
+{
+    return qBound(1, screenGeometry().width() / DropDownMenuForm_ITEM_WIDTH, int(DropDownMenuForm_ROW_SIZE));
+}
+
+void LanguageSelectionForm::clearButtons(QList<QPushButton *> &buttons, QGridLayout *grid, const char *handler)
 {
     for (QPushButton *button : qAsConst(buttons)) {
-        button->disconnect();
-        if (QWidget *owner = button->parentWidget())
-            owner->layout()->removeWidget(button);
+        disconnect(button, SIGNAL(clicked(bool)), this, handler);
+        grid->removeWidget(button);
         button->deleteLater();
     }
     buttons.clear();
 }
 
-QPushButton *LanguageSelectionForm::addButton(QGridLayout *grid, int index)
+template<typename Language>
+QList<QPushButton *> LanguageSelectionForm::fillGrid(QList<Language> &languages, QGridLayout *grid,
+                                                     const char *handler)
 {
-    auto *button = new QPushButton(grid->parentWidget());
-    button->setFlat(true);
-    button->setCheckable(true);
-    button->setCursor(Qt::PointingHandCursor);
-    grid->addWidget(button, index / DropDownMenuForm_ROW_SIZE, index % DropDownMenuForm_ROW_SIZE);
-    return button;
+    std::sort(languages.begin(), languages.end(), PtrLengLessByLang{QApp::getCurrentLanguage()});
+    const int rows = rowsPerColumn(languages.size(), columnCount());
+    QList<QPushButton *> buttons;
+    int row = 0;
+    int column = 0;
+    for (const Language &language : qAsConst(languages)) {
+        if (row >= rows) {
+            ++column;
+            row = 0;
+        }
+        auto *button = new QPushButton(grid->parentWidget());
+        TrPair::CreateGlobal(kContext, button, language);
+        button->setFlat(true);
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        grid->addWidget(button, row, column);
+        connect(button, SIGNAL(clicked(bool)), this, handler);
+        buttons.append(button);
+        ++row;
+    }
+    return buttons;
 }
 
 void LanguageSelectionForm::LoadEngineLang(QList<EngineLanguageMeta> languages)
 {
-    clearButtons(m_engineButtons);
+    if (languages.isEmpty())
+        return;
+    const char *handler = SLOT(handleEngineButtonClick(bool));
+    clearButtons(m_engineButtons, ui->EngLanguageBtns, handler);
+    m_engineButtons = fillGrid(languages, ui->EngLanguageBtns, handler);
     m_engineButtonByCode.clear();
     m_engineLanguageByButton.clear();
-    for (const EngineLanguageMeta &language : qAsConst(languages)) {
-        QPushButton *button = addButton(m_EngineGrid, m_engineButtons.size());
+    for (int i = 0; i < languages.size(); ++i) {
+        QPushButton *button = m_engineButtons.at(i);
         button->setFixedSize(DropDownMenuForm_ITEM_WIDTH, DropDownMenuForm_ITEM_HEIGHT);
-        TrPair::CreateGlobal("LanguageSelectionForm", button, language);
-        m_engineButtons.append(button);
-        m_engineButtonByCode.insert(language.value, button);
-        m_engineLanguageByButton.insert(button, language);
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            if (isVisible())
-                emit engineLanguageSelectionChanged(m_engineLanguageByButton.value(button));
-        });
+        m_engineButtonByCode.insert(languages.at(i).value, button);
+        m_engineLanguageByButton.insert(button, languages.at(i));
+        TrPair::GlobalGet(button)->setLanguage(languages.at(i), false);
     }
 }
 
 void LanguageSelectionForm::LoadTransLang(QList<LanguageMeta> languages)
 {
-    clearButtons(m_transButtons);
+    if (languages.isEmpty())
+        return;
+    const char *handler = SLOT(handleTranslationButtonClick(bool));
+    clearButtons(m_transButtons, ui->TransLanguageBtns, handler);
+    m_transButtons = fillGrid(languages, ui->TransLanguageBtns, handler);
     m_transButtonById.clear();
     m_transLanguageByButton.clear();
-    for (const LanguageMeta &language : qAsConst(languages)) {
-        QPushButton *button = addButton(m_TransGrid, m_transButtons.size());
-        TrPair::CreateGlobal("LanguageSelectionForm", button, language);
-        m_transButtons.append(button);
-        m_transButtonById.insert(language.id, button);
-        m_transLanguageByButton.insert(button, language);
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            if (!isVisible())
-                return;
-            LanguageMeta language = m_transLanguageByButton.value(button);
-            emit translationLanguageSelectionChanged(language);
-        });
+    for (int i = 0; i < languages.size(); ++i) {
+        QPushButton *button = m_transButtons.at(i);
+        button->setFixedWidth(DropDownMenuForm_ITEM_WIDTH);
+        button->setMaximumHeight(DropDownMenuForm_ITEM_HEIGHT);
+        m_transButtonById.insert(languages.at(i).id, button);
+        m_transLanguageByButton.insert(button, languages.at(i));
+        TrPair::GlobalGet(button)->setLanguage(languages.at(i), false);
     }
 }
 
-void LanguageSelectionForm::mark(QPushButton *button, bool preferred)
+void LanguageSelectionForm::ShowEngine()
 {
-    button->setChecked(preferred);
-    button->setProperty("urgent", preferred);
+    showPage(0, m_engineButtons.size());
+}
+
+void LanguageSelectionForm::ShowTrans()
+{
+    showPage(1, m_transButtons.size());
+}
+
+void LanguageSelectionForm::showPage(int page, int buttonCount)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+    const int columns = columnCount();
+    const int rows = qMin(rowsPerColumn(buttonCount, columns),
+                          screenGeometry().height() / DropDownMenuForm_ITEM_HEIGHT);
+    WinResize(columns, rows);
+    show();
+}
+
+void LanguageSelectionForm::WinResize(int columns, int rows)
+{
+    const QMargins margins = ui->gridLayout->contentsMargins();
+    const int width = DropDownMenuForm_ITEM_WIDTH * columns + margins.left() + margins.right() + kWindowExtra;
+    const int height = DropDownMenuForm_ITEM_HEIGHT * rows + margins.top() + margins.bottom()
+        + ui->Header->height() + kWindowExtra;
+    const QRect screen = screenGeometry();
+    resize(width, height);
+    move((screen.left() + screen.right()) / 2 - width / 2, (screen.top() + screen.bottom()) / 2 - height / 2);
+}
+
+void LanguageSelectionForm::mark(QPushButton *button, bool current)
+{
+    button->setChecked(current);
+    button->setProperty("urgent", current);
     repolish(button);
 }
 
@@ -95,24 +171,35 @@ void LanguageSelectionForm::setPreferredLanguages(QList<EngineLanguageMeta> &lan
 {
     for (QPushButton *button : qAsConst(m_engineButtons))
         mark(button, false);
-    for (const EngineLanguageMeta &language : qAsConst(languages)) {
-        if (QPushButton *button = m_engineButtonByCode.value(language.value))
-            mark(button, true);
-    }
+    if (QPushButton *button = languages.isEmpty() ? nullptr : m_engineButtonByCode.value(languages.first().value))
+        mark(button, true);
 }
 
 void LanguageSelectionForm::setTranslateLanguages(QList<LanguageMeta> &languages)
 {
     for (QPushButton *button : qAsConst(m_transButtons))
         mark(button, false);
-    for (const LanguageMeta &language : qAsConst(languages)) {
-        if (QPushButton *button = m_transButtonById.value(language.id))
-            mark(button, true);
-    }
+    if (QPushButton *button = languages.isEmpty() ? nullptr : m_transButtonById.value(languages.first().id))
+        mark(button, true);
 }
 
-void LanguageSelectionForm::ShowEngine()
+void LanguageSelectionForm::handleEngineButtonClick(bool)
 {
-    m_Pages->setCurrentIndex(0);
-    show();
+    const EngineLanguageMeta language = m_engineLanguageByButton.value(qobject_cast<QPushButton *>(sender()));
+    if (!isVisible())
+        return;
+    emit engineLanguageSelectionChanged(language);
+    windowClose();
+}
+
+// Choosing a translation language also switches translation on.
+void LanguageSelectionForm::handleTranslationButtonClick(bool)
+{
+    LanguageMeta language = m_transLanguageByButton.value(qobject_cast<QPushButton *>(sender()));
+    if (!isVisible())
+        return;
+    emit translationLanguageSelectionChanged(language);
+    bool on = true;
+    QApp::getSettings()->setTranslationActivation(on);
+    windowClose();
 }

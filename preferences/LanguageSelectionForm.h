@@ -6,44 +6,64 @@
 #include <QList>
 #include <QMap>
 
+#include <memory>
+
 class QGridLayout;
 class QPushButton;
-class QStackedWidget;
+class Ui_LanguageSelectionForm;
 
-// The full language picker: every OCR language (page 0) and every
-// translation language (page 1) as a flat, checkable button; the preferred
-// ones are checked and marked (property "urgent").
+// The full language picker: every OCR language (page 0) or every
+// translation language (page 1) as a grid of flat, checkable buttons,
+// filled column by column in name order; the current language is checked
+// and marked (property "urgent"). A click while the picker is shown asks
+// the settings for that language and closes the picker; the mark follows
+// only the settings' answer.
+//
+// GUI thread only.
 class LanguageSelectionForm : public BorderlessWindow
 {
     Q_OBJECT
 public:
+    // Most columns of a grid, and the size of one button.
     static constexpr int DropDownMenuForm_ROW_SIZE = 8;
     static constexpr int DropDownMenuForm_ITEM_WIDTH = 130;
     static constexpr int DropDownMenuForm_ITEM_HEIGHT = 20;
 
     explicit LanguageSelectionForm(QWidget *parent = nullptr);
+    ~LanguageSelectionForm() override;
+
+    // 1 for the close button, 0 for anything else.
+    int onButtonClick(QWidget *button) override;
 
 signals:
-    // A button was clicked while the picker is shown.
     void engineLanguageSelectionChanged(EngineLanguageMeta lang);
     void translationLanguageSelectionChanged(LanguageMeta &lang);
 
 public slots:
-    // Replace the buttons of a page: the previous ones are disconnected,
-    // taken out of the grid and deleted later (their retranslation entries
-    // stay); one new button per language, registered for retranslation in
-    // the context "LanguageSelectionForm".
+    // Replace the buttons of a grid, ordered by the names in the interface
+    // language the application reports now; an empty list keeps the grid.
     void LoadEngineLang(QList<EngineLanguageMeta> languages);
     void LoadTransLang(QList<LanguageMeta> languages);
+    // Show page 0 or 1, the window sized to its grid (scrolling when the
+    // grid is taller than the screen) and centred on the screen.
+    void ShowEngine();
+    void ShowTrans();
+    // Mark entry 0, the current language; every other mark goes.
     void setPreferredLanguages(QList<EngineLanguageMeta> &languages);
     void setTranslateLanguages(QList<LanguageMeta> &languages);
-    // Shows page 0.
-    void ShowEngine();
+    void handleEngineButtonClick(bool isChecked);
+    void handleTranslationButtonClick(bool isChecked);
 
 private:
-    QPushButton *addButton(QGridLayout *grid, int index);
-    static void clearButtons(QList<QPushButton *> &buttons);
-    static void mark(QPushButton *button, bool preferred);
+    // Takes the buttons out of the grid and deletes them later.
+    void clearButtons(QList<QPushButton *> &buttons, QGridLayout *grid, const char *handler);
+    // Adds one button per language, column by column; returns them in order.
+    template<typename Language>
+    QList<QPushButton *> fillGrid(QList<Language> &languages, QGridLayout *grid, const char *handler);
+    void showPage(int page, int buttonCount);
+    void WinResize(int columns, int rows);
+    static int columnCount();
+    static void mark(QPushButton *button, bool current);
 
     QList<QPushButton *> m_engineButtons;
     QList<QPushButton *> m_transButtons;
@@ -51,7 +71,5 @@ private:
     QMap<QPushButton *, EngineLanguageMeta> m_engineLanguageByButton;
     QMap<QString, QPushButton *> m_transButtonById;
     QMap<QPushButton *, LanguageMeta> m_transLanguageByButton;
-    QStackedWidget *m_Pages;
-    QGridLayout *m_EngineGrid;
-    QGridLayout *m_TransGrid;
+    std::unique_ptr<Ui_LanguageSelectionForm> ui;
 };

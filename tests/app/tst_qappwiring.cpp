@@ -465,8 +465,8 @@ void TestQAppWiring::supportRequestComesBack()
     QString shown;
     QTimer::singleShot(0, form, [&] {
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("pbOk")), Qt::LeftButton);
-        QTest::qWaitFor([form] { return form->isEnabled(); }, 60000);
-        shown = alert->text();
+        const bool answered = QTest::qWaitFor([form] { return form->isEnabled(); }, 60000);
+        shown = answered ? alert->text() : QStringLiteral("no answer");
         form->hide();
     });
     form->showModal();

@@ -48,6 +48,7 @@ struct ArtworkSet {
 // its own source file, and one line in main.cpp.
 ArtworkSet balloonArtwork();
 ArtworkSet guideArtwork();
+ArtworkSet menuArtwork();
 ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet splashArtwork();

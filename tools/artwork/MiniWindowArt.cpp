@@ -11,6 +11,7 @@
 #include "Palette.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -463,6 +464,24 @@ void paintBarcodeIcon(QPainter &p, const QSize &)
     }
 }
 
+// The same drawing in one colour: the strip's white icons become the
+// drop-down menu's dark ones.
+Paint tinted(Paint paint, QColor color)
+{
+    return [paint, color](QPainter &p, const QSize &s) {
+        QImage layer(s, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHints(p.renderHints());
+            paint(lp, s);
+            lp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            lp.fillRect(QRect(QPoint(0, 0), s), color);
+        }
+        p.drawImage(0, 0, layer);
+    };
+}
+
 } // namespace
 
 ArtworkSet miniWindowArtwork()
@@ -563,6 +582,12 @@ ArtworkSet miniWindowArtwork()
         icon(QStringLiteral("Numbers_Small_White.png"), QSize(16, 16), paintNumbersIcon),
         icon(QStringLiteral("Tables_Small_White.png"), QSize(16, 16), paintTablesIcon),
         icon(QStringLiteral("Barcode_Small_White.png"), QSize(16, 16), paintBarcodeIcon),
+        // The drop-down menu's scan-type list.
+        icon(QStringLiteral("Text.png"), QSize(16, 16), tinted(paintTextIcon, slate)),
+        icon(QStringLiteral("Image.png"), QSize(16, 16), tinted(paintImageIcon, slate)),
+        icon(QStringLiteral("Numbers.png"), QSize(16, 16), tinted(paintNumbersIcon, slate)),
+        icon(QStringLiteral("Tables.png"), QSize(16, 16), tinted(paintTablesIcon, slate)),
+        icon(QStringLiteral("Barcode.png"), QSize(16, 16), tinted(paintBarcodeIcon, slate)),
     };
     return set;
 }

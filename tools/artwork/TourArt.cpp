@@ -1,6 +1,7 @@
 // The quick-start tour's pictures: navigation, the connect page's
 // connection choices and animations, the practice pages' icons and frames,
-// and the settings page's hand buttons, drop-down arrow and check box.
+// and the settings page's hand buttons and drop-down arrow (its check box
+// is the drop-down menu's).
 
 #include "Artwork.h"
 #include "Motifs.h"
@@ -336,21 +337,6 @@ void paintHand(QPainter &painter, const QSize &size, const QColor &colour, bool 
     painter.restore();
 }
 
-void paintCheckBox(QPainter &painter, const QSize &size, bool checked)
-{
-    const QRectF box = inner(size, 1);
-    if (checked) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::teal());
-        painter.drawRoundedRect(box, 3, 3);
-        paintCheck(painter, box, Palette::white(), 2);
-        return;
-    }
-    painter.setPen(QPen(Palette::grey(), 1.2));
-    painter.setBrush(Palette::white());
-    painter.drawRoundedRect(box, 3, 3);
-}
-
 Picture tourPicture(const QString &name, const QSize &size, std::function<void(QPainter &, const QSize &)> paint)
 {
     return Picture{kTourPrefix, kTourFolder + name, size, std::move(paint)};
@@ -405,11 +391,7 @@ QList<Picture> settingsPictures()
                                     [left](QPainter &p, const QSize &s) { paintHand(p, s, Palette::white(), left); });
     }
     pictures << settingsPicture(QStringLiteral("settingst-arrow-dropdown.png"), QSize(10, 6),
-                                [](QPainter &p, const QSize &s) { paintChevronDown(p, s, Palette::slate()); })
-             << settingsPicture(QStringLiteral("settings-start-checkbox.png"), QSize(16, 16),
-                                [](QPainter &p, const QSize &s) { paintCheckBox(p, s, false); })
-             << settingsPicture(QStringLiteral("settingst-quick-start-checkbox-V.png"), QSize(16, 16),
-                                [](QPainter &p, const QSize &s) { paintCheckBox(p, s, true); });
+                                [](QPainter &p, const QSize &s) { paintChevronDown(p, s, Palette::slate()); });
     return pictures;
 }
 

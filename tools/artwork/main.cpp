@@ -126,6 +126,7 @@ int main(int argc, char *argv[])
     ArtworkSet set;
     set += balloonArtwork();
     set += guideArtwork();
+    set += menuArtwork();
     set += miniWindowArtwork();
     set += popupArtwork();
     set += splashArtwork();

@@ -1,0 +1,471 @@
+#include "support/DefaultSettings.h"
+#include "support/SignalRecorder.h"
+
+#include "app/QApp.h"
+#include "miniwindow/DropDownMenuForm.h"
+#include "resources/QuoviResources.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/QMouseFrame.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kMainRows = {QStringLiteral("pbOpenScanType"),    QStringLiteral("pbOpenInputLanguage"),
+                               QStringLiteral("pbOpenTranslateLang"), QStringLiteral("pbReadAloudToggle"),
+                               QStringLiteral("pbOpenSettings"),    QStringLiteral("pbCloseApp")};
+
+QString fullName(const LanguageMeta &language)
+{
+    return language.getTr(QApp::getCurrentLanguage()).name;
+}
+
+QString fullName(const EngineLanguageMeta &language)
+{
+    return language.getTr(QApp::getCurrentLanguage()).name;
+}
+
+} // namespace
+
+class TestDropDownMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clicks_data();
+    void clicks();
+    void hover_data();
+    void hover();
+    void hiddenListIsNeverHit();
+    void samePositionChangesNothing();
+    void hiddenMenuForgetsHoveredItem();
+    void placement_data();
+    void placement();
+    void languageRows();
+    void scanTypeFromSettings_data();
+    void scanTypeFromSettings();
+    void readAloudLabelAndBox();
+    void wirelessFollowsSettings();
+    void quitEndsTheLoop();
+    void cleanupTestCase();
+
+private:
+    template<typename T = QWidget>
+    T *child(const QString &name) const
+    {
+        return m_menu->findChild<T *>(name);
+    }
+    QPoint globalPoint(const QString &widget, int dx, int dy, bool fromRight) const;
+    void hoverOver(const QString &widget);
+    QStringList highlightedRows() const;
+    void openMenu(Qt::LayoutDirection direction = Qt::LeftToRight);
+
+    std::unique_ptr<DefaultSettings> m_defaults;
+    GlobalSettings *m_settings = nullptr;
+    std::unique_ptr<QWidget> m_anchorWindow;
+    QWidget *m_anchor = nullptr;
+    std::unique_ptr<DropDownMenuForm> m_menu;
+};
+
+void TestDropDownMenu::initTestCase()
+{
+    initQuoviResources();
+    m_defaults = std::make_unique<DefaultSettings>();
+    QVERIFY(m_defaults->load());
+    m_settings = m_defaults->get();
+    QVERIFY(m_settings->getEngineLanguages().size() >= 4);
+    QVERIFY(m_settings->getTranslationLanguages().size() >= 4);
+}
+
+void TestDropDownMenu::cleanupTestCase()
+{
+    m_defaults.reset();
+}
+
+void TestDropDownMenu::init()
+{
+    m_anchorWindow = std::make_unique<QWidget>();
+    m_anchorWindow->setGeometry(100, 100, 300, 120);
+    m_anchor = new QWidget(m_anchorWindow.get());
+    m_anchor->setGeometry(10, 10, 40, 20);
+    m_anchorWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_anchorWindow.get()));
+    m_menu = std::make_unique<DropDownMenuForm>();
+}
+
+void TestDropDownMenu::cleanup()
+{
+    m_menu.reset();
+    m_anchorWindow.reset();
+}
+
+void TestDropDownMenu::openMenu(Qt::LayoutDirection direction)
+{
+    m_menu->showInit(m_anchor, direction);
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+}
+
+QPoint TestDropDownMenu::globalPoint(const QString &widget, int dx, int dy, bool fromRight) const
+{
+    const QWidget *target = child(widget);
+    return target->mapToGlobal(QPoint(fromRight ? target->width() + dx : dx, dy));
+}
+
+void TestDropDownMenu::hoverOver(const QString &widget)
+{
+    const QWidget *target = child(widget);
+    m_menu->checkCursor(target->mapToGlobal(target->rect().center()));
+}
+
+QStringList TestDropDownMenu::highlightedRows() const
+{
+    QStringList rows;
+    for (const QString &name : kMainRows) {
+        if (child(name)->property("urgent").toBool())
+            rows << name;
+    }
+    return rows;
+}
+
+// Each control with the signals it gives; the opener is hovered first so
+// that a side list is on screen.
+void TestDropDownMenu::clicks_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<bool>("staysOpen");
+
+    const QString input = QStringLiteral("pbOpenInputLanguage");
+    const QString trans = QStringLiteral("pbOpenTranslateLang");
+    QTest::newRow("first OCR language") << input << "pbFirstInputLangSelect"
+                                        << QStringList{"onHide()", "selectedLanguageChanged(1)"} << false;
+    QTest::newRow("second OCR language") << input << "pbSecondInputLangSelect"
+                                         << QStringList{"onHide()", "selectedLanguageChanged(2)"} << false;
+    QTest::newRow("third OCR language") << input << "pbThirdInputLangSelect"
+                                        << QStringList{"onHide()", "selectedLanguageChanged(3)"} << false;
+    QTest::newRow("top translation language") << trans << "pbFirstTransLangSelect"
+                                              << QStringList{"onHide()", "selectedTransLanguageChanged(3)"} << false;
+    QTest::newRow("middle translation language") << trans << "pbSecondTransLangSelect"
+                                                 << QStringList{"onHide()", "selectedTransLanguageChanged(2)"} << false;
+    QTest::newRow("bottom translation language") << trans << "pbThirdTransLangSelect"
+                                                 << QStringList{"onHide()", "selectedTransLanguageChanged(1)"} << false;
+    QTest::newRow("current OCR language") << input << "pbCurrInputLangSelect" << QStringList() << false;
+    QTest::newRow("current translation language") << trans << "pbCurrTransLangSelect" << QStringList() << false;
+    QTest::newRow("all OCR languages") << input << "pbShowAllInputLangSelect" << QStringList{"onHide()"} << false;
+    QTest::newRow("all translation languages") << trans << "pbShowAllTransLangSelect" << QStringList{"onHide()"}
+                                               << false;
+    QTest::newRow("Numbers") << "pbOpenScanType" << "pbScanType_Numbersp"
+                             << QStringList{"scanTypeChanged(Numbers)", "onHide()"} << false;
+    QTest::newRow("Barcode") << "pbOpenScanType" << "pbScanType_Barcodep"
+                             << QStringList{"scanTypeChanged(5)", "onHide()"} << false;
+    QTest::newRow("settings") << "" << "pbPreferences" << QStringList{"onHide()", "showPreferences()"} << false;
+    QTest::newRow("read aloud") << "" << "cbxReadAloud" << QStringList{"readAloudButtonPressed(true)"} << true;
+    QTest::newRow("translate box") << "" << "cbxTranslate" << QStringList{"OnTranslationActivationChange(true)"}
+                                   << true;
+    QTest::newRow("translate row") << "" << "pbOpenTranslateLang"
+                                   << QStringList{"OnTranslationActivationChange(true)"} << true;
+    QTest::newRow("scan-type opener") << "" << "pbOpenScanType" << QStringList() << true;
+    QTest::newRow("read-aloud row") << "" << "pbReadAloudToggle" << QStringList() << true;
+}
+
+void TestDropDownMenu::clicks()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, control);
+    QFETCH(QStringList, emitted);
+    QFETCH(bool, staysOpen);
+    bool off = false;
+    m_settings->setTranslationActivation(off);
+    openMenu();
+    if (!opener.isEmpty())
+        hoverOver(opener);
+    QWidget *target = child(control);
+    QVERIFY(target->isVisible());
+    SignalRecorder recorder;
+    recorder.watchAll(m_menu.get());
+    QStringList scanTypes;
+    connect(m_menu.get(), &DropDownMenuForm::scanTypeChanged, [&scanTypes](ScanType type) {
+        scanTypes << (type == SCAN_NUMBERS ? QStringLiteral("Numbers") : QString::number(type));
+    });
+
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(4, target->height() / 2));
+    // The translate row hands its click on through the event queue.
+    QCoreApplication::processEvents();
+
+    // The window's own show and hide announcements are not the menu's.
+    QStringList lines;
+    for (const QString &line : recorder.lines()) {
+        if (line.startsWith(QLatin1String("window")))
+            continue;
+        const bool scanType = line.startsWith(QLatin1String("scanTypeChanged"));
+        lines << (scanType ? QStringLiteral("scanTypeChanged(%1)").arg(scanTypes.takeFirst()) : line);
+    }
+    QCOMPARE(lines.join(QLatin1Char(';')), emitted.join(QLatin1Char(';')));
+    QCOMPARE(m_menu->isVisible(), staysOpen);
+}
+
+void TestDropDownMenu::hover_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<QStringList>("highlighted");
+    QTest::addColumn<int>("page"); // -1: no side list shown
+
+    QTest::newRow("scan-type row") << "" << "pbOpenScanType" << 20 << 15 << false << QStringList{"pbOpenScanType"}
+                                   << 0;
+    QTest::newRow("top five lines of the language row")
+        << "" << "pbOpenInputLanguage" << 20 << 4 << false << QStringList{"pbOpenScanType"} << 0;
+    QTest::newRow("sixth line of the language row")
+        << "" << "pbOpenInputLanguage" << 20 << 5 << false << QStringList{"pbOpenInputLanguage"} << 1;
+    QTest::newRow("8 px left of the main column")
+        << "" << "pbOpenTranslateLang" << -8 << 15 << false << QStringList{"pbOpenTranslateLang"} << 2;
+    QTest::newRow("11 px left of the main column") << "" << "pbOpenTranslateLang" << -11 << 15 << false
+                                                   << QStringList() << -1;
+    QTest::newRow("8 px right of the open list") << "pbOpenInputLanguage" << "frameInputLanguage" << 8 << 40 << true
+                                                 << QStringList{"pbOpenInputLanguage"} << 1;
+    QTest::newRow("into the scan-type list") << "pbOpenScanType" << "frameScanTypeMenu" << 30 << 100 << false
+                                             << QStringList{"pbOpenScanType"} << 0;
+    QTest::newRow("onto Settings") << "pbOpenScanType" << "pbOpenSettings" << 30 << 15 << false
+                                   << QStringList{"pbOpenSettings"} << -1;
+    QTest::newRow("off the menu") << "pbOpenInputLanguage" << "pbOpenScanType" << 20 << -60 << false << QStringList()
+                                  << 1;
+    QTest::newRow("below the last row") << "" << "pbCloseApp" << 30 << 36 << false << QStringList() << -1;
+}
+
+void TestDropDownMenu::hover()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, widget);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(bool, fromRight);
+    QFETCH(QStringList, highlighted);
+    QFETCH(int, page);
+    openMenu();
+    if (!before.isEmpty())
+        hoverOver(before);
+
+    m_menu->checkCursor(globalPoint(widget, dx, dy, fromRight));
+
+    QCOMPARE(highlightedRows(), highlighted);
+    auto *stack = child<QStackedWidget>(QStringLiteral("swSideMenus"));
+    QCOMPARE(stack->isVisible(), page >= 0);
+    if (page >= 0)
+        QCOMPARE(stack->currentIndex(), page);
+}
+
+void TestDropDownMenu::hiddenListIsNeverHit()
+{
+    openMenu();
+    hoverOver(QStringLiteral("pbOpenScanType"));
+    const QPoint inList = globalPoint(QStringLiteral("frameScanTypeMenu"), 30, 100, false);
+    hoverOver(QStringLiteral("pbOpenSettings"));
+    auto *stack = child<QStackedWidget>(QStringLiteral("swSideMenus"));
+    QVERIFY(!stack->isVisible());
+    m_menu->checkCursor(inList);
+    QCOMPARE(highlightedRows(), QStringList());
+    QVERIFY(!stack->isVisible());
+}
+
+void TestDropDownMenu::samePositionChangesNothing()
+{
+    openMenu();
+    const QPoint position = globalPoint(QStringLiteral("pbOpenScanType"), 20, 15, false);
+    m_menu->checkCursor(position);
+    auto *stack = child<QStackedWidget>(QStringLiteral("swSideMenus"));
+    stack->hide();
+    m_menu->checkCursor(position);
+    QVERIFY(!stack->isVisible());
+    m_menu->checkCursor(position + QPoint(1, 0));
+    QVERIFY(!stack->isVisible()); // the same row as before: nothing to open
+    m_menu->checkCursor(globalPoint(QStringLiteral("pbOpenSettings"), 20, 15, false));
+    m_menu->checkCursor(position);
+    QVERIFY(stack->isVisible());
+}
+
+// The hovered row is forgotten while hidden, so the next opening opens the
+// row's list again at once.
+void TestDropDownMenu::hiddenMenuForgetsHoveredItem()
+{
+    openMenu();
+    hoverOver(QStringLiteral("pbOpenScanType"));
+    m_menu->hideOption();
+    m_menu->checkCursor(QPoint(0, 0));
+    openMenu();
+    auto *stack = child<QStackedWidget>(QStringLiteral("swSideMenus"));
+    QVERIFY(!stack->isVisible());
+    m_menu->checkCursor(globalPoint(QStringLiteral("pbOpenScanType"), 22, 15, false));
+    QVERIFY(stack->isVisible());
+}
+
+void TestDropDownMenu::placement_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("windowY");
+    QTest::addColumn<int>("columnWidth");
+    QTest::addColumn<int>("raisedBy");
+
+    // The anchor sits at (10, 10) in its window, 40 x 20: its bottom edge is
+    // at window y + 30, and the menu's top 21 px above that.
+    QTest::newRow("left to right") << false << 100 << 211 << 0;
+    QTest::newRow("right to left") << true << 100 << 224 << 0;
+    QTest::newRow("near the bottom") << false << 500 << 211 << -1;
+    QTest::newRow("near the bottom, right to left") << true << 520 << 224 << -1;
+}
+
+void TestDropDownMenu::placement()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, windowY);
+    QFETCH(int, columnWidth);
+    QFETCH(int, raisedBy);
+    m_anchorWindow->move(100, windowY);
+    QTRY_COMPARE(m_anchorWindow->pos(), QPoint(100, windowY));
+    const QPoint corner = m_anchor->mapToGlobal(rightToLeft ? QPoint(40, 20) : QPoint(0, 20));
+
+    openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    QCOMPARE(child(QStringLiteral("frameQuickStart"))->width(), columnWidth);
+    const int expectedX = rightToLeft ? corner.x() - 5 - m_menu->width() : corner.x() - 5;
+    const int limit = QGuiApplication::primaryScreen()->availableGeometry().height();
+    const int unraisedY = corner.y() - 21;
+    const int excess = qMax(0, unraisedY + 211 - limit);
+    if (raisedBy < 0)
+        QVERIFY(excess > 0);
+    else
+        QCOMPARE(excess, 0);
+    QTRY_COMPARE(m_menu->pos(), QPoint(expectedX, unraisedY - excess));
+    QTRY_COMPARE(m_anchorWindow->pos(), QPoint(100, windowY - excess));
+}
+
+void TestDropDownMenu::languageRows()
+{
+    const QList<EngineLanguageMeta> engine = m_settings->getEngineLanguages().mid(0, 4);
+    const QList<LanguageMeta> translation = m_settings->getTranslationLanguages().mid(0, 4);
+    QList<EngineLanguageMeta> engineList = engine;
+    QList<LanguageMeta> translationList = translation;
+    m_menu->setPreferredLanguages(engineList);
+    m_menu->setTranslateLanguages(translationList);
+    m_menu->setInputLangOnMenu(engine.at(2));
+    m_menu->setTransLangOnMenu(translation.at(1));
+
+    const QStringList engineRows = {"pbCurrInputLangSelect", "pbFirstInputLangSelect", "pbSecondInputLangSelect",
+                                    "pbThirdInputLangSelect"};
+    // The translation rows show the most recent language first.
+    const QStringList translationRows = {"pbCurrTransLangSelect", "pbThirdTransLangSelect",
+                                         "pbSecondTransLangSelect", "pbFirstTransLangSelect"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(child<QPushButton>(engineRows.at(i))->text(), fullName(engine.at(i)));
+        QCOMPARE(child<QPushButton>(translationRows.at(i))->text(), fullName(translation.at(i)));
+    }
+    QCOMPARE(child<QLabel>(QStringLiteral("lblInputLang"))->text(), fullName(engine.at(2)));
+    QCOMPARE(child<QLabel>(QStringLiteral("lblTransLang"))->text(), fullName(translation.at(1)));
+
+    // A shorter list leaves the rows without an entry empty.
+    engineList = engine.mid(0, 2);
+    m_menu->setPreferredLanguages(engineList);
+    QCOMPARE(child<QPushButton>(QStringLiteral("pbFirstInputLangSelect"))->text(), fullName(engine.at(1)));
+    QCOMPARE(child<QPushButton>(QStringLiteral("pbSecondInputLangSelect"))->text(), QString());
+}
+
+void TestDropDownMenu::scanTypeFromSettings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("text") << 0 << "pbScanType_Text" << "Text";
+    QTest::newRow("image") << 2 << "pbScanType_Image" << "Image";
+    QTest::newRow("numbers") << 3 << "pbScanType_Numbers" << "Numbers";
+    QTest::newRow("table") << 4 << "pbScanType_Table" << "Table";
+    QTest::newRow("barcode") << 5 << "pbScanType_Barcode" << "Barcode";
+    QTest::newRow("single word is ignored") << 1 << "pbScanType_Image" << "Image";
+    QTest::newRow("click is ignored") << 6 << "pbScanType_Image" << "Image";
+    QTest::newRow("page break is ignored") << 7 << "pbScanType_Image" << "Image";
+}
+
+void TestDropDownMenu::scanTypeFromSettings()
+{
+    QFETCH(int, type);
+    QFETCH(QString, row);
+    QFETCH(QString, label);
+    QSignalSpy chosen(m_menu.get(), &DropDownMenuForm::scanTypeChanged);
+    m_menu->setScanType(SCAN_IMAGE);
+    m_menu->setScanType(static_cast<ScanType>(type));
+    QCOMPARE(chosen.count(), 0);
+    QStringList marked;
+    for (QMouseFrame *frame : m_menu->findChildren<QMouseFrame *>(QRegularExpression(QStringLiteral("^pbScanType_")))) {
+        if (frame->property("urgent").toBool())
+            marked << frame->objectName();
+        const auto *button = frame->findChild<QPushButton *>();
+        QCOMPARE(button->isChecked(), frame->property("urgent").toBool());
+    }
+    QCOMPARE(marked, QStringList{row});
+    QCOMPARE(child<QLabel>(QStringLiteral("lblScanType"))->text(), label);
+}
+
+// The label shows the switch that changed last; the box shows whether either
+// read-aloud switch is on.
+void TestDropDownMenu::readAloudLabelAndBox()
+{
+    auto *box = child<QCheckBox>(QStringLiteral("cbxReadAloud"));
+    auto *label = child<QLabel>(QStringLiteral("lblReadAloud"));
+    bool on = true;
+    bool off = false;
+    m_settings->setTtsEngineEnabled(on);
+    m_settings->setTtsTranslationEnabled(off);
+    bool flag = false;
+    m_menu->handleTtsTranslationChanged(flag);
+    QCOMPARE(label->text(), QStringLiteral("Off"));
+    QVERIFY(box->isChecked());
+    m_settings->setTtsEngineEnabled(off);
+    m_menu->handleTtsTranslationChanged(flag);
+    QVERIFY(!box->isChecked());
+    flag = true;
+    m_menu->handleTtsEngineChanged(flag);
+    QCOMPARE(label->text(), QStringLiteral("On"));
+    QVERIFY(!box->isChecked());
+
+    m_menu->on_readAloudFromMiniFormPressed(true);
+    QVERIFY(box->isChecked());
+    QCOMPARE(label->text(), QStringLiteral("On"));
+}
+
+void TestDropDownMenu::wirelessFollowsSettings()
+{
+    m_menu->HandleWirelessState(true);
+    QVERIFY(child<QCheckBox>(QStringLiteral("cbxWireless"))->isChecked());
+    QCOMPARE(child<QLabel>(QStringLiteral("lblWireless"))->text(), QStringLiteral("Enabled"));
+    m_menu->HandleWirelessState(false);
+    QCOMPARE(child<QLabel>(QStringLiteral("lblWireless"))->text(), QStringLiteral("Disabled"));
+    openMenu();
+    QVERIFY(!child(QStringLiteral("pbWirelessToggle"))->isVisible());
+}
+
+void TestDropDownMenu::quitEndsTheLoop()
+{
+    openMenu();
+    QWidget *quit = child(QStringLiteral("pbQuit"));
+    QTimer::singleShot(0, quit, [quit] { QTest::mouseClick(quit, Qt::LeftButton); });
+    QTimer stuck;
+    connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    stuck.start(60000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestDropDownMenu)
+#include "tst_dropdownmenu.moc"

@@ -1,34 +1,78 @@
 #include "onboarding/TourForm.h"
 
+#include "ui_TourForm.h"
+
 #include "app/QApp.h"
+#include "engine/DataReq.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
+#include "onboarding/GuideKeys.h"
+#include "platform/BluetoothSettings.h"
+#include "platform/LinkOpener.h"
+#include "services/ScanEventParameters.h"
+#include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QMovie>
 #include <QRegularExpression>
-#include <QSignalBlocker>
-#include <QStackedWidget>
+#include <QSlider>
+#include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-const QString kDemoTargetId = QStringLiteral("APP_ENGINE_LNG_FRENCH");
+Q_LOGGING_CATEGORY(lcTour, "quovi.onboarding.tour")
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+const char *const kPageForms[] = {
+    "tour_first_page",   "tour_second_page", "tour_third_page", "tour_fourth_page",
+    "tour_fifth_page",   "tour_sixth_page",  "tour_seventh_page", "tour_eighth_page",
+    "tour_ninth_page",   "tour_tenth_page",  "tour_eleventh_page",
+};
+
+const QString kFrenchKey = QStringLiteral("APP_ENGINE_LNG_FRENCH");
+const QString kTroubleshootPath = QStringLiteral("/support/QuoviGlide7");
+const QString kLoadingAnimation = QStringLiteral(":/Images/tour/Images/tour/loading-animation.gif");
+const QString kPairingAnimation =
+    QStringLiteral(":/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/Animation-pairing-blue.gif");
+
+// The stack's height below its top edge: 351 pixels over the navigation bar's
+// top, 401 covering the bar.
+constexpr int kShortStackHeight = 351;
+constexpr int kTallStackHeight = 401;
+
+LanguageMeta builtInFrench()
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
+    const QMap<QString, QString> speechIds{{LanguageMeta::EXT_TTS_ID, QStringLiteral("fr")},
+                                           {LanguageMeta::GOOGLE_TTS_ID, QStringLiteral("fr")}};
+    const QString french = QStringLiteral("French");
+    return LanguageMeta(QStringLiteral("fr"), french, french, french, speechIds);
+}
+
+void setAllVisible(const QList<QWidget *> &widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
+}
+
+// A scanned image scaled into the label.
+void showScaled(QLabel *label, const QImage *image, Qt::AspectRatioMode mode)
+{
+    label->setPixmap(
+        QPixmap::fromImage(image->scaled(label->size(), mode, Qt::SmoothTransformation)));
 }
 
 } // namespace
@@ -36,221 +80,403 @@ QPushButton *makeButton(const QString &name, const QString &text, QWidget *paren
 TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
     : QCloseableWidget(parent)
     , m_Engine(engine)
-    , m_Pages(new QStackedWidget(this))
-    , m_Back(makeButton(QStringLiteral("pbTourBack"), tr("Back"), this))
-    , m_Next(makeButton(QStringLiteral("pbTourNext"), tr("Next"), this))
-    , m_ConnectionState(new QLabel(this))
-    , m_ScannedText(new QLabel(tr("The scanned text will appear here."), this))
-    , m_SourceLanguage(new QLabel(this))
-    , m_TargetLanguage(new QLabel(this))
-    , m_Translation(new QLabel(this))
-    , m_EngineLanguages(new QComboBox(this))
-    , m_InterfaceLanguages(new QComboBox(this))
-    , m_LeftHand(makeButton(QStringLiteral("pbLeftHanded"), tr("Left handed"), this))
-    , m_RightHand(makeButton(QStringLiteral("pbRightHanded"), tr("Right handed"), this))
-    , m_SendStats(new QCheckBox(tr("Send anonymous usage statistics"), this))
+    , m_ConnectionState(this)
+    , m_DemoTarget()
+    , m_LoadingAnimation(new QMovie(this))
+    , m_PairingAnimation(new QMovie(this))
+    , m_Ui(std::make_unique<Ui::TourForm>())
+    , m_Player(new QMediaPlayer(this, QMediaPlayer::VideoSurface))
 {
-    setObjectName(QStringLiteral("TourForm"));
-    setWindowTitle(tr("QUICK START"));
-    m_Pages->setObjectName(QStringLiteral("tourStackedWidget"));
-    buildPages();
+    m_Ui->setupUi(this);
+    m_FormReady = true;
+    prepareWidgets();
 
-    auto *buttons = new QHBoxLayout;
-    QPushButton *close = makeButton(QStringLiteral("pbTourClose"), tr("Close"), this);
-    for (QPushButton *button : {m_Back, m_Next, close})
-        buttons->addWidget(button);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_Pages);
-    layout->addLayout(buttons);
-    connect(m_Back, &QPushButton::clicked, this, [this] { showPage(std::max(0, currentPage() - 1)); });
-    connect(m_Next, &QPushButton::clicked, this, &TourForm::next);
-    connect(close, &QPushButton::clicked, this, &TourForm::closeButton);
-    showPage(kConnectPage);
-}
+    setWindowFlags(Qt::FramelessWindowHint);
+    setLayoutStyle(nullptr);
+    m_Ui->pbTourHeader->installEventFilter(this);
 
-void TourForm::buildPages()
-{
-    QList<QWidget *> pages;
-    for (int page = 0; page <= kLastPage; ++page) {
-        pages.append(new QWidget(m_Pages));
-        new QVBoxLayout(pages.last());
-        m_Pages->addWidget(pages.last());
+    buildVideoView();
+    m_TutorialVideoPath = getVideoFile(QStringLiteral("Quovi 7 tutorial.mov"));
+    m_BarcodeVideoPath = getVideoFile(QStringLiteral("barcode.mov"));
+    openFile(m_TutorialVideoPath);
+
+    setPage(kConnectPage);
+
+    for (QComboBox *combo : {m_Ui->cmbInterfaceLanguage, m_Ui->cmbScanningLanguage}) {
+        combo->setEditable(true);
+        combo->lineEdit()->setReadOnly(true);
+        combo->lineEdit()->setAlignment(Qt::AlignLeft);
     }
-    QPushButton *continueButton = makeButton(QStringLiteral("pbContinue"), tr("Continue"), this);
-    connect(continueButton, &QPushButton::clicked, this, [this] {
-        if (!m_ConnectOnly) {
-            showPage(1);
-            return;
-        }
-        m_ConnectOnly = false;
-        QCloseableWidget::hide();
-        emit onTourClose();
-    });
-    pages[kConnectPage]->layout()->addWidget(m_ConnectionState);
-    pages[kConnectPage]->layout()->addWidget(continueButton);
+    m_Ui->handsLayout->setSpacing(12);
+    startAnimations();
+}
 
-    pages[1]->layout()->addWidget(m_EngineLanguages);
-    pages[1]->layout()->addWidget(m_InterfaceLanguages);
-    pages[1]->layout()->addWidget(m_LeftHand);
-    pages[1]->layout()->addWidget(m_RightHand);
-    pages[1]->layout()->addWidget(m_SendStats);
-    pages[3]->layout()->addWidget(m_ScannedText);
-    for (QLabel *label : {m_SourceLanguage, m_TargetLanguage, m_Translation})
-        pages[kTranslatePage]->layout()->addWidget(label);
-    QPushButton *tips = makeButton(QStringLiteral("pbWarningTextScanTips"), tr("Scanning tips >>"), this);
-    pages[3]->layout()->addWidget(tips);
-    connect(tips, &QPushButton::clicked, this, [this] { emit showGuide(m_LastItem); });
+TourForm::~TourForm() = default;
 
-    m_EngineLanguages->setObjectName(QStringLiteral("cmbScanningLanguage"));
-    m_InterfaceLanguages->setObjectName(QStringLiteral("cmbInterfaceLanguage"));
-    connect(m_EngineLanguages, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        emit changeLanguage(m_EngineLanguages->itemData(index).value<EngineLanguageMeta>());
-    });
-    connect(m_InterfaceLanguages, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        emit interfaceLanguageSelectionChanged(m_InterfaceLanguages->itemData(index).value<LocaleTrans>().locale);
-    });
-    for (QPushButton *hand : {m_LeftHand, m_RightHand}) {
-        hand->setCheckable(true);
-        hand->setAutoExclusive(true);
-        connect(hand, &QPushButton::clicked, this,
-                [this, hand] { emit scanningHandSelectionChanged(hand == m_LeftHand ? HAND_LEFT : HAND_RIGHT); });
+void TourForm::prepareWidgets()
+{
+    for (QMouseFrame *frame : {m_Ui->frame_LinkTrouble_1, m_Ui->frame_LinkTrouble_2, m_Ui->frame_LinkTrouble_3})
+        connect(frame, &QMouseFrame::click, this, &TourForm::onLinkTroubleClick);
+    connect(m_Ui->frame_LinkBLE, &QMouseFrame::click, this, &TourForm::onLinkBLEClick);
+    for (QMouseFrame *frame :
+         {m_Ui->frame_LinkTrouble_1, m_Ui->frame_LinkTrouble_2, m_Ui->frame_LinkTrouble_3, m_Ui->frame_LinkBLE})
+        frame->disableMultiClickEvents();
+
+    m_Ui->lblBarcodeScan->setAlignment(Qt::AlignCenter);
+    for (QLabel *label : {m_Ui->lblPage01ScannedText, m_Ui->lblTTSTourPage06, m_Ui->lblTourText})
+        label->setWordWrap(true);
+    m_Ui->textEditTourPage02->setWordWrapMode(QTextOption::WordWrap);
+
+    setAllVisible({m_Ui->labelMagicTextWarning, m_Ui->lblMagicWarnig, m_Ui->pbMagicScanTips,
+                m_Ui->pbConnectViaBTDongle},
+               false);
+    m_Ui->pbConnectViaBTEmbedded->move(275, 150);
+    m_Ui->pbConnectViaUSB->move(150, 150);
+
+    for (QPushButton *button : {m_Ui->pbConnectViaUSB, m_Ui->pbConnectViaBTEmbedded, m_Ui->pbConnectViaBTDongle})
+        connect(button, &QPushButton::clicked, this, &TourForm::onInputSelectionChanged);
+    for (QPushButton *button : {m_Ui->pbLeftHanded, m_Ui->pbRightHanded})
+        connect(button, &QPushButton::clicked, this, &TourForm::onScaningHandSelectionChanged);
+    connect(m_Ui->cmbInterfaceLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TourForm::onInterfaceLanguageSelectionChanged);
+    connect(m_Ui->cbSendAnonymusStats, &QCheckBox::stateChanged, this, &TourForm::checkBoxChanged);
+}
+
+void TourForm::buildVideoView()
+{
+    m_VideoWidget = new QVideoWidget;
+    m_PlayButton = new QPushButton;
+    m_PlayButton->setEnabled(false);
+    m_PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+    connect(m_PlayButton, &QPushButton::clicked, this, &TourForm::play);
+    m_PositionSlider = new QSlider(Qt::Horizontal);
+    m_PositionSlider->setRange(0, 0);
+    connect(m_PositionSlider, &QSlider::sliderMoved, this, &TourForm::setPosition);
+
+    auto *controls = new QHBoxLayout;
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->addWidget(m_PlayButton);
+    controls->addWidget(m_PositionSlider);
+    // The view and its controls move between the two video pages as one.
+    m_VideoHolder = new QWidget;
+    m_VideoLayout = new QVBoxLayout(m_VideoHolder);
+    m_VideoLayout->setContentsMargins(0, 0, 0, 0);
+    m_VideoLayout->addWidget(m_VideoWidget);
+    m_VideoLayout->addLayout(controls);
+
+    m_Player->setVideoOutput(m_VideoWidget);
+    connect(m_Player, &QMediaPlayer::stateChanged, this, &TourForm::mediaStateChanged);
+    connect(m_Player, &QMediaPlayer::mediaStatusChanged, this, &TourForm::mediaStatusChanged);
+    connect(m_Player, &QMediaPlayer::positionChanged, this, &TourForm::positionChanged);
+    connect(m_Player, &QMediaPlayer::durationChanged, this, &TourForm::durationChanged);
+
+    for (QWidget *canvas : {m_Ui->videoCanvas, m_Ui->page_barcodeVid}) {
+        auto *layout = new QVBoxLayout(canvas);
+        layout->setContentsMargins(0, 0, 0, 0);
     }
-    connect(m_SendStats, &QCheckBox::clicked, this, &TourForm::onSendAnonymusStatsChanged);
+    moveVideoTo(m_Ui->videoCanvas);
 }
 
-int TourForm::currentPage() const
+void TourForm::moveVideoTo(QWidget *canvas)
 {
-    return m_Pages->currentIndex();
+    if (m_VideoHolder->parentWidget() != canvas)
+        canvas->layout()->addWidget(m_VideoHolder);
 }
 
-void TourForm::showPage(int page)
+void TourForm::startAnimations()
 {
-    m_Pages->setCurrentIndex(page);
-    m_Back->setVisible(page > kConnectPage + 1);
-    m_Next->setText(page == kLastPage ? tr("Done") : tr("Next"));
-    if (page == kConnectPage)
-        showConnectionState();
-}
-
-void TourForm::next()
-{
-    if (currentPage() < kLastPage) {
-        showPage(currentPage() + 1);
-        return;
-    }
-    m_ConnectOnly = false;
-    QCloseableWidget::hide();
-    emit onTourClose();
-}
-
-void TourForm::closeButton()
-{
-    m_ConnectOnly = false;
-    emit scanSelectCancelled();
-    QCloseableWidget::hide();
-    emit onTourClose();
-}
-
-void TourForm::init()
-{
-    const QList<LanguageMeta> languages = QApp::getSettings()->getTranslationLanguages();
-    for (const LanguageMeta &language : languages) {
-        if (language.name == kDemoTargetId || language.id == kDemoTargetId) {
-            m_DemoTarget = language;
-            break;
-        }
-    }
-    m_TargetLanguage->setText(m_DemoTarget.getTr(QApp::getCurrentLanguage()).name);
-}
-
-void TourForm::setInterfaceLanguages(QList<LocaleTrans> &locales)
-{
-    m_Locales = locales;
-    std::sort(m_Locales.begin(), m_Locales.end(), PtrLessByLang{QApp::getCurrentLanguage()});
-    QLocale current;
-    emit reqLocal(current);
-    const QSignalBlocker blocker(m_InterfaceLanguages);
-    m_InterfaceLanguages->clear();
-    for (const LocaleTrans &entry : qAsConst(m_Locales)) {
-        m_InterfaceLanguages->addItem(entry.getTr(QApp::getCurrentLanguage()).name, QVariant::fromValue(entry));
-        if (entry.locale == current)
-            m_InterfaceLanguages->setCurrentIndex(m_InterfaceLanguages->count() - 1);
+    const struct {
+        QMovie *movie;
+        QString file;
+        QList<QLabel *> labels;
+    } animations[] = {
+        {m_LoadingAnimation, kLoadingAnimation, {m_Ui->lblBarAnimation, m_Ui->lblBarAnimation_2}},
+        {m_PairingAnimation, kPairingAnimation, {m_Ui->lblAni1, m_Ui->lblAni2}},
+    };
+    for (const auto &animation : animations) {
+        QFile file(animation.file);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        animation.movie->setFileName(animation.file);
+        for (QLabel *label : animation.labels)
+            label->setMovie(animation.movie);
+        animation.movie->start();
     }
 }
 
-void TourForm::setEngineLanguages(QList<EngineLanguageMeta> languages)
+QString TourForm::getVideoFile(const QString &name)
 {
-    std::sort(languages.begin(), languages.end(), PtrLessByLang{QApp::getCurrentLanguage()});
-    const QSignalBlocker blocker(m_EngineLanguages);
-    m_EngineLanguages->clear();
-    for (const EngineLanguageMeta &language : qAsConst(languages))
-        m_EngineLanguages->addItem(language.getTr(QApp::getCurrentLanguage()).name, QVariant::fromValue(language));
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-void TourForm::setLayoutStyle(QString *style)
-{
-    m_Pages->setStyleSheet(style ? *style : m_Pages->styleSheet());
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    m_Back->setText(currentPage() == kConnectPage ? tr("Back")
-                                                  : (rightToLeft ? QStringLiteral("%1 >") : QStringLiteral("< %1"))
-                                                        .arg(tr("Back")));
-}
-
-void TourForm::setOneTimeConnectOnly()
-{
-    m_ConnectOnly = true;
-}
-
-void TourForm::hide()
-{
-    m_ConnectOnly = false;
-    QCloseableWidget::hide();
-}
+// ---- Showing, pages and navigation ----
 
 void TourForm::showEvent(QShowEvent *event)
 {
+    Q_UNUSED(event)
+    m_Viewed = true;
     emit onTourShow();
+    int page = kVideoPage;
+    if (m_ConnectionState.isConnectOnly() || !m_Engine || !m_Engine->get_isScannerConnected()) {
+        m_ConnectionState.rebuildFromEngine();
+        page = kConnectPage;
+    }
+    m_CurrentPage = page;
+    m_Ui->tourStackedWidget->setCurrentIndex(page);
+    setPage(page);
     bool sendStats = false;
     emit reqSendAnonymusStats(sendStats);
-    m_SendStats->setChecked(sendStats);
-    if (m_ConnectOnly)
-        showPage(kConnectPage);
-    QCloseableWidget::showEvent(event);
+    m_Ui->cbSendAnonymusStats->setChecked(sendStats);
 }
 
 void TourForm::closeEvent(QCloseEvent *event)
 {
-    QCloseableWidget::closeEvent(event);
-    if (event->isAccepted() || isHidden())
-        emit onTourClose();
+    pause();
+    emit onTourClose();
+    QWidget::closeEvent(event);
 }
 
-void TourForm::showConnectionState()
+void TourForm::hide()
 {
-    if (m_ScannerConnected)
-        m_ConnectionState->setText(tr("Scanner connected") + QLatin1Char(' ') + m_ConnectionType);
-    else if (m_DongleConnected)
-        m_ConnectionState->setText(tr("Turn on the scanner"));
-    else
-        m_ConnectionState->setText(tr("Connect the scanner"));
+    m_ConnectionState.resetOneTimeConnectOnly();
+    QCloseableWidget::hide();
+}
+
+void TourForm::setOneTimeConnectOnly()
+{
+    m_ConnectionState.setOneTimeConnectOnly();
+}
+
+void TourForm::closeTour()
+{
+    m_ConnectionState.resetOneTimeConnectOnly();
+    QCloseableWidget::hide();
+    emit onTourClose();
+}
+
+void TourForm::setPage(int page)
+{
+    // The last page reported, program-wide: a show on the same page
+    // reports no second visit.
+    static int lastIndex = -1;
+    if (page != lastIndex && m_Viewed) {
+        lastIndex = page;
+        sendUiStatisticsEvent(page);
+    }
+    m_Ui->pbTourBack->setVisible(true);
+    m_Ui->tourStackedWidget->setCurrentIndex(page);
+    setDots(page);
+    if (page == kVideoPage) {
+        m_Ui->pbTourBack->hide();
+        moveVideoTo(m_Ui->videoCanvas);
+        openFile(m_TutorialVideoPath);
+    } else if (page == kBarcodeVideoPage) {
+        moveVideoTo(m_Ui->page_barcodeVid);
+        openFile(m_BarcodeVideoPath);
+    }
+    reset();
+    if ((page == kVideoPage || page == kBarcodeVideoPage) && isVisible())
+        play();
+}
+
+void TourForm::setDots(int page)
+{
+    const QList<QRadioButton *> dots = {m_Ui->rbPage0, m_Ui->rbPage1, m_Ui->rbPage2, m_Ui->rbPage3,
+                                        m_Ui->rbPage4, m_Ui->rbPage5, m_Ui->rbPage6, m_Ui->rbPage7,
+                                        m_Ui->rbPage8, m_Ui->rbPage9};
+    for (int i = 0; i < dots.size(); ++i) {
+        QRadioButton *dot = dots.at(i);
+        dot->setVisible(page != kConnectPage);
+        // An auto-exclusive button refuses to be unchecked on its own.
+        dot->setAutoExclusive(false);
+        dot->setChecked(page == i + 1);
+        dot->setAutoExclusive(true);
+    }
+}
+
+void TourForm::reset()
+{
+    setLayoutStyle(nullptr);
+    pause();
+    setAllVisible({m_Ui->pbTourPage01Warning, m_Ui->lblTourPage01Warning, m_Ui->pbWarningTextScanTips}, false);
+    m_Ui->lblPage01ScannedText->setText(tr("The scanned text will appear here."));
+    setAllVisible({m_Ui->pbTourPage01Warning_2, m_Ui->lblTourPage01Warning_2, m_Ui->pbScanningTipsScanToWord}, false);
+    m_Ui->textEditTourPage02->setText(QString());
+
+    const int page = m_CurrentPage;
+    m_Ui->pbTourBack->setText(tr("Back"));
+    m_Ui->pbTourNext->setText(page == kLastPage ? tr("Done") : tr("Next"));
+    m_Ui->pbTourNext->setVisible(page != kConnectPage);
+    if (page == kScanToAppPage)
+        m_Ui->textEditTourPage02->setFocus();
+
+    if (isVisible()) {
+        emit setScanType(SCAN_TEXT);
+        if (page == kBarcodePage)
+            emit setScanType(SCAN_BARCODE);
+        else if (page == kImagePage)
+            emit setScanType(SCAN_IMAGE);
+        else if (page == kTranslatePage)
+            emit setScanType(SCAN_SINGLE_WORD);
+    }
+
+    if (page == kConnectPage) {
+        setStackHeight(m_ConnectionState.wantsTallStack());
+        m_Ui->pbTourHeader->setText(QString());
+    } else {
+        setStackHeight(false);
+        m_Ui->pbTourHeader->setText(tr("QUICK START"));
+    }
+}
+
+void TourForm::setStackHeight(bool tall)
+{
+    QRect geometry = m_Ui->tourStackedWidget->geometry();
+    geometry.setHeight(tall ? kTallStackHeight : kShortStackHeight);
+    m_Ui->tourStackedWidget->setGeometry(geometry);
+}
+
+void TourForm::on_pbTourNext_clicked()
+{
+    if (m_CurrentPage + 1 > kLastPage) {
+        closeTour();
+        setPage(kLastPage);
+        return;
+    }
+    ++m_CurrentPage;
+    setPage(m_CurrentPage);
+}
+
+void TourForm::on_pbTourBack_clicked()
+{
+    if (m_CurrentPage > kConnectPage)
+        --m_CurrentPage;
+    setPage(m_CurrentPage);
+}
+
+void TourForm::on_pbContinue_clicked()
+{
+    if (m_ConnectionState.isConnectOnly()) {
+        closeTour();
+        return;
+    }
+    m_CurrentPage = kVideoPage;
+    setPage(kVideoPage);
+}
+
+void TourForm::on_pbTourClose_clicked()
+{
+    pause();
+    closeTour();
+    emit scanSelectCancelled();
+}
+
+// The header drags the window; the press point stays under the pointer.
+bool TourForm::eventFilter(QObject *watched, QEvent *event)
+{
+    static bool isOnDrag = false;
+    static int mouseClick_X_Coordinate = 0;
+    static int mouseClick_Y_Coordinate = 0;
+    if (watched != m_Ui->pbTourHeader)
+        return QCloseableWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
+        mouseClick_X_Coordinate = qRound(position.x());
+        mouseClick_Y_Coordinate = qRound(position.y());
+        isOnDrag = true;
+        break;
+    }
+    case QEvent::MouseMove:
+        if (isOnDrag) {
+            const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
+            move(global.x() - mouseClick_X_Coordinate, global.y() - mouseClick_Y_Coordinate);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isOnDrag) {
+            const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
+            mouseClick_X_Coordinate = qRound(position.x());
+            mouseClick_Y_Coordinate = qRound(position.y());
+            isOnDrag = false;
+        }
+        break;
+    default: break;
+    }
+    return QCloseableWidget::eventFilter(watched, event);
+}
+
+void TourForm::changeEvent(QEvent *event)
+{
+    // The form raises style events while it is being built.
+    if (!m_FormReady) {
+        QCloseableWidget::changeEvent(event);
+        return;
+    }
+    switch (event->type()) {
+    case QEvent::LanguageChange: {
+        m_LanguageChange = true;
+        m_Ui->retranslateUi(this);
+        init();
+        const GlobalSettings *settings = QApp::getSettings();
+        if (settings) {
+            const EngineLanguageMeta current = settings->getSelectedEngineLanguage();
+            setSourceLanguageLabel(current);
+            fillEngineLanguages(settings->getEngineLanguages());
+            setEngineLanguage(current);
+        }
+        m_Ui->labelMagicTextWarning->setText(tr(m_MagicWarningKey.toUtf8().constData()));
+        setInterfaceLanguages(m_Locales);
+        m_LanguageChange = false;
+        break;
+    }
+    case QEvent::StyleChange: setLayoutStyle(nullptr); break;
+    case QEvent::LayoutDirectionChange:
+        m_Ui->tourStackedWidget->setLayoutDirection(layoutDirection());
+        setLayoutStyle(nullptr);
+        break;
+    default: break;
+    }
+    QCloseableWidget::changeEvent(event);
+}
+
+void TourForm::setLayoutStyle(QString *style)
+{
+    m_Ui->tourStackedWidget->setStyleSheet(style ? *style : styleSheet());
+    const Qt::LayoutDirection direction = QApplication::layoutDirection();
+    if (m_CurrentPage == kConnectPage) {
+        m_Ui->pbTourBack->setStyleSheet(QStringLiteral("QPushButton#pbTourBack{background-image:url();}"));
+    } else if (direction == Qt::RightToLeft) {
+        m_Ui->pbTourBack->setStyleSheet(QStringLiteral(
+            "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-right.png);}"));
+    } else if (direction == Qt::LeftToRight) {
+        m_Ui->pbTourBack->setStyleSheet(QStringLiteral(
+            "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-left.png);}"));
+    }
+    if (style)
+        setStyleSheet(*style);
+    if (QApp::getSettings())
+        QApp::HandleStyleChange(this);
+}
+
+// ---- Connect page ----
+
+void TourForm::applyConnectionState(int subPage, bool tallStack)
+{
+    m_Ui->swScannerConnection->setCurrentIndex(subPage);
+    setStackHeight(tallStack);
 }
 
 void TourForm::scannerConnected(bool connected)
 {
-    if (currentPage() != kConnectPage)
-        return;
-    m_ScannerConnected = connected;
-    m_DongleConnected = m_Engine && m_Engine->get_isBLEDongleConnected();
-    showConnectionState();
+    if (m_CurrentPage == kConnectPage)
+        m_ConnectionState.setScannerConnected(connected);
 }
 
 void TourForm::BLEDongleConnected(bool present)
 {
-    if (currentPage() != kConnectPage)
-        return;
-    m_DongleConnected = present;
-    m_ScannerConnected = m_Engine && m_Engine->get_isScannerConnected();
-    showConnectionState();
+    if (m_CurrentPage == kConnectPage)
+        m_ConnectionState.setBLEDongleConnected(present);
 }
 
 void TourForm::setConnectionType(QString type)
@@ -258,73 +484,443 @@ void TourForm::setConnectionType(QString type)
     m_ConnectionType = type;
 }
 
+void TourForm::onInputSelectionChanged()
+{
+    const QObject *button = sender();
+    DevType input = DEV_NONE;
+    if (button == m_Ui->pbConnectViaUSB)
+        input = DEV_USB;
+    else if (button == m_Ui->pbConnectViaBTEmbedded)
+        input = DEV_BT_EMBEDDED;
+    else if (button == m_Ui->pbConnectViaBTDongle)
+        input = DEV_BT_DONGLE;
+    m_ConnectionState.InputSelectionChanged(input);
+}
+
+// The maker's troubleshooting page for the scanner; its site is a setting.
+void TourForm::onLinkTroubleClick()
+{
+    const GlobalSettings *settings = QApp::getSettings();
+    const QString site = settings ? settings->getServiceSetting(ServiceSetting::TroubleshootingAddress) : QString();
+    if (site.isEmpty()) {
+        qCWarning(lcTour) << "no support site is set; the troubleshooting page cannot be opened";
+        return;
+    }
+    LinkOpener::instance().open(QUrl(site + kTroubleshootPath));
+}
+
+void TourForm::onLinkBLEClick()
+{
+    BluetoothSettings::instance().open();
+}
+
+// ---- Videos ----
+
+void TourForm::openFile(QString path)
+{
+    if (path.isEmpty())
+        return;
+    m_Player->setMedia(QUrl::fromLocalFile(path));
+    m_PlayButton->setEnabled(true);
+}
+
+void TourForm::play()
+{
+    if (m_Player->state() == QMediaPlayer::PlayingState)
+        m_Player->pause();
+    else
+        m_Player->play();
+}
+
+void TourForm::pause()
+{
+    if (m_Player->state() == QMediaPlayer::PlayingState)
+        m_Player->pause();
+}
+
+void TourForm::mediaStateChanged(QMediaPlayer::State state)
+{
+    m_PlayButton->setIcon(style()->standardIcon(state == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
+                                                                                     : QStyle::SP_MediaPlay));
+}
+
+void TourForm::mediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    Q_UNUSED(status)
+}
+
+void TourForm::positionChanged(qint64 position)
+{
+    m_PositionSlider->setValue(static_cast<int>(position));
+}
+
+void TourForm::durationChanged(qint64 duration)
+{
+    m_PositionSlider->setRange(0, static_cast<int>(duration));
+}
+
+void TourForm::setPosition(int position)
+{
+    m_Player->setPosition(position);
+}
+
+// ---- Practice pages ----
+
 void TourForm::handleOCR(QSharedPointer<ProcessedImageData> item)
 {
-    m_LastItem = item;
-    if (!item || item->get_Text().isEmpty())
+    if (!item)
         return;
-    switch (currentPage()) {
-    case kTranslatePage:
-        m_Translation->clear();
-        item->retriveTranslation(item, m_DemoTarget);
+    m_LastScanCorrection = item->get_ScanCorrection();
+    m_LastItem = item;
+    const QString action = Statistics::ScanTypeEnumToString(item->getScanType());
+    m_Ui->pbTourBack->setVisible(true);
+    switch (m_Ui->tourStackedWidget->currentIndex()) {
+    case kVideoPage: m_Ui->pbTourBack->hide(); break;
+    case kTextPage: showScannedText(item, action); break;
+    case kScanToAppPage: showScanToApp(item, action); break;
+    case kTranslatePage: showForTranslation(item); break;
+    case kImagePage: showImage(item, action); break;
+    case kReadAloudPage: showForReading(item, action); break;
+    case kBarcodePage:
+        if (!item->get_Text().isEmpty()) {
+            m_Ui->lblBarcodeScan->setText(item->get_Text());
+            sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
+        }
         break;
-    case kReadAloudPage: readAloud(item->get_Text()); break;
-    default: m_ScannedText->setText(item->get_Text()); break;
+    case kLastPage: showMagic(item, action); break;
+    default: break;
     }
+}
+
+void TourForm::showScannedText(const QSharedPointer<ProcessedImageData> &item, const QString &action)
+{
+    if (item->get_Text().isEmpty())
+        return;
+    m_Ui->lblPage01ScannedText->setText(item->get_Text());
+    checkQuality({m_Ui->pbTourPage01Warning, m_Ui->lblTourPage01Warning, m_Ui->pbWarningTextScanTips});
+    sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
+}
+
+void TourForm::showScanToApp(const QSharedPointer<ProcessedImageData> &item, const QString &action)
+{
+    DataReq request(item, LanguageMeta(), false);
+    m_Ui->textEditTourPage02->setPlainText(request.getText());
+    if (item->get_Text().isEmpty())
+        return;
+    checkQuality({m_Ui->pbTourPage01Warning_2, m_Ui->lblTourPage01Warning_2, m_Ui->pbScanningTipsScanToWord});
+    sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("external"), false, false, false, item);
+}
+
+void TourForm::showForTranslation(const QSharedPointer<ProcessedImageData> &item)
+{
+    if (item->get_Text().isEmpty())
+        return;
+    m_Ui->lblTourSrcText->setText(
+        QStringLiteral("<html><head/><body><p align='center' style='line-height:23px;'>%1</p></body></html>")
+            .arg(item->get_Text()));
+    item->retriveTranslation(item, m_DemoTarget);
+}
+
+void TourForm::showImage(const QSharedPointer<ProcessedImageData> &item, const QString &action)
+{
+    const QImage *image = item->get_ProcessedImage();
+    if (image->isNull())
+        return;
+    showScaled(m_Ui->lblTourPage05Image, image, Qt::KeepAspectRatio);
+    sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
+}
+
+void TourForm::showForReading(const QSharedPointer<ProcessedImageData> &item, const QString &action)
+{
+    if (item->get_Text().isEmpty())
+        return;
+    m_Ui->lblTTSTourPage06->setText(item->get_Text());
+    readAloud(item, m_Ui->lblTTSTourPage06->text());
+    sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), true, false, false, item);
+}
+
+void TourForm::showMagic(const QSharedPointer<ProcessedImageData> &item, const QString &action)
+{
+    if (!item->get_RawImage()->isNull())
+        showScaled(m_Ui->lblTourRaw, item->get_RawImage(), Qt::IgnoreAspectRatio);
+    if (!item->get_ProcessedImage()->isNull())
+        showScaled(m_Ui->lblTourProcessed, item->get_ProcessedImage(), Qt::IgnoreAspectRatio);
+    m_Ui->lblTourText->setText(item->get_Text());
+    showMagicWarning(item->get_ScanCorrection());
+    sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
+}
+
+void TourForm::checkQuality(const QList<QWidget *> &warningRow)
+{
+    setAllVisible(warningRow, true);
+    if (m_LastScanCorrection == enumValidationResultStatus::OK) {
+        setAllVisible(warningRow, false);
+        return;
+    }
+    QApplication::beep();
+}
+
+void TourForm::showMagicWarning(enumValidationResultStatus status)
+{
+    const QList<QWidget *> warning = {m_Ui->lblMagicWarnig, m_Ui->labelMagicTextWarning, m_Ui->pbMagicScanTips};
+    if (status == enumValidationResultStatus::OK) {
+        setAllVisible(warning, false);
+        return;
+    }
+    const QString name = guideKeyName(status);
+    if (!name.isEmpty())
+        m_MagicWarningKey = QStringLiteral("GUIDE_PROBLEM_") + name;
+    m_Ui->labelMagicTextWarning->setText(tr(m_MagicWarningKey.toUtf8().constData()));
+    setAllVisible(warning, true);
 }
 
 // The text without markup, in the selected voice ("female" unless it is
 // the male one), the scan language and the voice speed setting.
-void TourForm::readAloud(const QString &text)
+void TourForm::readAloud(const QSharedPointer<ProcessedImageData> &item, const QString &text)
 {
-    QApp *app = QApp::getInstance();
-    if (!app || !app->getHttpRequestWorker())
-        return;
+    HttpRequestWorker *worker = m_SpeechWorker;
+    if (!worker && QApp::getInstance())
+        worker = QApp::getInstance()->getHttpRequestWorker();
     const GlobalSettings *settings = QApp::getSettings();
+    if (!worker || !settings)
+        return;
     QtSpeech::VoiceName voice;
     settings->getVoice(voice);
+    QString voiceName = voice.name;
+    if (voiceName != QLatin1String("female") && voiceName != QLatin1String("male"))
+        voiceName = QStringLiteral("female");
     int speed = 0;
     settings->getVoiceSpeed(speed);
     QString plain = text;
     plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    app->getHttpRequestWorker()->invokeHttpRequestWorker(
-        plain, voice.name == QLatin1String("male") ? QStringLiteral("male") : QStringLiteral("female"),
-        m_LastItem->getScanLanguage().id, speed);
+    worker->invokeHttpRequestWorker(plain, voiceName, item->getScanLanguage().id, speed);
 }
 
 void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,
                                  bool isError)
 {
-    if (item != m_LastItem || language.id != m_DemoTarget.id)
+    Q_UNUSED(language)
+    if (isError) {
+        m_Ui->lblTourTransText->setText(tr("Error Retriving Translation\n please check your internet connection"));
         return;
-    m_Translation->setText(isError || !text
-                               ? tr("Error Retriving Translation\n please check your internet connection")
-                               : *text);
+    }
+    if (!item || !text)
+        return;
+    m_Ui->lblTourTransText->setText(
+        QStringLiteral("<html><head/><body><p align='center'><a name='result_box'/>%1</p></body></html>").arg(*text));
+    if (m_Viewed && m_LastItem) {
+        // One set of texts for every translation event of the program.
+        static const QStringList s_strArray = {QStringLiteral("scan"), QStringLiteral("text"),
+                                               QStringLiteral("internal")};
+        sendScanStatistics(s_strArray.at(0), s_strArray.at(1), s_strArray.at(2), false, false, true, m_LastItem);
+    }
+}
+
+void TourForm::init()
+{
+    m_DemoTarget = builtInFrench();
+    if (const GlobalSettings *settings = QApp::getSettings()) {
+        const QList<LanguageMeta> languages = settings->getTranslationLanguages();
+        for (const LanguageMeta &language : languages) {
+            if (language.name == kFrenchKey)
+                m_DemoTarget = language;
+        }
+    }
+    m_Ui->lblToLanguage->setText(
+        QStringLiteral("<center>\n<table>\n<tr>\n<td>%1</td><td valign='middle'><img "
+                       "src=':/Images/tour/Images/tour/arrow-down-gray.png'></td>\n</tr>\t\n</table>\n</center>")
+            .arg(m_DemoTarget.getTr(QApp::getCurrentLanguage()).name));
+}
+
+void TourForm::on_pbWarningTextScanTips_clicked()
+{
+    emit showGuide(m_LastItem);
+}
+
+void TourForm::on_pbScanningTipsScanToWord_clicked()
+{
+    emit showGuide(m_LastItem);
+}
+
+void TourForm::on_pbMagicScanTips_clicked()
+{
+    emit showGuide(m_LastItem);
+}
+
+// ---- Settings page ----
+
+void TourForm::onScaningHandSelectionChanged(bool checked)
+{
+    Q_UNUSED(checked)
+    const bool left = sender() == m_Ui->pbLeftHanded;
+    const HandSide hand = left ? HAND_LEFT : HAND_RIGHT;
+    emit scanningHandSelectionChanged(hand);
+    (left ? m_Ui->pbLeftHanded : m_Ui->pbRightHanded)->setChecked(true);
+    (left ? m_Ui->pbRightHanded : m_Ui->pbLeftHanded)->setChecked(false);
+    QLocale locale;
+    if (const GlobalSettings *settings = QApp::getSettings())
+        settings->getLocale(locale);
+    sendSettingsStatisticsEvent(locale, hand);
 }
 
 void TourForm::setScaningHand(HandSide hand)
 {
-    if (hand == HAND_LEFT)
-        m_LeftHand->setChecked(true);
-    else if (hand == HAND_RIGHT)
-        m_RightHand->setChecked(true);
+    if (hand != HAND_LEFT && hand != HAND_RIGHT)
+        return;
+    m_Ui->pbLeftHanded->setChecked(hand == HAND_LEFT);
+    m_Ui->pbRightHanded->setChecked(hand == HAND_RIGHT);
+}
+
+void TourForm::setInterfaceLanguages(QList<LocaleTrans> &locales)
+{
+    // Filling the combo selects entries; none of them is the user's choice.
+    m_InterfaceLanguageSetup = true;
+    m_Locales = locales;
+    const QString current = QApp::getCurrentLanguage();
+    std::sort(m_Locales.begin(), m_Locales.end(), PtrLessByLang{current});
+    QComboBox *combo = m_Ui->cmbInterfaceLanguage;
+    combo->clear();
+    for (const LocaleTrans &entry : qAsConst(m_Locales))
+        combo->addItem(entry.getTr(current).name, QVariant::fromValue(entry));
+    QLocale locale;
+    emit reqLocal(locale);
+    setInterfaceLanguage(locale);
+    m_InterfaceLanguageSetup = false;
+}
+
+void TourForm::setInterfaceLanguage(QLocale &locale)
+{
+    QComboBox *combo = m_Ui->cmbInterfaceLanguage;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).value<LocaleTrans>().locale == locale) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void TourForm::onInterfaceLanguageSelectionChanged(int index)
+{
+    if (m_InterfaceLanguageSetup || index < 0)
+        return;
+    const QLocale locale = m_Ui->cmbInterfaceLanguage->itemData(index).value<LocaleTrans>().locale;
+    emit interfaceLanguageSelectionChanged(locale);
+    HandSide hand = HAND_RIGHT;
+    if (const GlobalSettings *settings = QApp::getSettings())
+        settings->getScanningHand(hand);
+    sendSettingsStatisticsEvent(locale, hand);
+}
+
+void TourForm::setEngineLanguages(QList<EngineLanguageMeta> languages)
+{
+    fillEngineLanguages(languages);
+}
+
+void TourForm::fillEngineLanguages(QList<EngineLanguageMeta> languages)
+{
+    const QString current = QApp::getCurrentLanguage();
+    std::sort(languages.begin(), languages.end(), PtrLessByLang{current});
+    QComboBox *combo = m_Ui->cmbScanningLanguage;
+    combo->clear();
+    for (const EngineLanguageMeta &language : qAsConst(languages))
+        combo->addItem(language.getTr(current).name, QVariant::fromValue(language));
 }
 
 void TourForm::setEngineLanguage(EngineLanguageMeta language)
 {
-    for (int i = 0; i < m_EngineLanguages->count(); ++i) {
-        if (m_EngineLanguages->itemData(i).value<EngineLanguageMeta>().value == language.value) {
-            const QSignalBlocker blocker(m_EngineLanguages);
-            m_EngineLanguages->setCurrentIndex(i);
+    QComboBox *combo = m_Ui->cmbScanningLanguage;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).value<EngineLanguageMeta>().value == language.value) {
+            combo->setCurrentIndex(i);
             break;
         }
     }
-    const QString text = tr("TOUR_FROM_LANG_TRANS");
+    setSourceLanguageLabel(language);
+}
+
+void TourForm::setSourceLanguageLabel(const EngineLanguageMeta &language)
+{
+    const QString pattern = tr("TOUR_FROM_LANG_TRANS");
     const QString name = language.getTr(QApp::getCurrentLanguage()).name;
-    m_SourceLanguage->setText(text.contains(QLatin1String("%1")) ? text.arg(name) : text);
+    // An untranslated key has no place for the name.
+    m_Ui->label_22->setText(pattern.contains(QLatin1String("%1")) ? pattern.arg(name) : pattern);
+}
+
+void TourForm::on_cmbScanningLanguage_currentIndexChanged(int index)
+{
+    if (m_LanguageChange || index < 0)
+        return;
+    emit changeLanguage(m_Ui->cmbScanningLanguage->itemData(index).value<EngineLanguageMeta>());
+}
+
+void TourForm::on_pbInterfaceLangOpen_clicked()
+{
+    m_Ui->cmbInterfaceLanguage->showPopup();
+}
+
+void TourForm::on_pbScanningLangOpen_clicked()
+{
+    m_Ui->cmbScanningLanguage->showPopup();
+}
+
+void TourForm::checkBoxChanged(int state)
+{
+    if (sender() != m_Ui->cbSendAnonymusStats || (state != Qt::Unchecked && state != Qt::Checked))
+        return;
+    const bool on = state == Qt::Checked;
+    emit onSendAnonymusStatsChanged(on);
+    Statistics::getInstance()->setShouldSendStat(on);
 }
 
 void TourForm::setSendAnonymusStats(bool status)
 {
-    m_SendStats->setChecked(status);
+    m_Ui->cbSendAnonymusStats->setChecked(status);
+}
+
+// ---- Usage events ----
+
+void TourForm::sendUiStatisticsEvent(int page)
+{
+    if (page < kConnectPage || page > kLastPage)
+        return;
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(statistics->createFormVisitEvent(QLatin1String(kPageForms[page])),
+                               QStringLiteral("ui"), QStringLiteral("form_visit"));
+}
+
+void TourForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
+{
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(
+        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
+        QStringLiteral("settings"), QStringLiteral("modify"));
+}
+
+void TourForm::sendScanStatistics(QString category, QString action, QString target, bool readAloud,
+                                  bool speakTranslation, bool translated, QSharedPointer<ProcessedImageData> item)
+{
+    const GlobalSettings *settings = QApp::getSettings();
+    HandSide hand = HAND_RIGHT;
+    QtSpeech::VoiceName voice;
+    int speed = 0;
+    if (settings) {
+        settings->getScanningHand(hand);
+        settings->getVoice(voice);
+        settings->getVoiceSpeed(speed);
+    }
+    const int ocrCode = item->getScanLanguage().value;
+    const QString targetLanguage = translated ? m_DemoTarget.id : QString();
+    QString speechLanguage;
+    if (speakTranslation)
+        speechLanguage = targetLanguage;
+    else if (readAloud)
+        speechLanguage = QString::number(ocrCode);
+    const ScanEventParameters parameters(
+        ocrCode, item->get_Text(), targetLanguage, translated ? item->getTranslationText(m_DemoTarget) : QString(),
+        Statistics::scanErrorsEnumToString(item->get_ScanCorrection()), target,
+        Statistics::handSideEnumToString(hand), m_ConnectionType,
+        QString::fromLatin1(item->get_RawImageStr().toUtf8().toBase64()), QStringLiteral("tour"),
+        readAloud ? voice.name : QString(), readAloud ? QString::number(speed) : QString(), speechLanguage);
+    Statistics *statistics = Statistics::getInstance();
+    statistics->sendStatistics(statistics->createScanEvent(parameters), category, action);
 }

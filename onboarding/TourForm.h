@@ -1,54 +1,89 @@
 #pragma once
 
+#include "engine/ImageDataBase.h"
+#include "onboarding/ConnectionStateObj.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
 #include "widgets/QCloseableWidget.h"
 
 #include <QList>
 #include <QLocale>
+#include <QMediaPlayer>
 #include <QSharedPointer>
 
-class ProcessedImageData;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QStackedWidget;
-class ScannerEngine;
+#include <memory>
 
-// The quick-start tour, shown instead of the mini window until it has been
-// completed once. Page 0 connects the scanner; the pages after it let the
-// user try scanning, translating and reading aloud, and choose the hand,
-// the languages and the usage statistics.
+class HttpRequestWorker;
+class ProcessedImageData;
+class QMovie;
+class QPushButton;
+class QSlider;
+class QVBoxLayout;
+class QVideoWidget;
+class ScannerEngine;
+namespace Ui {
+class TourForm;
+}
+
+// The quick-start tour: eleven pages that connect the scanner, show a
+// tutorial video, take the basic settings and let the user try scanning,
+// translating, images, reading aloud and barcodes. Shown on first start, from
+// the settings window and, connect page only, whenever the user asks to
+// connect a scanner. It keeps no setting of its own: choices go out as
+// signals, the settings' change signals come back through its slots. Its
+// usage events go through Statistics. GUI thread only.
 class TourForm : public QCloseableWidget
 {
     Q_OBJECT
+    friend class ConnectionStateObj;
+
 public:
     static constexpr int kConnectPage = 0;
+    static constexpr int kVideoPage = 1;
+    static constexpr int kSettingsPage = 2;
+    static constexpr int kTextPage = 3;
+    static constexpr int kScanToAppPage = 4;
     static constexpr int kTranslatePage = 5;
+    static constexpr int kImagePage = 6;
     static constexpr int kReadAloudPage = 7;
+    static constexpr int kBarcodeVideoPage = 8;
+    static constexpr int kBarcodePage = 9;
     static constexpr int kLastPage = 10;
 
-    // engine: the engine link whose state the tour follows (not owned).
+    // engine: the engine link whose state the connect page follows (not
+    // owned).
     explicit TourForm(ScannerEngine *engine, QWidget *parent = nullptr);
+    ~TourForm() override;
 
-    // The demo translation target: the French entry of the translation
-    // catalogue ("APP_ENGINE_LNG_FRENCH"), also written into its label.
+    // The demo translation target: French, the catalogue's entry when it
+    // has one ("APP_ENGINE_LNG_FRENCH"), also written into its label.
     void init();
-    // The interface-language list sorted by translated name, then the
-    // current locale selected.
+    // Fills the interface-language combo, sorted by name in the current
+    // interface language, and selects the default locale without reporting
+    // a choice.
     void setInterfaceLanguages(QList<LocaleTrans> &locales);
-    // The OCR-language list (item data: the record).
+    // Fills the input-language combo; filling selects an entry and so
+    // reports it through changeLanguage unless a language change is being
+    // applied.
     void setEngineLanguages(QList<EngineLanguageMeta> languages);
-    // Applies the given style sheet (the current one when null) to the page
-    // stack, and the Back button's arrow by layout direction (none on the
-    // connect page).
+    // The page stack takes the style sheet (the tour's own when null), the
+    // Back button its arrow by layout direction; a given sheet also becomes
+    // the tour's own. Colour tokens are replaced.
     void setLayoutStyle(QString *style);
-    // The next showing opens on the connect page and Continue closes it.
+    // The next show opens the connect page, and Continue closes the tour.
     void setOneTimeConnectOnly();
-    // Clears the connect-only mode, then hides the tour.
+    // Clears the connect-only mode, then hides the tour; emits nothing.
     void hide();
-    int currentPage() const;
+
+    int currentPage() const { return m_CurrentPage; }
+    ScannerEngine *engine() const { return m_Engine; }
+    // The absolute path of a video delivered beside the program.
+    static QString getVideoFile(const QString &name);
+    // The player of the tutorial and barcode videos; for tests.
+    QMediaPlayer *mediaPlayer() const { return m_Player; }
+    // The speech-proxy worker that reads page 7's text; the application
+    // object's unless another is installed (not owned).
+    void setSpeechWorker(HttpRequestWorker *worker) { m_SpeechWorker = worker; }
 
 signals:
     void onTourShow();
@@ -67,49 +102,117 @@ public slots:
     // Both act only while the connect page is current.
     void scannerConnected(bool connected);
     void BLEDongleConnected(bool present);
+    // "usb" or "ble", reported in scan usage events.
     void setConnectionType(QString type);
-    // A new scanned item, while the tour is shown.
+    // A new scanned item while the tour is shown; shown as the current page
+    // teaches.
     void handleOCR(QSharedPointer<ProcessedImageData> item);
-    // The translation of the demo target, or the error text.
+    // Every translation result of the history: shown as the demo's result
+    // (or its error text) whichever window asked.
     void getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,
                            bool isError);
-    // 103 checks the left-handed button, 102 the right-handed one.
+    // 103 checks the left-handed button, 102 the right-handed one; other
+    // values change nothing.
     void setScaningHand(HandSide hand);
-    // Selects the OCR language and sets the source label.
+    // Selects the OCR language (when listed) and names it under the demo's
+    // source word.
     void setEngineLanguage(EngineLanguageMeta language);
     void setSendAnonymusStats(bool status);
+    void setInterfaceLanguage(QLocale &locale);
+
+    void openFile(QString path);
+    void play();
+    void pause();
+
+private slots:
+    void mediaStateChanged(QMediaPlayer::State state);
+    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void positionChanged(qint64 position);
+    void durationChanged(qint64 duration);
+    void setPosition(int position);
+    void onLinkTroubleClick();
+    void onLinkBLEClick();
+    void onInputSelectionChanged();
+    void checkBoxChanged(int state);
+    void onScaningHandSelectionChanged(bool checked);
+    void onInterfaceLanguageSelectionChanged(int index);
+
+    void on_pbTourNext_clicked();
+    void on_pbTourBack_clicked();
+    void on_pbTourClose_clicked();
+    void on_pbContinue_clicked();
+    void on_pbWarningTextScanTips_clicked();
+    void on_pbScanningTipsScanToWord_clicked();
+    void on_pbMagicScanTips_clicked();
+    void on_cmbScanningLanguage_currentIndexChanged(int index);
+    void on_pbInterfaceLangOpen_clicked();
+    void on_pbScanningLangOpen_clicked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void buildPages();
-    void showPage(int page);
-    void showConnectionState();
-    void readAloud(const QString &text);
-    void next();
-    void closeButton();
+    void buildVideoView();
+    void startAnimations();
+    void prepareWidgets();
+    // Shows the page: visit event, navigation dots, video, reset.
+    void setPage(int page);
+    void reset();
+    void setStackHeight(bool tall);
+    void moveVideoTo(QWidget *canvas);
+    void setDots(int page);
+    // Called by the connection state with the sub-page to show.
+    void applyConnectionState(int subPage, bool tallStack);
+    void closeTour();
+
+    void showScannedText(const QSharedPointer<ProcessedImageData> &item, const QString &action);
+    void showScanToApp(const QSharedPointer<ProcessedImageData> &item, const QString &action);
+    void showForTranslation(const QSharedPointer<ProcessedImageData> &item);
+    void showImage(const QSharedPointer<ProcessedImageData> &item, const QString &action);
+    void showForReading(const QSharedPointer<ProcessedImageData> &item, const QString &action);
+    void showMagic(const QSharedPointer<ProcessedImageData> &item, const QString &action);
+    // The warning row of page 3 or 4 stays shown and the alert sounds
+    // unless the last scan was fine.
+    void checkQuality(const QList<QWidget *> &warningRow);
+    void showMagicWarning(enumValidationResultStatus status);
+    void readAloud(const QSharedPointer<ProcessedImageData> &item, const QString &text);
+    void fillEngineLanguages(QList<EngineLanguageMeta> languages);
+    void setSourceLanguageLabel(const EngineLanguageMeta &language);
+
+    void sendUiStatisticsEvent(int page);
+    void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
+    void sendScanStatistics(QString category, QString action, QString target, bool readAloud, bool speakTranslation,
+                            bool translated, QSharedPointer<ProcessedImageData> item);
 
     ScannerEngine *m_Engine;
-    QStackedWidget *m_Pages;
-    QPushButton *m_Back;
-    QPushButton *m_Next;
-    QLabel *m_ConnectionState;
-    QLabel *m_ScannedText;
-    QLabel *m_SourceLanguage;
-    QLabel *m_TargetLanguage;
-    QLabel *m_Translation;
-    QComboBox *m_EngineLanguages;
-    QComboBox *m_InterfaceLanguages;
-    QPushButton *m_LeftHand;
-    QPushButton *m_RightHand;
-    QCheckBox *m_SendStats;
-    QList<LocaleTrans> m_Locales;
-    LanguageMeta m_DemoTarget;
+    bool m_Viewed = false;
+    ConnectionStateObj m_ConnectionState;
+    bool m_LanguageChange = false;
+    // Set once the designer form exists; change events before are the base's.
+    bool m_FormReady = false;
+    // True while the interface-language combo is being filled.
+    bool m_InterfaceLanguageSetup = false;
+    int m_CurrentPage = kConnectPage;
+    QString m_MagicWarningKey;
     QString m_ConnectionType;
+    LanguageMeta m_DemoTarget;
     QSharedPointer<ProcessedImageData> m_LastItem;
-    bool m_ScannerConnected = false;
-    bool m_DongleConnected = false;
-    bool m_ConnectOnly = false;
+    enumValidationResultStatus m_LastScanCorrection = enumValidationResultStatus::OK;
+    QList<LocaleTrans> m_Locales;
+    QString m_TutorialVideoPath;
+    QString m_BarcodeVideoPath;
+    // Holds the video layout; moves between the two video pages.
+    QWidget *m_VideoHolder = nullptr;
+    QVBoxLayout *m_VideoLayout = nullptr;
+    QMovie *m_LoadingAnimation;
+    QMovie *m_PairingAnimation;
+    std::unique_ptr<Ui::TourForm> m_Ui;
+    QMediaPlayer *m_Player;
+    QVideoWidget *m_VideoWidget = nullptr;
+    QPushButton *m_PlayButton = nullptr;
+    QSlider *m_PositionSlider = nullptr;
+    HttpRequestWorker *m_SpeechWorker = nullptr;
 };

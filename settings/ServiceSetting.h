@@ -26,7 +26,7 @@ enum class ServiceSetting {
     DownloadDepotAddress,
     HelpCentreAddress, // web pages opened in the browser
     SupportRequestAddress,
-    TroubleshootingAddress,
+    TroubleshootingAddress, // the maker's support site (scheme and host) that holds it
 };
 
 // The element name of each setting in the service settings file, in the

@@ -339,6 +339,12 @@ void TestQAppWiring::newItemWhileTourShown()
     QSignalSpy miniTakes(m_app->getMiniMasterForm(), &MiniMasterForm::moveToNewResultAtIndex);
 
     m_app->showTour();
+    // On to the first practice page, which shows the scanned text.
+    TourForm *tour = m_app->getTourForm();
+    tour->findChild<QPushButton *>(QStringLiteral("pbContinue"))->click();
+    for (int page = TourForm::kVideoPage; page < TourForm::kTextPage; ++page)
+        tour->findChild<QPushButton *>(QStringLiteral("pbTourNext"))->click();
+    QCOMPARE(tour->currentPage(), TourForm::kTextPage);
     const QString text = QStringLiteral("scanned while the tour is shown");
     emit engine->dataObjectCreated(makeItem(text));
     QCOMPARE(historyNew.count(), 1);
@@ -347,6 +353,9 @@ void TestQAppWiring::newItemWhileTourShown()
     QCOMPARE(miniTakes.count(), 0);
 
     m_app->getTourForm()->close();
+    // The mini window, attached again before it shows, goes back to its
+    // place in the history; what counts here is the next item.
+    miniTakes.clear();
     const QString next = QStringLiteral("scanned into the mini window");
     emit engine->dataObjectCreated(makeItem(next));
     QCOMPARE(historyNew.count(), 2);

@@ -83,7 +83,11 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     QStringList windows;
     do {
-        windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+        // Top-level windows only: under the window manager's frame at most.
+        // Native child windows (a video view makes its ancestors native)
+        // carry the program's pid too.
+        windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                                                  QStringLiteral("2"), QStringLiteral("--onlyvisible"),
                                                   QStringLiteral("--pid"), QString::number(pid())})
                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (windows.size() >= count)

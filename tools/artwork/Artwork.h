@@ -17,6 +17,8 @@ struct Picture {
     QSize size;
     // Paints on a transparent canvas of `size`.
     std::function<void(QPainter &, const QSize &)> paint;
+    // When set, the program reaches the picture as ":<prefix>/<alias>".
+    QString alias = QString();
 };
 
 // An endlessly looping GIF animation, same addressing as Picture.
@@ -52,3 +54,4 @@ ArtworkSet miniWindowArtwork();
 ArtworkSet popupArtwork();
 ArtworkSet settingsArtwork();
 ArtworkSet splashArtwork();
+ArtworkSet tourArtwork();

@@ -134,6 +134,10 @@ ArtworkSet splashArtwork()
                   [](QPainter &p, const QSize &s, int frame) {
                       paintLoadingBar(p, s, frame, kBarFrames, Palette::teal(), Palette::paleTeal());
                   }},
+        Animation{kTourPrefix, QStringLiteral("Images/tour/loading-animation.gif"), QSize(495, 4), kBarFrames, 3,
+                  [](QPainter &p, const QSize &s, int frame) {
+                      paintLoadingBar(p, s, frame, kBarFrames, Palette::teal(), Palette::paleTeal());
+                  }},
         Animation{kTourPrefix, QStringLiteral("Images/tour/loading-animation-red.gif"), QSize(490, 4), kBarFrames,
                   3,
                   [](QPainter &p, const QSize &s, int frame) {

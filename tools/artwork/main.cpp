@@ -85,11 +85,15 @@ bool writeAnimation(const QString &root, const Animation &animation)
 
 bool writeCollection(const QString &root, const ArtworkSet &set)
 {
-    QMap<QString, QStringList> filesByPrefix;
-    for (const Picture &picture : set.pictures)
-        filesByPrefix[picture.prefix] << picture.file;
+    // Each prefix's entries as their qrc lines, sorted by file name.
+    QMap<QString, QMap<QString, QString>> entriesByPrefix;
+    for (const Picture &picture : set.pictures) {
+        const QString alias =
+            picture.alias.isEmpty() ? QString() : QStringLiteral(" alias=\"%1\"").arg(picture.alias);
+        entriesByPrefix[picture.prefix].insert(picture.file, QStringLiteral("<file%1>%2</file>").arg(alias, picture.file));
+    }
     for (const Animation &animation : set.animations)
-        filesByPrefix[animation.prefix] << animation.file;
+        entriesByPrefix[animation.prefix].insert(animation.file, QStringLiteral("<file>%1</file>").arg(animation.file));
 
     const QString path = root + QStringLiteral("/images.qrc");
     QFile file(path);
@@ -97,12 +101,10 @@ bool writeCollection(const QString &root, const ArtworkSet &set)
         return fail(QStringLiteral("cannot write ") + path);
     QTextStream out(&file);
     out << "<!-- Written by tools/make-artwork; edit the generator, not this file. -->\n<RCC>\n";
-    for (auto it = filesByPrefix.constBegin(); it != filesByPrefix.constEnd(); ++it) {
-        QStringList files = it.value();
-        files.sort();
+    for (auto it = entriesByPrefix.constBegin(); it != entriesByPrefix.constEnd(); ++it) {
         out << "    <qresource prefix=\"" << it.key() << "\">\n";
-        for (const QString &name : qAsConst(files))
-            out << "        <file>" << name << "</file>\n";
+        for (const QString &entry : it.value())
+            out << "        " << entry << "\n";
         out << "    </qresource>\n";
     }
     out << "</RCC>\n";
@@ -130,6 +132,7 @@ int main(int argc, char *argv[])
     set += popupArtwork();
     set += settingsArtwork();
     set += splashArtwork();
+    set += tourArtwork();
 
     bool ok = true;
     for (const Picture &picture : qAsConst(set.pictures))

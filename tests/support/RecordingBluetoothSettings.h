@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/BluetoothSettings.h"
+
+// Counts the requests to open the Bluetooth settings and installs itself for
+// its lifetime, so no test starts a settings program.
+class RecordingBluetoothSettings : public BluetoothSettings
+{
+public:
+    RecordingBluetoothSettings() { BluetoothSettings::setInstance(this); }
+    ~RecordingBluetoothSettings() override { BluetoothSettings::setInstance(nullptr); }
+
+    bool open() override
+    {
+        ++m_opened;
+        return true;
+    }
+
+    int opened() const { return m_opened; }
+
+private:
+    int m_opened = 0;
+};

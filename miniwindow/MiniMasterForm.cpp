@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
+#include "onboarding/QuestionMarkMenuForm.h"
 #include "miniwindow/MiniWindowLog.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
@@ -39,6 +40,7 @@ QMap<QWidget *, TrPair> MiniMasterForm::m_trList;
 
 MiniMasterForm::MiniMasterForm(QObject *parent)
     : QObject(parent)
+    , m_questionMarkMenu(new QuestionMarkMenuForm())
 {
     connect(&m_helpModeTimer, &QTimer::timeout, this, &MiniMasterForm::onTimer);
     connect(this, &MiniMasterForm::newOCRText, this, &MiniMasterForm::isTTSNeeded);
@@ -46,9 +48,13 @@ MiniMasterForm::MiniMasterForm(QObject *parent)
     m_helpModeTimer.setInterval(kHelpModePollMs);
     m_balloonTimer.setSingleShot(true);
     connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
+    m_questionMarkMenu->hide();
 }
 
-MiniMasterForm::~MiniMasterForm() = default;
+MiniMasterForm::~MiniMasterForm()
+{
+    delete m_questionMarkMenu.data();
+}
 
 QRect MiniMasterForm::availableGeometry() const
 {
@@ -81,6 +87,8 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
     setupState();
     if (previous && previous != form)
         takeOverShownItem(previous);
+    m_questionMarkMenu->setParent(form);
+    m_questionMarkMenu->setSide(side);
 }
 
 // Each widget of either form gets the controller's filter exactly once,

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
@@ -23,6 +24,7 @@
 class GlobalSettings;
 class HttpRequestWorker;
 class MiniInterface;
+class QuestionMarkMenuForm;
 class ProcessedImageData;
 class QPushButton;
 class QEvent;
@@ -273,6 +275,7 @@ private:
     void takeOverShownItem(MiniInterface *from);
     void showHelpPicture();
     void showAlertAdvice();
+    void showHelpMenu();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
     void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
@@ -289,6 +292,9 @@ private:
     void installEventFilters(QWidget *form);
     bool showTooltip(QObject *watched, bool ownRowsOnly);
 
+    // The help menu lives inside the attached form; the form deletes it
+    // when it goes first.
+    QPointer<QuestionMarkMenuForm> m_questionMarkMenu;
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
     QString m_connectionType;

@@ -9,6 +9,8 @@
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
+#include "onboarding/QuestionMarkMenuForm.h"
+#include "preferences/PreferencesForm.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMousePushButton.h"
 
@@ -53,6 +55,14 @@ struct Tooltip
 
 bool MiniMasterForm::OnGeneralEventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (m_questionMarkMenu->isVisible() && !m_questionMarkMenu->underMouse())
+            m_questionMarkMenu->hide();
+        QApp *app = QApp::getInstance();
+        if (watched == m_uiRef->lblActionHeader && !m_scannerConnected && app)
+            app->getPreferencesForm()->ChangeScanner();
+        return false;
+    }
     if (event->type() != QEvent::ToolTip)
         return false;
     return showTooltip(watched, false);
@@ -171,10 +181,26 @@ void MiniMasterForm::setIsAlertActivated(bool active)
 void MiniMasterForm::on_pbAlert_clicked(bool)
 {
     if (m_isAlertActivated) {
+        m_questionMarkMenu->hide();
         showAlertAdvice();
         return;
     }
+    showHelpMenu();
+}
+
+// Under the help button: its left edge 5 px further out on the left form,
+// its right edge 5 px further out on the right form.
+void MiniMasterForm::showHelpMenu()
+{
+    const QPushButton *help = m_uiRef->pbAlert;
+    const int helpX = help->mapTo(m_ui, QPoint(0, 0)).x();
+    const int x = m_side == WIDGET_SIDE_RIGHT ? helpX + help->width() - m_questionMarkMenu->width() + 5 : helpX - 5;
+    const QWidget *holder = help->parentWidget();
+    const int y = holder->mapTo(m_ui, QPoint(0, holder->height())).y();
+    m_questionMarkMenu->move(x, y);
     emit hidePopup();
+    m_questionMarkMenu->show();
+    m_questionMarkMenu->raise();
 }
 
 // A missing online feature is told in the balloon, which stays; a poor
@@ -213,6 +239,7 @@ void MiniMasterForm::setIsGuideEnabled(bool isEnabled)
 // menu open.
 void MiniMasterForm::pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutDirection direction)
 {
+    m_questionMarkMenu->hide();
     emit hidePopup();
     if (checked)
         emit showPopup(m_uiRef->pbQuickStartModeShowPopUp, direction);

@@ -82,40 +82,147 @@
         <source>Image</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>Current settings:</source>
+        <translation>Aktuelle Einstellungen:</translation>
+    </message>
 </context>
 <context>
     <name>ContactUsForm</name>
     <message>
-        <source>Attach the last scan</source>
-        <translation>Letzten Scan anhängen</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <source>Send</source>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;Please provide a detailed discription of the problem.&lt;br/&gt;The support team will contact you at the provided email address.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;Bitte beschreiben Sie das Problem möglichst genau.&lt;br/&gt;Das Support-Team meldet sich unter der angegebenen E-Mail-Adresse bei Ihnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <source>Please fill in all fields.</source>
-        <translation>Bitte füllen Sie alle Felder aus.</translation>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <source>The request could not be sent: %1</source>
-        <translation>Die Anfrage konnte nicht gesendet werden: %1</translation>
+        <source>Include that last scan in the support request, to help</source>
+        <translation>Den letzten Scan der Anfrage beifügen, damit das</translation>
     </message>
     <message>
-        <source>Thank you. Your request was sent.</source>
-        <translation>Vielen Dank. Ihre Anfrage wurde gesendet.</translation>
+        <source>the support team to better investigate.</source>
+        <translation>Support-Team das Problem besser untersuchen kann.</translation>
+    </message>
+    <message>
+        <source>All fields required ...</source>
+        <translation>Bitte füllen Sie alle Felder aus ...</translation>
+    </message>
+    <message>
+        <source>Vaild email required ...</source>
+        <translation>Gültige E-Mail-Adresse erforderlich ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Wird gesendet ...</translation>
+    </message>
+    <message>
+        <source>ERROR_MSG ...</source>
+        <translation>Ihre Anfrage konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>SUCCESS MSG ...</source>
+        <translation>Vielen Dank! Ihre Anfrage wurde gesendet. Das Support-Team meldet sich bald bei Ihnen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DropDownMenuForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Scan Type:</source>
+        <translation>Scantyp:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Übersetzen in:</translation>
+    </message>
+    <message>
+        <source>Read Aloud:</source>
+        <translation>Vorlesen:</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Close Quovi</source>
+        <translation>Quovi beenden</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Wireless:</source>
+        <translation>Drahtlos:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -159,12 +266,38 @@
 <context>
     <name>FirstStartAccessibilityDialog</name>
     <message>
-        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
-        <translation>Um gescannten Text in andere Anwendungen einzugeben, erlauben Sie dieses Programm in den Bedienungshilfen.</translation>
+        <source>Quovi</source>
+        <translation>Quovi</translation>
     </message>
     <message>
-        <source>Open accessibility settings</source>
-        <translation>Bedienungshilfen öffnen</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;If you want to use Quovi in order to scan to external applications, you need to grant Quovi accessibility permissions. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Please click &amp;quot;Configure permissions&amp;quot; in order to start the following steps: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Accessibility Access (Events)&amp;quot; will open automatically &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Click &amp;quot;open system Preferences&amp;quot; in this dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; will open &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Add a check next to all Quovi apps in the right panel of the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Close the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For more information &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;click here &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wenn Sie mit Quovi in andere Anwendungen scannen möchten, müssen Sie Quovi Bedienungshilfen-Berechtigungen erteilen. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Bitte klicken Sie auf &amp;quot;Berechtigungen einrichten&amp;quot;, um die folgenden Schritte zu beginnen: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Der Dialog &amp;quot;Accessibility Access (Events)&amp;quot; öffnet sich automatisch &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Klicken Sie in diesem Dialog auf &amp;quot;open system Preferences&amp;quot; &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Der Dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; öffnet sich &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Setzen Sie im rechten Bereich des Dialogs &amp;quot;Security &amp;amp; Privacy&amp;quot; ein Häkchen bei allen Quovi-Apps &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Schließen Sie den Dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;hier klicken &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Configure permissions</source>
+        <translation>Berechtigungen einrichten</translation>
     </message>
 </context>
 <context>
@@ -235,6 +368,105 @@
     <message>
         <source>Ok, Got it!</source>
         <translation>OK, verstanden!</translation>
+    </message>
+    <message>
+        <source>Ok, Got it! </source>
+        <translation>OK, verstanden! </translation>
+    </message>
+    <message>
+        <source>Your actual scan:</source>
+        <translation>Ihr tatsächlicher Scan:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>Sie haben zu langsam gescannt</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_BAD</source>
+        <translation>Für bessere Ergebnisse führen Sie den Scanner gleichmäßig und etwas zügiger über die Zeile, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>SLOW_BAD_FILE</source>
+        <translation>scanning-tip-slow.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>Ihr Scan war ruckartig</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_BAD</source>
+        <translation>Für bessere Ergebnisse führen Sie den Scanner in einer ruhigen Bewegung ohne Anhalten über die Zeile, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>JERKY_BAD_FILE</source>
+        <translation>scanning-tip-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>Ihr Scan ist nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_TEXTOUT_BAD</source>
+        <translation>Für bessere Ergebnisse halten Sie die gescannte Zeile zwischen den beiden Spitzen der durchsichtigen Kappe, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>Ihr Scan war zu langsam und ruckartig</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_BAD</source>
+        <translation>Für bessere Ergebnisse führen Sie den Scanner etwas zügiger in einer ruhigen Bewegung ohne Anhalten über die Zeile, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war zu langsam und nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_TEXTOUT_BAD</source>
+        <translation>Für bessere Ergebnisse scannen Sie etwas zügiger und halten Sie die gescannte Zeile zwischen den beiden Spitzen der durchsichtigen Kappe, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>SLOW_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war ruckartig und nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_TEXTOUT_BAD</source>
+        <translation>Für bessere Ergebnisse führen Sie den Scanner in einer ruhigen Bewegung und halten Sie die gescannte Zeile zwischen den beiden Spitzen der durchsichtigen Kappe, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-jerky-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war zu langsam, ruckartig und nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Für bessere Ergebnisse führen Sie den Scanner etwas zügiger in einer ruhigen Bewegung und halten Sie die gescannte Zeile zwischen den beiden Spitzen der durchsichtigen Kappe, wie oben gezeigt.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky-out-of-line.mov</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -636,6 +868,44 @@ oder übersetzter Text wird eingetippt</translation>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Für die aktuelle Scansprache ist keine Übersetzung verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMarkMenuForm</name>
+    <message>
+        <source>Find answers</source>
+        <translation>Antworten finden</translation>
+    </message>
+    <message>
+        <source>Connect Scanner ...</source>
+        <translation>Scanner anschließen ...</translation>
+    </message>
+    <message>
+        <source>Tour ...</source>
+        <translation>Rundgang ...</translation>
+    </message>
+    <message>
+        <source>Contact support ...</source>
+        <translation>Support kontaktieren ...</translation>
+    </message>
+</context>
+<context>
+    <name>ScanToAppMsgForm</name>
+    <message>
+        <source>Scan into external application</source>
+        <translation>In eine andere Anwendung scannen</translation>
+    </message>
+    <message>
+        <source>Place the cursor in the target application i.e. word and scan your text.</source>
+        <translation>Setzen Sie den Cursor in die Zielanwendung, z. B. Word, und scannen Sie Ihren Text.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>

@@ -82,40 +82,147 @@
         <source>Image</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Current settings:</source>
+        <translation>Current settings:</translation>
+    </message>
 </context>
 <context>
     <name>ContactUsForm</name>
     <message>
-        <source>Attach the last scan</source>
-        <translation>Attach the last scan</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Description:</source>
         <translation>Description:</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>Send</translation>
+        <source>Email: </source>
+        <translation>Email: </translation>
     </message>
     <message>
-        <source>Please fill in all fields.</source>
-        <translation>Please fill in all fields.</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;Please provide a detailed discription of the problem.&lt;br/&gt;The support team will contact you at the provided email address.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;Please provide a detailed description of the problem.&lt;br/&gt;The support team will contact you at the provided email address.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>The request could not be sent: %1</source>
-        <translation>The request could not be sent: %1</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Thank you. Your request was sent.</source>
-        <translation>Thank you. Your request was sent.</translation>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <source>Include that last scan in the support request, to help</source>
+        <translation>Include the last scan in the support request, to help</translation>
+    </message>
+    <message>
+        <source>the support team to better investigate.</source>
+        <translation>the support team to better investigate.</translation>
+    </message>
+    <message>
+        <source>All fields required ...</source>
+        <translation>All fields required ...</translation>
+    </message>
+    <message>
+        <source>Vaild email required ...</source>
+        <translation>Valid email required ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Sending ...</translation>
+    </message>
+    <message>
+        <source>ERROR_MSG ...</source>
+        <translation>Your request could not be sent. Please try again later.</translation>
+    </message>
+    <message>
+        <source>SUCCESS MSG ...</source>
+        <translation>Thank you! Your request was sent. The support team will contact you soon.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DropDownMenuForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan Type:</source>
+        <translation>Scan Type:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Translate to:</translation>
+    </message>
+    <message>
+        <source>Read Aloud:</source>
+        <translation>Read Aloud:</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Close Quovi</source>
+        <translation>Close Quovi</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Wireless:</source>
+        <translation>Wireless:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -159,12 +266,38 @@
 <context>
     <name>FirstStartAccessibilityDialog</name>
     <message>
-        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
-        <translation>To type scanned text into other applications, allow this program in the accessibility settings.</translation>
+        <source>Quovi</source>
+        <translation>Quovi</translation>
     </message>
     <message>
-        <source>Open accessibility settings</source>
-        <translation>Open accessibility settings</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;If you want to use Quovi in order to scan to external applications, you need to grant Quovi accessibility permissions. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Please click &amp;quot;Configure permissions&amp;quot; in order to start the following steps: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Accessibility Access (Events)&amp;quot; will open automatically &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Click &amp;quot;open system Preferences&amp;quot; in this dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; will open &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Add a check next to all Quovi apps in the right panel of the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Close the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For more information &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;click here &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;If you want to use Quovi in order to scan to external applications, you need to grant Quovi accessibility permissions. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Please click &amp;quot;Configure permissions&amp;quot; in order to start the following steps: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Accessibility Access (Events)&amp;quot; will open automatically &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Click &amp;quot;open system Preferences&amp;quot; in this dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; will open &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Add a check next to all Quovi apps in the right panel of the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Close the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For more information &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;click here &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Configure permissions</source>
+        <translation>Configure permissions</translation>
     </message>
 </context>
 <context>
@@ -235,6 +368,105 @@
     <message>
         <source>Ok, Got it!</source>
         <translation>Ok, Got it!</translation>
+    </message>
+    <message>
+        <source>Ok, Got it! </source>
+        <translation>Ok, Got it! </translation>
+    </message>
+    <message>
+        <source>Your actual scan:</source>
+        <translation>Your actual scan:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>You scanned too slowly</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_BAD</source>
+        <translation>For better results, move the scanner along the line at a steady, brisker pace, as shown above.</translation>
+    </message>
+    <message>
+        <source>SLOW_BAD_FILE</source>
+        <translation>scanning-tip-slow.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>Your scan was jerky</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_BAD</source>
+        <translation>For better results, glide the scanner along the line in one smooth movement without stopping, as shown above.</translation>
+    </message>
+    <message>
+        <source>JERKY_BAD_FILE</source>
+        <translation>scanning-tip-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>Your scan is out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_TEXTOUT_BAD</source>
+        <translation>For better results, keep the scanned line between the two sharp ends of the clear tip as shown above.</translation>
+    </message>
+    <message>
+        <source>TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>Your scan was too slow and jerky</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_BAD</source>
+        <translation>For better results, move the scanner at a steady, brisker pace in one smooth movement without stopping, as shown above.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>Your scan was too slow and out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_TEXTOUT_BAD</source>
+        <translation>For better results, move the scanner at a steady, brisker pace and keep the scanned line between the two sharp ends of the clear tip, as shown above.</translation>
+    </message>
+    <message>
+        <source>SLOW_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>Your scan was jerky and out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_TEXTOUT_BAD</source>
+        <translation>For better results, glide the scanner in one smooth movement and keep the scanned line between the two sharp ends of the clear tip, as shown above.</translation>
+    </message>
+    <message>
+        <source>JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-jerky-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Your scan was too slow, jerky and out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>For better results, glide the scanner at a steady, brisker pace in one smooth movement and keep the scanned line between the two sharp ends of the clear tip, as shown above.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky-out-of-line.mov</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -636,6 +868,44 @@ or translated text is typed in</translation>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Translation is unavailable for the current scanning language.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMarkMenuForm</name>
+    <message>
+        <source>Find answers</source>
+        <translation>Find answers</translation>
+    </message>
+    <message>
+        <source>Connect Scanner ...</source>
+        <translation>Connect Scanner ...</translation>
+    </message>
+    <message>
+        <source>Tour ...</source>
+        <translation>Tour ...</translation>
+    </message>
+    <message>
+        <source>Contact support ...</source>
+        <translation>Contact support ...</translation>
+    </message>
+</context>
+<context>
+    <name>ScanToAppMsgForm</name>
+    <message>
+        <source>Scan into external application</source>
+        <translation>Scan into external application</translation>
+    </message>
+    <message>
+        <source>Place the cursor in the target application i.e. word and scan your text.</source>
+        <translation>Place the cursor in the target application i.e. word and scan your text.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>

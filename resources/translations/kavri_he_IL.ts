@@ -82,40 +82,147 @@
         <source>Image</source>
         <translation>תמונה</translation>
     </message>
+    <message>
+        <source>Current settings:</source>
+        <translation>הגדרות נוכחיות:</translation>
+    </message>
 </context>
 <context>
     <name>ContactUsForm</name>
     <message>
-        <source>Attach the last scan</source>
-        <translation>צרף את הסריקה האחרונה</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>שם:</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>דוא&quot;ל:</translation>
     </message>
     <message>
         <source>Description:</source>
         <translation>תיאור:</translation>
     </message>
     <message>
-        <source>Send</source>
+        <source>Email: </source>
+        <translation>דוא&quot;ל: </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;Please provide a detailed discription of the problem.&lt;br/&gt;The support team will contact you at the provided email address.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:22px;&quot;&gt;אנא תאר את הבעיה בפירוט.&lt;br/&gt;צוות התמיכה ייצור איתך קשר בכתובת הדוא&quot;ל שמסרת.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Submit</source>
         <translation>שלח</translation>
     </message>
     <message>
-        <source>Please fill in all fields.</source>
-        <translation>אנא מלא את כל השדות.</translation>
+        <source>Contact Support</source>
+        <translation>פנייה לתמיכה</translation>
     </message>
     <message>
-        <source>The request could not be sent: %1</source>
-        <translation>לא ניתן היה לשלוח את הבקשה: %1</translation>
+        <source>Include that last scan in the support request, to help</source>
+        <translation>צרף את הסריקה האחרונה לבקשה, כדי לעזור</translation>
     </message>
     <message>
-        <source>Thank you. Your request was sent.</source>
-        <translation>תודה. הבקשה שלך נשלחה.</translation>
+        <source>the support team to better investigate.</source>
+        <translation>לצוות התמיכה לבדוק את הבעיה טוב יותר.</translation>
+    </message>
+    <message>
+        <source>All fields required ...</source>
+        <translation>יש למלא את כל השדות ...</translation>
+    </message>
+    <message>
+        <source>Vaild email required ...</source>
+        <translation>נדרשת כתובת דוא&quot;ל תקינה ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>שולח ...</translation>
+    </message>
+    <message>
+        <source>ERROR_MSG ...</source>
+        <translation>לא ניתן היה לשלוח את הבקשה. אנא נסה שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>SUCCESS MSG ...</source>
+        <translation>תודה! הבקשה נשלחה. צוות התמיכה ייצור איתך קשר בקרוב.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+</context>
+<context>
+    <name>DropDownMenuForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>Scan Type:</source>
+        <translation>סוג סריקה:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>שפה:</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>תרגום ל:</translation>
+    </message>
+    <message>
+        <source>Read Aloud:</source>
+        <translation>הקראה בקול:</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>הגדרות...</translation>
+    </message>
+    <message>
+        <source>Close Quovi</source>
+        <translation>סגור את Quovi</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>תמונה</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>מספרים</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>ברקוד</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>טבלה</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>הצג הכול</translation>
+    </message>
+    <message>
+        <source>Wireless:</source>
+        <translation>אלחוטי:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>מושבת</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>פועל</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>כבוי</translation>
     </message>
 </context>
 <context>
@@ -159,12 +266,38 @@
 <context>
     <name>FirstStartAccessibilityDialog</name>
     <message>
-        <source>To type scanned text into other applications, allow this program in the accessibility settings.</source>
-        <translation>כדי להקליד טקסט סרוק ביישומים אחרים, אפשר תוכנה זו בהגדרות הנגישות.</translation>
+        <source>Quovi</source>
+        <translation>Quovi</translation>
     </message>
     <message>
-        <source>Open accessibility settings</source>
-        <translation>פתח את הגדרות הנגישות</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;If you want to use Quovi in order to scan to external applications, you need to grant Quovi accessibility permissions. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Please click &amp;quot;Configure permissions&amp;quot; in order to start the following steps: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Accessibility Access (Events)&amp;quot; will open automatically &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Click &amp;quot;open system Preferences&amp;quot; in this dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The dialog &amp;quot;Security &amp;amp; Privacy&amp;quot; will open &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Add a check next to all Quovi apps in the right panel of the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Close the &amp;quot;Security &amp;amp; Privacy&amp;quot; dialog &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For more information &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;click here &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;כדי להשתמש ב-Quovi לסריקה לתוך יישומים חיצוניים, יש להעניק ל-Quovi הרשאות נגישות. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;אנא לחץ על &amp;quot;הגדר הרשאות&amp;quot; כדי להתחיל את השלבים הבאים: &lt;/span&gt;&lt;/p&gt;
+&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תיבת הדו-שיח &amp;quot;Accessibility Access (Events)&amp;quot; תיפתח אוטומטית &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;לחץ על &amp;quot;open system Preferences&amp;quot; בתיבת דו-שיח זו &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; תיפתח &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;סמן את כל יישומי Quovi בחלונית הימנית של תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; &lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;סגור את תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; &lt;/li&gt;&lt;/ol&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;למידע נוסף &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;לחץ כאן &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Configure permissions</source>
+        <translation>הגדר הרשאות</translation>
     </message>
 </context>
 <context>
@@ -235,6 +368,105 @@
     <message>
         <source>Ok, Got it!</source>
         <translation>בסדר, הבנתי!</translation>
+    </message>
+    <message>
+        <source>Ok, Got it! </source>
+        <translation>בסדר, הבנתי! </translation>
+    </message>
+    <message>
+        <source>Your actual scan:</source>
+        <translation>הסריקה שלך בפועל:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>סרקת לאט מדי</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_BAD</source>
+        <translation>לתוצאות טובות יותר, הזז את הסורק לאורך השורה בקצב אחיד ומהיר יותר, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>SLOW_BAD_FILE</source>
+        <translation>scanning-tip-slow.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>הסריקה שלך הייתה קטועה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_BAD</source>
+        <translation>לתוצאות טובות יותר, החלק את הסורק לאורך השורה בתנועה רציפה אחת וללא עצירות, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>JERKY_BAD_FILE</source>
+        <translation>scanning-tip-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך יצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_TEXTOUT_BAD</source>
+        <translation>לתוצאות טובות יותר, שמור על השורה הסרוקה בין שני הקצוות החדים של הקצה השקוף, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי וקטועה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_BAD</source>
+        <translation>לתוצאות טובות יותר, הזז את הסורק בקצב אחיד ומהיר יותר, בתנועה רציפה אחת וללא עצירות, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי ויצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_TEXTOUT_BAD</source>
+        <translation>לתוצאות טובות יותר, סרוק בקצב מהיר יותר ושמור על השורה הסרוקה בין שני הקצוות החדים של הקצה השקוף, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>SLOW_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה קטועה ויצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_JERKY_TEXTOUT_BAD</source>
+        <translation>לתוצאות טובות יותר, החלק את הסורק בתנועה רציפה אחת ושמור על השורה הסרוקה בין שני הקצוות החדים של הקצה השקוף, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-jerky-out-of-line.mov</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי, קטועה ויצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_SOLUTION_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>לתוצאות טובות יותר, החלק את הסורק בקצב מהיר יותר בתנועה רציפה אחת ושמור על השורה הסרוקה בין שני הקצוות החדים של הקצה השקוף, כפי שמוצג למעלה.</translation>
+    </message>
+    <message>
+        <source>SLOW_JERKY_TEXTOUT_BAD_FILE</source>
+        <translation>scanning-tip-slow-jerky-out-of-line.mov</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionForm</name>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
     </message>
 </context>
 <context>
@@ -636,6 +868,44 @@ or translated text is typed in</source>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>תרגום אינו זמין לשפת הסריקה הנוכחית.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMarkMenuForm</name>
+    <message>
+        <source>Find answers</source>
+        <translation>מצא תשובות</translation>
+    </message>
+    <message>
+        <source>Connect Scanner ...</source>
+        <translation>חיבור הסורק ...</translation>
+    </message>
+    <message>
+        <source>Tour ...</source>
+        <translation>סיור ...</translation>
+    </message>
+    <message>
+        <source>Contact support ...</source>
+        <translation>פנייה לתמיכה ...</translation>
+    </message>
+</context>
+<context>
+    <name>ScanToAppMsgForm</name>
+    <message>
+        <source>Scan into external application</source>
+        <translation>סריקה לתוך יישום חיצוני</translation>
+    </message>
+    <message>
+        <source>Place the cursor in the target application i.e. word and scan your text.</source>
+        <translation>מקם את הסמן ביישום היעד, למשל Word, וסרוק את הטקסט.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>אל תציג שוב</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>הבנתי</translation>
     </message>
 </context>
 <context>

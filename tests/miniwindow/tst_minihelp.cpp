@@ -6,11 +6,14 @@
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
+#include "onboarding/QuestionMarkMenuForm.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMousePushButton.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -69,7 +72,8 @@ private slots:
     void alert();
     void everyPoorItemGivesAdviceAgain();
     void guideFollowsTheAlertClick();
-    void helpButtonWithoutAlert();
+    void helpMenu_data();
+    void helpMenu();
     void menuButtonForwarder();
     void scanningTipsLink();
 
@@ -202,14 +206,44 @@ void TestMiniHelp::guideFollowsTheAlertClick()
     QCOMPARE(guides.count(), 2);
 }
 
-void TestMiniHelp::helpButtonWithoutAlert()
+void TestMiniHelp::helpMenu_data()
 {
-    attach(0);
+    QTest::addColumn<int>("side");
+    QTest::newRow("left form") << 0;
+    QTest::newRow("right form") << 1;
+}
+
+// Without an alert the help button opens the help menu under it, closing
+// the drop-down menu; a press elsewhere in the window or a raised alert
+// closes it.
+void TestMiniHelp::helpMenu()
+{
+    QFETCH(int, side);
+    attach(side);
+    auto *menu = m_form->findChild<QuestionMarkMenuForm *>();
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
     SignalRecorder recorder;
     recorder.watch(m_controller.get(), SIGNAL(hidePopup()));
+
     m_controller->on_pbAlert_clicked(true);
+
     QCOMPARE(recorder.lines(), QStringList{"hidePopup()"});
-    QCOMPARE(helpApp()->calls, QStringList());
+    QVERIFY(menu->isVisible());
+    const QPushButton *help = ui().pbAlert;
+    const int helpX = help->mapTo(m_form, QPoint(0, 0)).x();
+    const int x = side ? helpX + help->width() - menu->width() + 5 : helpX - 5;
+    const QWidget *holder = help->parentWidget();
+    QCOMPARE(menu->pos(), QPoint(x, holder->mapTo(m_form, QPoint(0, holder->height())).y()));
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!m_controller->OnGeneralEventFilter(ui().lblActionHeader, &press));
+    QVERIFY(!menu->isVisible());
+
+    m_controller->on_pbAlert_clicked(true);
+    m_controller->setCurrentData(item(QStringLiteral("poor"), enumValidationResultStatus::SLOW_BAD));
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(helpApp()->calls, QStringList{"showMessageForm(poor, " + QString::number(side) + ")"});
 }
 
 void TestMiniHelp::menuButtonForwarder()

@@ -596,6 +596,9 @@ void PreferencesForm::moveByHeaderDrag(QEvent *event)
     static bool isOnDrag = false;
     static int mouseClick_X_Coordinate = 0;
     static int mouseClick_Y_Coordinate = 0;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

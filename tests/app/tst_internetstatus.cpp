@@ -2,6 +2,7 @@
 #include "app/InternetStatus.h"
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "support/ScopedProgramObject.h"
 
 #include <QtTest>
 
@@ -55,8 +56,7 @@ void TestInternetStatus::status()
     QFETCH(int, missing);
 
     GlobalSettings settings;
-    GlobalSettings *const previous = QApp::getSettings();
-    QApp::setSettings(&settings);
+    const ScopedSettings installed(&settings);
     bool ttsOn = offlineVoice;
     settings.setTtsEngineEnabled(ttsOn);
     settings.handleInternetConnectionChanged(online);
@@ -68,12 +68,10 @@ void TestInternetStatus::status()
     InternetStatus status(&owner, &switches);
     QString text = QStringLiteral("stale");
     const bool result = status.getStatus(&text);
-    const int missingNow = int(status.getMissingFeatures());
-    QApp::setSettings(previous);
 
     QCOMPARE(result, expected);
     QCOMPARE(text, QString());
-    QCOMPARE(missingNow, missing);
+    QCOMPARE(int(status.getMissingFeatures()), missing);
 }
 
 QTEST_GUILESS_MAIN(TestInternetStatus)

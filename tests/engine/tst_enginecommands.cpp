@@ -5,11 +5,14 @@
 #include "support/FakeSystemPower.h"
 #include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TestTimeouts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -70,7 +73,7 @@ private:
     void deliver(const QList<qint64> &codes);
 
     GlobalSettings *m_settings = nullptr;
-    GlobalSettings *m_programSettings = nullptr;
+    std::optional<ScopedSettings> m_installedSettings;
     RecordingNotifications *m_notifications = nullptr;
     FakeSystemPower *m_power = nullptr;
     ScannerEngine *m_engine = nullptr;
@@ -84,8 +87,7 @@ void TestEngineCommands::initTestCase()
 void TestEngineCommands::init()
 {
     m_settings = new GlobalSettings;
-    m_programSettings = QApp::getSettings();
-    QApp::setSettings(m_settings);
+    m_installedSettings.emplace(m_settings);
     m_notifications = new RecordingNotifications;
     m_power = new FakeSystemPower;
     m_engine = new ScannerEngine;
@@ -97,7 +99,7 @@ void TestEngineCommands::cleanup()
     delete m_engine;
     delete m_power;
     delete m_notifications;
-    QApp::setSettings(m_programSettings);
+    m_installedSettings.reset();
     delete m_settings;
 }
 

@@ -7,11 +7,14 @@
 #include "support/LogCapture.h"
 #include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
+#include "support/ScopedProgramObject.h"
 #include "widgets/ErrorMessageForm.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -63,9 +66,10 @@ private:
     }
     bool waitForStarts(int n) { return waitForLog(QStringLiteral("EngineHostController start!"), n); }
 
-    // The program-wide settings object, back in place after each test.
-    GlobalSettings *m_previousSettings = nullptr;
     GlobalSettings *m_settings = nullptr;
+    // Installs m_settings as the program's; the program's own is back in
+    // place after each test.
+    std::optional<ScopedSettings> m_installedSettings;
     RecordingNotifications *m_notifications = nullptr;
     FakeSystemPower *m_power = nullptr;
     RecordingPcInfoManager *m_info = nullptr;
@@ -88,9 +92,8 @@ void TestEngineHostController::initTestCase()
 void TestEngineHostController::init()
 {
     m_log = new LogCapture;
-    m_previousSettings = QApp::getSettings();
     m_settings = new GlobalSettings;
-    QApp::setSettings(m_settings);
+    m_installedSettings.emplace(m_settings);
     m_notifications = new RecordingNotifications;
     m_power = new FakeSystemPower;
     QApp::getScannerEngine()->attachSystem(m_notifications, m_power);
@@ -110,7 +113,7 @@ void TestEngineHostController::cleanup()
     delete m_info;
     delete m_power;
     delete m_notifications;
-    QApp::setSettings(m_previousSettings);
+    m_installedSettings.reset();
     delete m_settings;
     delete m_log;
 }

@@ -4,6 +4,7 @@
 #include "engine/SessionBase.h"
 #include "settings/GlobalSettings.h"
 #include "support/LogCapture.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TestTimeouts.h"
 #include "tools/EngineWire.h"
@@ -12,6 +13,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -71,7 +74,7 @@ private:
     QList<Item> created() const;
 
     GlobalSettings *m_settings = nullptr;
-    GlobalSettings *m_programSettings = nullptr;
+    std::optional<ScopedSettings> m_installedSettings;
     ScannerEngine *m_engine = nullptr;
     QSignalSpy *m_created = nullptr;
     QList<QTcpSocket *> m_sockets;
@@ -89,8 +92,7 @@ void TestItemAssembly::initTestCase()
 void TestItemAssembly::init()
 {
     m_settings = new GlobalSettings;
-    m_programSettings = QApp::getSettings();
-    QApp::setSettings(m_settings);
+    m_installedSettings.emplace(m_settings);
     m_engine = new ScannerEngine;
     m_engine->init(0);
     QVERIFY(m_engine->getConnection()->isListening());
@@ -104,7 +106,7 @@ void TestItemAssembly::cleanup()
     m_sessions.clear();
     delete m_created;
     delete m_engine;
-    QApp::setSettings(m_programSettings);
+    m_installedSettings.reset();
     delete m_settings;
 }
 

@@ -1,4 +1,5 @@
-#include "app/QApp.h"
+#include "support/ScopedProgramObject.h"
+
 #include "app/WindowValues.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/InstallationForm.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<BarcodeDialog> m_barcode;
     std::unique_ptr<WindowValues> m_values;
     std::unique_ptr<GlobalSettings> m_settings;
+    std::optional<ScopedSettings> m_installedSettings;
 };
 
 void TestDormantWindows::initTestCase()
@@ -77,12 +80,12 @@ void TestDormantWindows::init()
     m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get());
     GlobalSettings::setWindowValues(m_values.get());
     m_settings = std::make_unique<GlobalSettings>();
-    QApp::setSettings(m_settings.get());
+    m_installedSettings.emplace(m_settings.get());
 }
 
 void TestDormantWindows::cleanup()
 {
-    QApp::setSettings(nullptr);
+    m_installedSettings.reset();
     GlobalSettings::setWindowValues(nullptr);
     m_settings.reset();
     m_values.reset();

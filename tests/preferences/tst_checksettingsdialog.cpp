@@ -1,3 +1,4 @@
+#include "support/ScopedProgramObject.h"
 #include "support/TempSettingsDir.h"
 
 #include "app/QApp.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,7 +42,6 @@ class TestCheckSettingsDialog : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void storedChoice_data();
@@ -56,9 +57,10 @@ private:
     void click(const char *name);
 
     TempSettingsDir m_dirs;
-    // The application object's own, which it deletes as it ends.
-    GlobalSettings *m_appSettings = nullptr;
     std::unique_ptr<GlobalSettings> m_settings;
+    // Installs m_settings for one test; the application object's own, which
+    // it deletes as it ends, is back in place after each.
+    std::optional<ScopedSettings> m_installedSettings;
 };
 
 void TestCheckSettingsDialog::initTestCase()
@@ -66,18 +68,12 @@ void TestCheckSettingsDialog::initTestCase()
     initQuoviResources();
     GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());
     QApp::setCurrentLanguage(QStringLiteral("en_US"));
-    m_appSettings = QApp::getSettings();
-}
-
-void TestCheckSettingsDialog::cleanupTestCase()
-{
-    QApp::setSettings(m_appSettings);
 }
 
 void TestCheckSettingsDialog::init()
 {
     m_settings = std::make_unique<GlobalSettings>();
-    QApp::setSettings(m_settings.get());
+    m_installedSettings.emplace(m_settings.get());
     QVERIFY(m_settings->init(true));
     QXmlStreamReader reader(QStringLiteral("<Settings ver=\"14\"><showSettingsDialog value=\"1\"/></Settings>"));
     QVERIFY(m_settings->readXml(reader));
@@ -87,6 +83,7 @@ void TestCheckSettingsDialog::cleanup()
 {
     dialog()->close();
     QApp::getInstance()->getPreferencesForm()->hide();
+    m_installedSettings.reset();
 }
 
 void TestCheckSettingsDialog::click(const char *name)

@@ -1,9 +1,9 @@
 #include "support/FakeWebServer.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TestCertificates.h"
 #include "support/TestTimeouts.h"
 
-#include "app/QApp.h"
 #include "services/UpdateHelper.h"
 #include "services/UpdateManager.h"
 #include "services/UpdateManagerWorker.h"
@@ -84,6 +84,7 @@ private:
 
     QTemporaryDir m_home;
     GlobalSettings m_settings;
+    const ScopedSettings m_installedSettings{&m_settings};
     std::unique_ptr<FakeWebServer> m_server;
 };
 
@@ -100,7 +101,6 @@ void TestUpdateManager::initTestCase()
     dirs.close();
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
     QCOMPARE(UpdateManager::downloadedPackagePath(), m_home.filePath(QStringLiteral("Fetched/LVUpdateFile.mpkg")));
-    QApp::setSettings(&m_settings);
 }
 
 void TestUpdateManager::init()

@@ -1,6 +1,7 @@
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
 #include "LanguageListText.h"
+#include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 
 #include <QtTest>
@@ -204,8 +205,7 @@ void TestSettingsLanguages::engineLanguageFromLocale()
 
 void TestSettingsLanguages::languageTranslatable()
 {
-    GlobalSettings *previous = QApp::getSettings();
-    QApp::setSettings(m_settings.data());
+    const ScopedSettings installed(m_settings.data());
     const QList<EngineLanguageMeta> engine = m_settings->getEngineLanguages();
     QCOMPARE(codes(engine), QString("220,227,228,231,240,357,11001100"));
     EngineLanguageMeta german = engine.at(2);
@@ -215,7 +215,6 @@ void TestSettingsLanguages::languageTranslatable()
     QVERIFY(!swissGerman.translateable);
     QVERIFY(!isLanguageTranslatable(swissGerman));
     QVERIFY(!isLanguageTranslatable(engine.at(4))); // Spanish: not in this translation catalogue
-    QApp::setSettings(previous);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLanguages)

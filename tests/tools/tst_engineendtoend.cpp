@@ -6,6 +6,7 @@
 #include "support/FakeSystemPower.h"
 #include "support/LogCapture.h"
 #include "support/PrivateBus.h"
+#include "support/ScopedProgramObject.h"
 #include "support/TestTimeouts.h"
 
 #include <QProcess>
@@ -26,8 +27,7 @@ void TestEngineEndToEnd::scanReachesTheHistory()
 {
     QApp::initTypes();
     GlobalSettings settings;
-    GlobalSettings *const programSettings = QApp::getSettings();
-    QApp::setSettings(&settings);
+    const ScopedSettings installed(&settings);
     PrivateBus bus;
     QVERIFY(bus.start());
     DBusNotifications notifications(bus.connection(QStringLiteral("app")));
@@ -84,7 +84,6 @@ void TestEngineEndToEnd::scanReachesTheHistory()
                           QStringLiteral("EngineHost: command 110"), QStringLiteral("EngineHost: command 220"),
                           QStringLiteral("EngineHost: command 110"), QStringLiteral("EngineHost: command 170"),
                           QStringLiteral("EngineHost: command 100")}));
-    QApp::setSettings(programSettings);
 }
 
 QTEST_GUILESS_MAIN(TestEngineEndToEnd)

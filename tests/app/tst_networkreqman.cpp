@@ -27,15 +27,6 @@ QByteArray soapEnvelope(const QByteArray &body)
         + body + "</soap:Body></soap:Envelope>";
 }
 
-FakeWebServer::Response response(int status, const QByteArray &body, bool silent = false)
-{
-    FakeWebServer::Response r;
-    r.status = status;
-    r.body = body;
-    r.silent = silent;
-    return r;
-}
-
 // Kinds of server behaviour the tables choose from.
 enum Target { Scripted, Refused };
 } // namespace
@@ -88,14 +79,14 @@ void TestNetworkReqMan::doRequest_data()
     const QString noError = QStringLiteral("Network transport error (0): ");
     for (bool queued : {false, true}) {
         const char *way = queued ? "queued" : "direct";
-        QTest::addRow("%s 200", way) << int(Scripted) << response(200, "abc") << 5000 << queued << false
+        QTest::addRow("%s 200", way) << int(Scripted) << FakeWebServer::reply(200, "abc") << 5000 << queued << false
                                      << QByteArray("abc") << noError;
-        QTest::addRow("%s 404", way) << int(Scripted) << response(404, "gone") << 5000 << queued << true
+        QTest::addRow("%s 404", way) << int(Scripted) << FakeWebServer::reply(404, "gone") << 5000 << queued << true
                                      << QByteArray("gone") << QStringLiteral("Network transport error (203)");
-        QTest::addRow("%s 201", way) << int(Scripted) << response(201, "made") << 5000 << queued << true
+        QTest::addRow("%s 201", way) << int(Scripted) << FakeWebServer::reply(201, "made") << 5000 << queued << true
                                      << QByteArray("made") << noError;
-        QTest::addRow("%s silent", way) << int(Scripted) << response(200, "late", true) << 300 << queued << true
-                                        << QByteArray() << noError;
+        QTest::addRow("%s silent", way) << int(Scripted) << FakeWebServer::reply(200, "late", true) << 300 << queued
+                                        << true << QByteArray() << noError;
         QTest::addRow("%s refused", way) << int(Refused) << FakeWebServer::Response() << 5000 << queued << true
                                          << QByteArray() << QStringLiteral("Network transport error (1)");
     }
@@ -172,22 +163,22 @@ void TestNetworkReqMan::doSoapRequest_data()
         "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Registrar says no</faultstring></soap:Fault>");
     const QByteArray answer = soapEnvelope("<R xmlns=\"urn:r\"><Result>done</Result></R>");
 
-    QTest::newRow("500 not parsed") << int(Scripted) << response(500, serviceFault) << 5000 << true
+    QTest::newRow("500 not parsed") << int(Scripted) << FakeWebServer::reply(500, serviceFault) << 5000 << true
                                     << int(SoapMessage::Client) << QStringLiteral("Network transport error (401): ")
                                     << QString();
-    QTest::newRow("404 fault document") << int(Scripted) << response(404, serviceFault) << 5000 << true
+    QTest::newRow("404 fault document") << int(Scripted) << FakeWebServer::reply(404, serviceFault) << 5000 << true
                                         << int(SoapMessage::Server) << QStringLiteral("Registrar says no")
                                         << QString();
-    QTest::newRow("404 answer") << int(Scripted) << response(404, answer) << 5000 << true
+    QTest::newRow("404 answer") << int(Scripted) << FakeWebServer::reply(404, answer) << 5000 << true
                                 << int(SoapMessage::Client) << QStringLiteral("Network transport error (203): ")
                                 << QString();
-    QTest::newRow("200 answer") << int(Scripted) << response(200, answer) << 5000 << false
+    QTest::newRow("200 answer") << int(Scripted) << FakeWebServer::reply(200, answer) << 5000 << false
                                 << int(SoapMessage::Other) << QString() << QStringLiteral("done");
-    QTest::newRow("200 empty") << int(Scripted) << response(200, QByteArray()) << 5000 << true
+    QTest::newRow("200 empty") << int(Scripted) << FakeWebServer::reply(200, QByteArray()) << 5000 << true
                                << int(SoapMessage::Client) << QString() << QString();
-    QTest::newRow("200 html") << int(Scripted) << response(200, "<html><body>Proxy</body></html>") << 5000 << true
-                              << int(SoapMessage::Client) << QString() << QString();
-    QTest::newRow("time-out") << int(Scripted) << response(200, answer, true) << 300 << true
+    QTest::newRow("200 html") << int(Scripted) << FakeWebServer::reply(200, "<html><body>Proxy</body></html>") << 5000
+                              << true << int(SoapMessage::Client) << QString() << QString();
+    QTest::newRow("time-out") << int(Scripted) << FakeWebServer::reply(200, answer, true) << 300 << true
                               << int(SoapMessage::Client) << QStringLiteral("Network transport error (4): ")
                               << QString();
     QTest::newRow("refused") << int(Refused) << FakeWebServer::Response() << 5000 << true
@@ -250,7 +241,7 @@ void TestNetworkReqMan::soapRequestCarriesActionAndEnvelope()
 void TestNetworkReqMan::queuedRequestsServedInQueueOrder()
 {
     FakeWebServer server;
-    FakeWebServer::Response slow = response(200, "first");
+    FakeWebServer::Response slow = FakeWebServer::reply(200, "first");
     slow.delayMs = 500;
     server.setResponse(QStringLiteral("/first"), slow);
     server.setResponse(QStringLiteral("/second"), 200, "second");
@@ -289,7 +280,7 @@ void TestNetworkReqMan::queuedRequestsServedInQueueOrder()
 void TestNetworkReqMan::directRequestsFromTwoThreads()
 {
     FakeWebServer server;
-    FakeWebServer::Response slow = response(200, "a");
+    FakeWebServer::Response slow = FakeWebServer::reply(200, "a");
     slow.delayMs = 200;
     server.setResponse(QStringLiteral("/a"), slow);
     server.setResponse(QStringLiteral("/b"), slow.status, "b");
@@ -311,7 +302,7 @@ void TestNetworkReqMan::directRequestsFromTwoThreads()
 void TestNetworkReqMan::stopTaskEndsThreadAfterEarlierTasks()
 {
     FakeWebServer server;
-    FakeWebServer::Response slow = response(200, "done");
+    FakeWebServer::Response slow = FakeWebServer::reply(200, "done");
     slow.delayMs = 200;
     server.setResponse(QStringLiteral("/slow"), slow);
     QByteArray data;

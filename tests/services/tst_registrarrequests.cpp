@@ -42,15 +42,6 @@ QByteArray fault(const QByteArray &text)
                     + "</faultstring></soap:Fault>");
 }
 
-FakeWebServer::Response answer(int status, const QByteArray &body, bool silent = false)
-{
-    FakeWebServer::Response response;
-    response.status = status;
-    response.body = body;
-    response.silent = silent;
-    return response;
-}
-
 // The method call of a request body: its name and namespace, then each
 // argument as "name|type|text", in order.
 struct SoapCall
@@ -213,16 +204,17 @@ void TestRegistrarRequests::releaseInformationResult_data()
     QTest::addColumn<FakeWebServer::Response>("response");
     QTest::addColumn<QString>("contains");
     QTest::addColumn<bool>("isError");
-    QTest::newRow("release info") << answer(200, returning("GetReleaseVersionInfo",
-                                                           "<Version>4.1</Version><Url>https://x.test/q</Url>"))
-                                  << QStringLiteral("<Version>4.1</Version><Url>https://x.test/q</Url>") << false;
-    QTest::newRow("service fault") << answer(200, fault("No such product"))
+    const QByteArray release = "<Version>4.1</Version><Url>https://x.test/q</Url>";
+    QTest::newRow("release info") << FakeWebServer::reply(200, returning("GetReleaseVersionInfo", release))
+                                  << QString::fromLatin1(release) << false;
+    QTest::newRow("service fault") << FakeWebServer::reply(200, fault("No such product"))
                                    << QStringLiteral("<faultstring>No such product</faultstring>") << true;
-    QTest::newRow("malformed XML") << answer(200, "<soap:Envelope><soap:Body>")
+    QTest::newRow("malformed XML") << FakeWebServer::reply(200, "<soap:Envelope><soap:Body>")
                                    << QStringLiteral("The SOAP reply is not well-formed XML") << true;
-    QTest::newRow("HTTP error") << answer(500, "down") << QStringLiteral("Network transport error (") << true;
-    QTest::newRow("time-out") << answer(200, QByteArray(), true) << QStringLiteral("Network transport error (4)")
-                              << true;
+    QTest::newRow("HTTP error") << FakeWebServer::reply(500, "down") << QStringLiteral("Network transport error (")
+                                << true;
+    QTest::newRow("time-out") << FakeWebServer::reply(200, QByteArray(), true)
+                              << QStringLiteral("Network transport error (4)") << true;
 }
 
 // The result is the whole reply envelope as XML text; a fault standing for
@@ -279,17 +271,18 @@ void TestRegistrarRequests::supportResult_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("prefixOnly");
     QTest::addColumn<bool>("isError");
-    QTest::newRow("return value") << answer(200, returning("RequsetSupport", "Ticket 42")) << QStringLiteral("Ticket 42")
-                                  << false << false;
-    QTest::newRow("no return value") << answer(200, envelope("<RequsetSupportResponse xmlns=\"urn:x\"/>"))
+    QTest::newRow("return value") << FakeWebServer::reply(200, returning("RequsetSupport", "Ticket 42"))
+                                  << QStringLiteral("Ticket 42") << false << false;
+    QTest::newRow("no return value") << FakeWebServer::reply(200, envelope("<RequsetSupportResponse xmlns=\"urn:x\"/>"))
                                      << QString() << false << false;
-    QTest::newRow("service fault") << answer(200, fault("Server was unable to process request."))
+    QTest::newRow("service fault") << FakeWebServer::reply(200, fault("Server was unable to process request."))
                                    << QStringLiteral("Server was unable to process request.") << false << true;
-    QTest::newRow("malformed XML") << answer(200, "<soap:Envelope") << QStringLiteral("The SOAP reply is not well-formed XML")
-                                   << true << true;
-    QTest::newRow("HTTP error") << answer(500, "down") << QStringLiteral("Network transport error (") << true << true;
-    QTest::newRow("time-out") << answer(200, QByteArray(), true) << QStringLiteral("Network transport error (4)")
-                              << true << true;
+    QTest::newRow("malformed XML") << FakeWebServer::reply(200, "<soap:Envelope")
+                                   << QStringLiteral("The SOAP reply is not well-formed XML") << true << true;
+    QTest::newRow("HTTP error") << FakeWebServer::reply(500, "down") << QStringLiteral("Network transport error (")
+                                << true << true;
+    QTest::newRow("time-out") << FakeWebServer::reply(200, QByteArray(), true)
+                              << QStringLiteral("Network transport error (4)") << true << true;
 }
 
 void TestRegistrarRequests::supportResult()
@@ -330,8 +323,8 @@ void TestRegistrarRequests::supportWithImage()
     QFETCH(bool, isError);
     m_server->setResponder([supportReply](const FakeWebServer::Request &request) {
         return request.header("SOAPAction").endsWith("/UploadImage")
-            ? answer(200, returning("UploadImage", "Image stored"))
-            : answer(200, supportReply);
+            ? FakeWebServer::reply(200, returning("UploadImage", "Image stored"))
+            : FakeWebServer::reply(200, supportReply);
     });
     const QSharedPointer<ProcessedImageData> item = itemWithImage();
     QSignalSpy result(m_info.get(), &PcInfoManager::helpReqResultReady);
@@ -362,7 +355,7 @@ void TestRegistrarRequests::supportRequestsRunOneAfterTheOther()
     m_server->setResponder([](const FakeWebServer::Request &request) {
         const QString name = callOf(request.body).arguments.value(0).section(QStringLiteral("<Name>"), 1).section(
             QStringLiteral("</Name>"), 0, 0);
-        return answer(200, returning("RequsetSupport", "for " + name.toUtf8()));
+        return FakeWebServer::reply(200, returning("RequsetSupport", "for " + name.toUtf8()));
     });
     QSignalSpy result(m_info.get(), &PcInfoManager::helpReqResultReady);
     // An item without a raw image sends no upload.
@@ -416,7 +409,7 @@ void TestRegistrarRequests::crashReport()
 
 void TestRegistrarRequests::unreachableRegistrarStillReportsCrashSent()
 {
-    m_server->setResponse(kPath, answer(200, QByteArray(), true));
+    m_server->setResponse(kPath, FakeWebServer::reply(200, QByteArray(), true));
     QSignalSpy sent(m_info.get(), &PcInfoManager::crashReportSent);
     m_info->sendCrashReport(QStringLiteral("crash"));
     QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kAnswerTimeoutMs);

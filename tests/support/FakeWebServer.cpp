@@ -181,6 +181,15 @@ FakeWebServer::~FakeWebServer()
     delete m_thread;
 }
 
+FakeWebServer::Response FakeWebServer::reply(int status, const QByteArray &body, bool silent)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    response.silent = silent;
+    return response;
+}
+
 QUrl FakeWebServer::url(const QString &pathAndQuery) const
 {
     const QString scheme = m_scheme == Scheme::Https ? QStringLiteral("https") : QStringLiteral("http");

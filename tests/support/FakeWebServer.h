@@ -41,6 +41,8 @@ public:
         // Never answers and keeps the connection open.
         bool silent = false;
     };
+    // A response of that status and body; a silent one never comes.
+    static Response reply(int status, const QByteArray &body, bool silent = false);
 
     struct Request {
         QByteArray method;

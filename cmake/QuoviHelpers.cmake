@@ -1,13 +1,16 @@
 # quovi_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
-#                [ENV offscreen|x11] [TIMEOUT <seconds>] [LABELS <labels...>])
+#                [ENV offscreen|x11] [TIMEOUT <seconds>] [LABELS <labels...>]
+#                [ASAN_OPTIONS <options>])
 #
 # One QtTest executable registered with ctest. ENV offscreen (the default)
 # runs it on Qt's offscreen platform; ENV x11 needs the X server (Xvfb with
 # a window manager) that scripts/test provides through DISPLAY; such tests
 # run one at a time. Tests that
-# use D-Bus rely on the session bus that scripts/test starts.
+# use D-Bus rely on the session bus that scripts/test starts. ASAN_OPTIONS
+# ("name=value:...") are added to the AddressSanitizer options of a
+# -DQUOVI_SANITIZE=ON build; each use says why.
 function(quovi_add_test)
-    cmake_parse_arguments(T "" "NAME;ENV;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;ENV;TIMEOUT;ASAN_OPTIONS" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT T_ENV)
         set(T_ENV offscreen)
     endif()
@@ -29,7 +32,11 @@ function(quovi_add_test)
         # Every finding fails the test, undefined behaviour included; the
         # programs a test starts inherit these. Only leaks inside system
         # libraries are suppressed.
-        list(APPEND env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+        set(asan "halt_on_error=1:detect_leaks=1")
+        if(T_ASAN_OPTIONS)
+            string(APPEND asan ":${T_ASAN_OPTIONS}")
+        endif()
+        list(APPEND env "ASAN_OPTIONS=${asan}"
                         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
                         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
     endif()

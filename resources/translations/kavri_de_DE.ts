@@ -854,7 +854,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;In order to catch the first and last words of the scan, start scanning a &lt;br/&gt;  little bit before the beginning of the text you wish to  scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Damit das erste und das letzte Wort erfasst werden, setzen Sie den Scanner &lt;br/&gt; kurz vor dem Anfang des gewünschten Textes an und beenden&lt;br/&gt; die Bewegung erst nach dem Ende der Zeile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Damit das erste und das letzte Wort erfasst werden, setzen Sie &lt;br/&gt; den Scanner kurz vor dem Anfang des Textes an und beenden&lt;br/&gt; die Bewegung erst nach dem Ende der Zeile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>(3)</source>
@@ -890,7 +890,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;have you chosen the correct hand setting? (Note that when using &lt;br/&gt; the left  hand option you would scan from right-to-left regardless of &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Haben Sie die richtige Hand eingestellt? (Mit der Einstellung &lt;br/&gt; für die linke Hand scannen Sie unabhängig von der Schreibrichtung &lt;br/&gt; von rechts nach links und halten den Scanner gleichsam verkehrt herum.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Haben Sie die richtige Hand eingestellt? (Mit der Einstellung &lt;br/&gt; für die linke Hand scannen Sie unabhängig von der Schreibrichtung &lt;br/&gt; von rechts nach links und halten den Scanner quasi umgedreht.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Have you set the correct language?</source>
@@ -916,7 +916,7 @@ p, li { white-space: pre-wrap; }
         <source>Allow sending anonymous usage statistics
 and help improve your product</source>
         <translation>Anonyme Nutzungsstatistiken senden
-und so zur Verbesserung des Produkts beitragen</translation>
+und das Produkt verbessern helfen</translation>
     </message>
     <message>
         <source>Automatically Look for updates (recommended)</source>
@@ -940,7 +940,7 @@ und so zur Verbesserung des Produkts beitragen</translation>
     </message>
     <message>
         <source>Text may be garbled.</source>
-        <translation>Der Text ist möglicherweise fehlerhaft.</translation>
+        <translation>Text kann fehlerhaft sein.</translation>
     </message>
     <message>
         <source>New to Lintervale? For a quick start</source>
@@ -1302,7 +1302,7 @@ Dongle</translation>
     <message>
         <source>Plug in your scanner&lt;br&gt;
 to continue</source>
-        <translation>Schließen Sie Ihren Scanner an,&lt;br&gt;
+        <translation>Scanner anschließen,&lt;br&gt;
 um fortzufahren</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@ um fortzufahren</translation>
     </message>
     <message>
         <source>Plug in the bluetooth&lt;br&gt;dongle you received&lt;br&gt;with your Scanner</source>
-        <translation>Stecken Sie den Bluetooth-&lt;br&gt;Dongle ein, der Ihrem&lt;br&gt;Scanner beilag</translation>
+        <translation>Stecken Sie den&lt;br&gt;Bluetooth-Dongle ein,&lt;br&gt;der dem Scanner beilag</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1327,7 +1327,7 @@ um fortzufahren</translation>
     </message>
     <message>
         <source>Press Scanner against a&lt;br&gt;surface for 3 seconds</source>
-        <translation>Drücken Sie den Scanner 3 Sekunden&lt;br&gt;lang auf eine Oberfläche</translation>
+        <translation>Scanner 3 Sekunden lang&lt;br&gt;auf eine Fläche drücken</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; Open &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;my Bluetooth devices&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Turn on the Bluetooth and&lt;br/&gt; select your Scanner&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1351,7 +1351,7 @@ um fortzufahren</translation>
     </message>
     <message>
         <source>Allow sending anonymous usage statistics and help improve your product</source>
-        <translation>Anonyme Nutzungsstatistiken senden und so zur Verbesserung des Produkts beitragen</translation>
+        <translation>Anonyme Nutzungsstatistiken senden und das Produkt verbessern helfen</translation>
     </message>
     <message>
         <source>Texts</source>
@@ -1367,7 +1367,7 @@ um fortzufahren</translation>
     </message>
     <message>
         <source>Text may be garbled.</source>
-        <translation>Der Text ist möglicherweise fehlerhaft.</translation>
+        <translation>Text kann fehlerhaft sein.</translation>
     </message>
     <message>
         <source>Scan text to word processor</source>
@@ -1439,7 +1439,7 @@ Position des Textcursors eingefügt. Probieren Sie es unten aus:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan a line of text to see the magic under the hood:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scannen Sie eine Textzeile und werfen Sie einen Blick hinter die Kulissen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scannen Sie eine Textzeile und sehen Sie hinter die Kulissen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/QApp.h"
 #include "app/WindowValues.h"
+#include "miniwindow/MiniMasterForm.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/InstallationForm.h"
 #include "preferences/CheckSettingsDialog.h"
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<AutoUpdate> m_autoUpdate;
     std::unique_ptr<CheckSettingsDialog> m_checkSettings;
     std::unique_ptr<BarcodeDialog> m_barcode;
+    std::unique_ptr<MiniMasterForm> m_miniWindow;
     std::unique_ptr<WindowValues> m_values;
     std::unique_ptr<GlobalSettings> m_settings;
 };
@@ -74,7 +76,9 @@ void TestDormantWindows::init()
     m_autoUpdate = std::make_unique<AutoUpdate>();
     m_checkSettings = std::make_unique<CheckSettingsDialog>();
     m_barcode = std::make_unique<BarcodeDialog>();
-    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get());
+    m_miniWindow = std::make_unique<MiniMasterForm>();
+    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get(),
+                                              m_miniWindow.get());
     GlobalSettings::setWindowValues(m_values.get());
     m_settings = std::make_unique<GlobalSettings>();
     QApp::setSettings(m_settings.get());
@@ -86,6 +90,7 @@ void TestDormantWindows::cleanup()
     GlobalSettings::setWindowValues(nullptr);
     m_settings.reset();
     m_values.reset();
+    m_miniWindow.reset();
     m_barcode.reset();
     m_checkSettings.reset();
     m_autoUpdate.reset();

@@ -137,7 +137,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     connectConstructorEvents();
 
     m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
-                                                    m_BarcodeDialog.get());
+                                                    m_BarcodeDialog.get(), m_MiniMasterForm.get());
     GlobalSettings::setWindowValues(m_WindowValues.get());
     applayStyles();
 }

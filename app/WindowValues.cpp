@@ -1,16 +1,17 @@
 #include "app/WindowValues.h"
 
-#include "app/QApp.h"
+#include "miniwindow/MiniMasterForm.h"
 #include "onboarding/BarcodeDialog.h"
 #include "preferences/CheckSettingsDialog.h"
 #include "services/AutoUpdate.h"
 #include "services/Statistics.h"
-#include "settings/GlobalSettings.h"
 
-WindowValues::WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode)
+WindowValues::WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode,
+                           MiniMasterForm *miniWindow)
     : m_AutoUpdate(autoUpdate)
     , m_CheckSettings(checkSettings)
     , m_Barcode(barcode)
+    , m_MiniWindow(miniWindow)
 {
 }
 
@@ -61,7 +62,5 @@ void WindowValues::setShouldSendStat(bool send)
 
 bool WindowValues::isDontShowExternalAppChecked() const
 {
-    // The mini window's hint box starts from the loaded value; until the
-    // box exists the loaded value is kept as it is.
-    return !QApp::getSettings()->getShowScanToAppMsg();
+    return m_MiniWindow->isDontShowExternalAppChecked();
 }

@@ -5,6 +5,7 @@
 class AutoUpdate;
 class BarcodeDialog;
 class CheckSettingsDialog;
+class MiniMasterForm;
 
 // The settings values that the application's windows and the statistics
 // builder hold themselves, handed between them and the settings files.
@@ -12,7 +13,8 @@ class WindowValues : public ISettingsWindowValues
 {
 public:
     // None of them is owned; all outlive this object.
-    WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode);
+    WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode,
+                 MiniMasterForm *miniWindow);
 
     void setShowUpdate(bool checked) override;
     bool showUpdate() const override;
@@ -29,4 +31,5 @@ private:
     AutoUpdate *m_AutoUpdate;
     CheckSettingsDialog *m_CheckSettings;
     BarcodeDialog *m_Barcode;
+    MiniMasterForm *m_MiniWindow;
 };

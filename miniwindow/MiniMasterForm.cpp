@@ -244,6 +244,7 @@ void MiniMasterForm::setMode(OCRWindowMode mode)
     hideBalloon();
     repaintMini();
     m_ui->repaint();
+    showScanToAppPopup();
 }
 
 void MiniMasterForm::on_pbMaximize_clicked()
@@ -279,6 +280,7 @@ void MiniMasterForm::show()
         emit OnShow();
     }
     repaintMini();
+    showScanToAppPopup();
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         emit checkForUpdates();
@@ -293,6 +295,7 @@ void MiniMasterForm::hide()
         emit OnHide();
     }
     repaintMini();
+    m_scanToAppForm.hide();
 }
 
 void MiniMasterForm::setIsVisible(bool visible)

@@ -5,6 +5,7 @@
 #include "app/IGeneralEventFilterCallback.h"
 #include "app/InternetStatus.h"
 #include "engine/DataReq.h"
+#include "onboarding/ScanToAppMsgForm.h"
 #include "speech/QtSpeech.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
@@ -82,6 +83,14 @@ public:
     // Handles a change event of the attached form: layout direction and
     // interface language.
     void changeEvent(QEvent *event);
+    // Offers the hint about scanning into other applications above the mode
+    // switch: once per run, while the window shows its panel, unless the
+    // settings say not to. Returns at once; the hint waits for its answer in
+    // a window of its own.
+    void showScanToAppPopup();
+    // The hint's "Don't show again" box; before the hint has been offered,
+    // the loaded setting's negation. The settings writer stores the negation.
+    bool isDontShowExternalAppChecked() const;
 
     // Reports one scan event for the shown item; see Statistics.
     void sendScanStatistics(QString category, QString action, QString target, bool withSpeech,
@@ -296,6 +305,8 @@ private:
     // The help menu lives inside the attached form; the form deletes it
     // when it goes first.
     QPointer<QuestionMarkMenuForm> m_questionMarkMenu;
+    ScanToAppMsgForm m_scanToAppForm;
+    bool m_scanToAppShown = false;
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
     QString m_connectionType;

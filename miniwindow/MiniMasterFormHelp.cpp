@@ -1,7 +1,8 @@
 // The mini window's help layer: the tooltips shown as the window's own
 // balloon, the alert with its beep, balloon and scan-tip popup, the help
-// button, the guide request, and help mode with its balloons while the
-// cursor rests on the help button.
+// button, the guide request, the hint about scanning into other
+// applications, and help mode with its balloons while the cursor rests on
+// the help button.
 
 #include "miniwindow/MiniMasterForm.h"
 
@@ -11,6 +12,7 @@
 #include "miniwindow/MiniUiRef.h"
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "preferences/PreferencesForm.h"
+#include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMousePushButton.h"
 
@@ -248,6 +250,35 @@ void MiniMasterForm::pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutD
 void MiniMasterForm::on_pbShowInfo_clicked()
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), "showPreferencesScanningTips");
+}
+
+// The hint is shown without a modal run of its own: the caller (show() on
+// start-up among others) goes on at once. It counts as offered from the
+// moment it shows, so a show() before the answer does not offer it again,
+// and from then on its box holds the user's answer until the settings are
+// saved.
+void MiniMasterForm::showScanToAppPopup()
+{
+    if (!m_isVisible || m_mode != OCR_WINDOW_PANEL || m_scanToAppShown)
+        return;
+    m_scanToAppForm.setDontShowCB(!QApp::getSettings()->getShowScanToAppMsg());
+    if (m_scanToAppForm.isDontShowAgainChecked())
+        return;
+    // The hint stands above the window; a window near the top makes room.
+    if (m_ui->y() < m_scanToAppForm.height())
+        moveWindow(m_scanToAppForm.height());
+    const QPushButton *modeSwitch = m_uiRef->pbOpenHideOcrAndTrans;
+    const int width = modeSwitch->width();
+    const int x = m_ui->getInterfaceLayoutDirection() == 1 ? width / 3 : width * 2 / 3;
+    m_scanToAppShown = true;
+    m_scanToAppForm.showPopup(m_ui, modeSwitch->mapToGlobal(QPoint(x, 0)));
+}
+
+bool MiniMasterForm::isDontShowExternalAppChecked() const
+{
+    if (!m_scanToAppShown)
+        return !QApp::getSettings()->getShowScanToAppMsg();
+    return m_scanToAppForm.isDontShowAgainChecked();
 }
 
 void MiniMasterForm::showHelpPicture()

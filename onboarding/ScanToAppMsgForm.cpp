@@ -24,10 +24,10 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
 
 ScanToAppMsgForm::~ScanToAppMsgForm() = default;
 
-int ScanToAppMsgForm::showPopup(QWidget * /*parent*/, QPoint point)
+void ScanToAppMsgForm::showPopup(QWidget * /*parent*/, QPoint point)
 {
-    QPoint position(point.x() - width() / 2, point.y() - height() + ui->pushButton_4->height() / 2);
-    return showModal(&position, nullptr);
+    move(point.x() - width() / 2, point.y() - height() + ui->pushButton_4->height() / 2);
+    show();
 }
 
 bool ScanToAppMsgForm::isDontShowAgainChecked() const

@@ -19,9 +19,9 @@ public:
     ~ScanToAppMsgForm() override;
 
     // Shows the hint so that its arrow points at point (global coordinates)
-    // and runs it application-modally; returns 1 after "Got it", 2 after the
-    // close button or any other hiding. parent is not used.
-    int showPopup(QWidget *parent, QPoint point);
+    // and returns at once: the hint blocks no other window and stays until
+    // "Got it", its close button or hide(). parent is not used.
+    void showPopup(QWidget *parent, QPoint point);
     bool isDontShowAgainChecked() const;
     void setDontShowCB(bool checked);
 

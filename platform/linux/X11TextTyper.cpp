@@ -13,10 +13,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcX11)
 namespace {
 
 // Pauses that let the receiving client take a changed key mapping before the
-// key that uses it, and read the last keys before the mappings are cleared.
+// key that uses it, and read the last keys before a mapping changes again
+// when it does not answer pings.
 constexpr unsigned long kAfterRemapMs = 20;
 constexpr unsigned long kAfterKeyMs = 2;
-constexpr unsigned long kBeforeClearMs = 100;
+constexpr unsigned long kCatchUpMs = 100;
+// A client slower than this to answer is hung, or busy beyond what waiting
+// for it could mend.
+constexpr int kPingTimeoutMs = 3000;
 
 KeySym keysymFor(char32_t c)
 {
@@ -86,11 +90,11 @@ X11TextTyper::Keymap X11TextTyper::readKeymap() const
             keymap.spareCodes.append(code);
     }
     XFree(syms);
+    keymap.freshSpares = keymap.spareCodes.size();
     return keymap;
 }
 
-bool X11TextTyper::strokeFor(KeySym sym, Keymap &keymap, int &nextSpare, QVector<quint8> &mapped,
-                             Stroke &stroke)
+bool X11TextTyper::strokeFor(KeySym sym, Keymap &keymap, Stroke &stroke)
 {
     auto it = keymap.strokes.constFind(sym);
     if (it != keymap.strokes.constEnd()) {
@@ -101,8 +105,23 @@ bool X11TextTyper::strokeFor(KeySym sym, Keymap &keymap, int &nextSpare, QVector
         qCWarning(lcX11) << "no spare keycode to type keysym" << Qt::hex << sym;
         return false;
     }
-    const KeyCode code = keymap.spareCodes.at(nextSpare);
-    nextSpare = (nextSpare + 1) % keymap.spareCodes.size();
+    stroke = mapSpare(sym, keymap);
+    return true;
+}
+
+X11TextTyper::Stroke X11TextTyper::mapSpare(KeySym sym, Keymap &keymap)
+{
+    // A client reads the mapping when it gets to the change, which may be
+    // after a later change: a spare mapped anew while keys that used its
+    // previous character wait in the client's queue would turn them into
+    // the new one.
+    if (keymap.freshSpares == 0) {
+        waitForFocusedClient();
+        keymap.freshSpares = keymap.spareCodes.size();
+    }
+    --keymap.freshSpares;
+    const KeyCode code = keymap.spareCodes.at(keymap.nextSpare);
+    keymap.nextSpare = (keymap.nextSpare + 1) % keymap.spareCodes.size();
     // A spare taken again in the rotation drops the character it carried.
     for (auto old = keymap.strokes.begin(); old != keymap.strokes.end();) {
         if (old.value().code == code)
@@ -117,11 +136,11 @@ bool X11TextTyper::strokeFor(KeySym sym, Keymap &keymap, int &nextSpare, QVector
     XChangeKeyboardMapping(m_x.display(), code, keymap.perCode, row.data(), 1);
     XSync(m_x.display(), False);
     QThread::msleep(kAfterRemapMs);
-    if (!mapped.contains(code))
-        mapped.append(code);
-    stroke = Stroke{code, false};
+    if (!keymap.mapped.contains(code))
+        keymap.mapped.append(code);
+    const Stroke stroke{code, false};
     keymap.strokes.insert(sym, stroke);
-    return true;
+    return stroke;
 }
 
 void X11TextTyper::press(const Stroke &stroke)
@@ -138,13 +157,21 @@ void X11TextTyper::press(const Stroke &stroke)
     QThread::msleep(kAfterKeyMs);
 }
 
-void X11TextTyper::clearMappings(const Keymap &keymap, const QVector<quint8> &mapped)
+// Returns once the focused client has handled the key events and mapping
+// changes sent so far; a client that does not answer pings gets a pause.
+void X11TextTyper::waitForFocusedClient()
 {
-    if (mapped.isEmpty())
+    if (!m_ping.roundTrip(kPingTimeoutMs))
+        QThread::msleep(kCatchUpMs);
+}
+
+void X11TextTyper::clearMappings(const Keymap &keymap)
+{
+    if (keymap.mapped.isEmpty())
         return;
-    QThread::msleep(kBeforeClearMs);
+    waitForFocusedClient();
     const QVector<KeySym> empty(keymap.perCode, NoSymbol);
-    for (KeyCode code : mapped)
+    for (KeyCode code : keymap.mapped)
         XChangeKeyboardMapping(m_x.display(), code, keymap.perCode, const_cast<KeySym *>(empty.data()), 1);
     XSync(m_x.display(), False);
 }
@@ -154,17 +181,15 @@ bool X11TextTyper::typeText(const QString &text)
     if (!m_hasXTest)
         return false;
     Keymap keymap = readKeymap();
-    QVector<quint8> mapped;
-    int nextSpare = 0;
     bool whole = true;
     for (const char32_t c : text.toUcs4()) {
         Stroke stroke;
-        if (strokeFor(keysymFor(c), keymap, nextSpare, mapped, stroke))
+        if (strokeFor(keysymFor(c), keymap, stroke))
             press(stroke);
         else
             whole = false;
     }
-    clearMappings(keymap, mapped);
+    clearMappings(keymap);
     return whole;
 }
 

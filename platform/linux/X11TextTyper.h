@@ -2,6 +2,7 @@
 
 #include "platform/TextTyper.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FocusPing.h"
 
 #include <QHash>
 #include <QVector>
@@ -12,7 +13,9 @@
 // symbol, taken in rotation, and those mappings stay in place until the
 // whole text has been typed, because a client reads a key event with the
 // mapping current when the event reaches it (mapping one scratch keycode
-// per character and clearing it at once loses characters).
+// per character and clearing it at once loses characters). For the same
+// reason a keycode is mapped anew, or cleared, only after the focused client
+// has caught up with the keys that used its previous character.
 class X11TextTyper : public TextTyper
 {
 public:
@@ -28,20 +31,27 @@ private:
         quint8 code = 0;
         bool shifted = false;
     };
+    // The keyboard map as the text typed so far has left it.
     struct Keymap
     {
         int minCode = 0;
         int perCode = 0;
         QHash<unsigned long, Stroke> strokes; // by keysym
         QVector<quint8> spareCodes;
+        int nextSpare = 0; // index into spareCodes, taken in rotation
+        // Spares not mapped since the focused client last caught up.
+        int freshSpares = 0;
+        QVector<quint8> mapped; // spares that carry a character now
     };
 
     Keymap readKeymap() const;
-    bool strokeFor(unsigned long keysym, Keymap &keymap, int &nextSpare, QVector<quint8> &mapped,
-                   Stroke &stroke);
+    bool strokeFor(unsigned long keysym, Keymap &keymap, Stroke &stroke);
+    Stroke mapSpare(unsigned long keysym, Keymap &keymap);
     void press(const Stroke &stroke);
-    void clearMappings(const Keymap &keymap, const QVector<quint8> &mapped);
+    void waitForFocusedClient();
+    void clearMappings(const Keymap &keymap);
 
     X11Connection m_x;
+    X11FocusPing m_ping{m_x};
     bool m_hasXTest = false;
 };

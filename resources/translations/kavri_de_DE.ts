@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeDialog</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CheckSettingsDialog</name>
     <message>
         <source>Right handed</source>
@@ -463,6 +478,76 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>InstallChk</name>
+    <message>
+        <source>Cound not create directory: </source>
+        <translation>Ordner konnte nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>Could not find file: </source>
+        <translation>Datei nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>Could not write to file: </source>
+        <translation>Datei konnte nicht geschrieben werden: </translation>
+    </message>
+</context>
+<context>
+    <name>InstallationForm</name>
+    <message>
+        <source>SETUP</source>
+        <translation>EINRICHTUNG</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Complete the installation&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installation abschließen&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Please approve Administrator permission&lt;br /&gt;if asked to do so.&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Bitte erteilen Sie Administratorrechte,&lt;br /&gt;wenn Sie danach gefragt werden.&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Complete Installation</source>
+        <translation>Installation abschließen</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installing&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Wird installiert&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This will only take a moment...&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Das dauert nur einen Moment...&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Complete&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installation abgeschlossen&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Scannen starten</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Failed&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installation fehlgeschlagen&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;please reinstall&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Bitte installieren Sie Quovi erneut.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_TYPE</source>
+        <translation>Quovi konnte die Installation nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_EXPLAINATION</source>
+        <translation>Einige Dateien oder Ordner fehlen oder können nicht beschrieben werden. Bitte installieren Sie Quovi erneut.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectionForm</name>
     <message>
         <source>Form</source>
@@ -700,14 +785,6 @@ p, li { white-space: pre-wrap; }
         <translation>Programm beim Anmelden starten</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>Anonyme Nutzungsstatistiken senden</translation>
-    </message>
-    <message>
-        <source>Automatically Look for updates</source>
-        <translation>Automatisch nach Updates suchen</translation>
-    </message>
-    <message>
         <source>SOFTWARE</source>
         <translation>SOFTWARE</translation>
     </message>
@@ -720,16 +797,214 @@ p, li { white-space: pre-wrap; }
         <translation>Üben</translation>
     </message>
     <message>
-        <source>Take the tour</source>
-        <translation>Rundgang starten</translation>
-    </message>
-    <message>
-        <source>Contact support</source>
-        <translation>Support kontaktieren</translation>
-    </message>
-    <message>
         <source>HELP &amp;&amp; SUPPORT</source>
         <translation>HILFE &amp;&amp; SUPPORT</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>Scanhand</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Linkshändig</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>Rechtshändig</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Type-in to extern program</source>
+        <translation>In andere Programme eintippen</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>(1)</source>
+        <translation>(1)</translation>
+    </message>
+    <message>
+        <source>Hold your scanner at a 45 - 60 degree angle.</source>
+        <translation>Halten Sie den Scanner in einem Winkel von 45 - 60 Grad.</translation>
+    </message>
+    <message>
+        <source>(2)</source>
+        <translation>(2)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;In order to catch the first and last words of the scan, start scanning a &lt;br/&gt;  little bit before the beginning of the text you wish to  scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Damit das erste und das letzte Wort erfasst werden, setzen Sie &lt;br/&gt; den Scanner kurz vor dem Anfang des Textes an und beenden&lt;br/&gt; die Bewegung erst nach dem Ende der Zeile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(3)</source>
+        <translation>(3)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Make sure the text you would like to scan is in the center of the tips &lt;br/&gt; when you start scanning (the scanner will continue following the line &lt;br/&gt; that it originally detected when scanning started, the one that was in the &lt;br/&gt; middle between the two tips.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Achten Sie darauf, dass der gewünschte Text zu Beginn des Scannens &lt;br/&gt; mittig zwischen den Spitzen liegt (der Scanner folgt weiter der Zeile, &lt;br/&gt; die er zu Beginn erkannt hat, also der Zeile, die in der &lt;br/&gt; Mitte zwischen den beiden Spitzen lag).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(4)</source>
+        <translation>(4)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;Scan in a fluid and quite quick motion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;Scannen Sie in einer flüssigen und recht zügigen Bewegung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(5)</source>
+        <translation>(5)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Avoid applying excessive pressure whilst scanning.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drücken Sie beim Scannen nicht zu fest auf.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(6)</source>
+        <translation>(6)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check the following:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prüfen Sie Folgendes:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;have you chosen the correct hand setting? (Note that when using &lt;br/&gt; the left  hand option you would scan from right-to-left regardless of &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Haben Sie die richtige Hand eingestellt? (Mit der Einstellung &lt;br/&gt; für die linke Hand scannen Sie unabhängig von der Schreibrichtung &lt;br/&gt; von rechts nach links und halten den Scanner quasi umgedreht.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Have you set the correct language?</source>
+        <translation>Haben Sie die richtige Sprache eingestellt?</translation>
+    </message>
+    <message>
+        <source>Is there a clear contrast between the text and background color?</source>
+        <translation>Heben sich Text und Hintergrundfarbe deutlich voneinander ab?</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Widget Side:</source>
+        <translation>Seite des Widgets:</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics
+and help improve your product</source>
+        <translation>Anonyme Nutzungsstatistiken senden
+und das Produkt verbessern helfen</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates (recommended)</source>
+        <translation>Automatisch nach Updates suchen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scannen Sie eine gedruckte Textzeile. Erscheint der Text richtig in Feld 3,&lt;br&gt;dann funktioniert das Gerät einwandfrei.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1. Raw Image</source>
+        <translation>1. Rohbild</translation>
+    </message>
+    <message>
+        <source>2. Normalized image</source>
+        <translation>2. Normalisiertes Bild</translation>
+    </message>
+    <message>
+        <source>3. Recognized text</source>
+        <translation>3. Erkannter Text</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>Text kann fehlerhaft sein.</translation>
+    </message>
+    <message>
+        <source>New to Lintervale? For a quick start</source>
+        <translation>Neu bei Quovi? Für einen schnellen Einstieg</translation>
+    </message>
+    <message>
+        <source>Take the tour &gt;&gt;</source>
+        <translation>Rundgang starten &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>For help, usage tips and tricks</source>
+        <translation>Hilfe, Tipps und Tricks</translation>
+    </message>
+    <message>
+        <source>Visit the help Center &gt;&gt;</source>
+        <translation>Zum Hilfe-Center &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Still haven&apos;t found a solution?</source>
+        <translation>Noch keine Lösung gefunden?</translation>
+    </message>
+    <message>
+        <source>Contact support &gt;&gt;</source>
+        <translation>Support kontaktieren &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Running Lintervale Tamber </source>
+        <translation>Sie verwenden Quovi </translation>
+    </message>
+    <message>
+        <source>Scanner firmware: </source>
+        <translation>Scanner-Firmware: </translation>
+    </message>
+    <message>
+        <source>Package version:</source>
+        <translation>Paketversion:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>Sie haben zu langsam gescannt</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>Ihr Scan war ruckartig</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>Ihr Scan ist nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>Ihr Scan war zu langsam und ruckartig</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war zu langsam und nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war ruckartig und nicht in der Zeile</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Ihr Scan war zu langsam, ruckartig und nicht in der Zeile</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1012,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UI</source>
         <translation>Benutzeroberfläche</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>To run tour you must connect a scanner first</source>
+        <translation>Schließen Sie zuerst einen Scanner an, um den Rundgang zu starten.</translation>
     </message>
 </context>
 <context>
@@ -954,16 +1236,8 @@ oder übersetzter Text wird eingetippt</translation>
         <translation>Rechtshändig</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>Anonyme Nutzungsstatistiken senden</translation>
-    </message>
-    <message>
         <source>QUICK START</source>
         <translation>SCHNELLSTART</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -978,18 +1252,6 @@ oder übersetzter Text wird eingetippt</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Scanner connected</source>
-        <translation>Scanner verbunden</translation>
-    </message>
-    <message>
-        <source>Turn on the scanner</source>
-        <translation>Schalten Sie den Scanner ein</translation>
-    </message>
-    <message>
-        <source>Connect the scanner</source>
-        <translation>Schließen Sie den Scanner an</translation>
-    </message>
-    <message>
         <source>Error Retriving Translation
  please check your internet connection</source>
         <translation>Die Übersetzung konnte nicht abgerufen werden.
@@ -998,6 +1260,220 @@ Bitte prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>TOUR_FROM_LANG_TRANS</source>
         <translation>Scannen Sie ein Wort auf %1 und sehen Sie die Übersetzung</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect your Scanner&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Schließen Sie Ihren Scanner an&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Click to choose your connection:&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Klicken Sie auf die gewünschte Verbindung:&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>USB
+Cable</source>
+        <translation>USB-
+Kabel</translation>
+    </message>
+    <message>
+        <source>Embedded
+Bluetooth</source>
+        <translation>Integriertes
+Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth
+Dongle</source>
+        <translation>Bluetooth-
+Dongle</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Searching for scanner via USB&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Scanner wird über USB gesucht&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in your scanner&lt;br&gt;
+to continue</source>
+        <translation>Scanner anschließen,&lt;br&gt;
+um fortzufahren</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect Bluetooth Dongle&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Bluetooth-Dongle anschließen&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in the bluetooth&lt;br&gt;dongle you received&lt;br&gt;with your Scanner</source>
+        <translation>Stecken Sie den&lt;br&gt;Bluetooth-Dongle ein,&lt;br&gt;der dem Scanner beilag</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Fehlerbehebung &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth is activated&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth ist aktiviert&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Turn on your Scanner</source>
+        <translation>Schalten Sie Ihren Scanner ein</translation>
+    </message>
+    <message>
+        <source>Press Scanner against a&lt;br&gt;surface for 3 seconds</source>
+        <translation>Scanner 3 Sekunden lang&lt;br&gt;auf eine Fläche drücken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; Open &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;my Bluetooth devices&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Turn on the Bluetooth and&lt;br/&gt; select your Scanner&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;Meine Bluetooth-Geräte&lt;/span&gt; öffnen&lt;/p&gt;&lt;p&gt;Schalten Sie Bluetooth ein und&lt;br/&gt; wählen Sie Ihren Scanner aus&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Scanner is connected successfully&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Scanner erfolgreich verbunden&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>Scanhand</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Input language</source>
+        <translation>Scansprache</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics and help improve your product</source>
+        <translation>Anonyme Nutzungsstatistiken senden und das Produkt verbessern helfen</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Try for yourself!</source>
+        <translation>Probieren Sie es selbst!</translation>
+    </message>
+    <message>
+        <source>Use Lintervale to scan a line of text and see if appear below:</source>
+        <translation>Scannen Sie mit Quovi eine Textzeile und sehen Sie, wie sie unten erscheint:</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>Text kann fehlerhaft sein.</translation>
+    </message>
+    <message>
+        <source>Scan text to word processor</source>
+        <translation>Text in eine Textverarbeitung scannen</translation>
+    </message>
+    <message>
+        <source>Use Lintervale in closed mode to scan to any application,
+such as Microsoft™ Word™. Scanned content is placed in
+the text cursor position. Try below:</source>
+        <translation>Mit Quovi im geschlossenen Modus scannen Sie in jede Anwendung,
+z. B. Microsoft™ Word™. Der gescannte Inhalt wird an der
+Position des Textcursors eingefügt. Probieren Sie es unten aus:</translation>
+    </message>
+    <message>
+        <source>Translate Words</source>
+        <translation>Wörter übersetzen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale provides immediate translation to over 50 languages,&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi übersetzt sofort in über 50 Sprachen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;scan a single word to see it in action:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scannen Sie ein einzelnes Wort und sehen Sie selbst:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You can also scan handwriting or special symbols.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sie können auch Handschrift oder Sonderzeichen scannen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Try it out:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Probieren Sie es aus:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Say out loud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale can read your texts, make sure your speaker are on:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi kann Ihnen Ihre Texte vorlesen. Schalten Sie Ihre Lautsprecher ein:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi scannt auch Barcodes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes. Try it now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi scannt auch Barcodes. Probieren Sie es jetzt aus.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The magic</source>
+        <translation>Die Magie</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan a line of text to see the magic under the hood:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scannen Sie eine Textzeile und sehen Sie hinter die Kulissen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateHelper</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Do you want to update?</source>
+        <translation>Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The update was not started: its origin cannot be verified on this system.</source>
+        <translation>Das Update wurde nicht gestartet: Seine Herkunft kann auf diesem System nicht überprüft werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>can&apos;t check for updates</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>url Error</source>
+        <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>cant Save file</source>
+        <translation>Das Update konnte nicht gespeichert werden: Ein früherer Download ließ sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>can&apos;t Save file</source>
+        <translation>Das Update konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

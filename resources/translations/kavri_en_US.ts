@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeDialog</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CheckSettingsDialog</name>
     <message>
         <source>Right handed</source>
@@ -463,6 +478,76 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>InstallChk</name>
+    <message>
+        <source>Cound not create directory: </source>
+        <translation>Could not create folder: </translation>
+    </message>
+    <message>
+        <source>Could not find file: </source>
+        <translation>Could not find file: </translation>
+    </message>
+    <message>
+        <source>Could not write to file: </source>
+        <translation>Could not write to file: </translation>
+    </message>
+</context>
+<context>
+    <name>InstallationForm</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Complete the installation&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Complete the installation&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Please approve Administrator permission&lt;br /&gt;if asked to do so.&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Please approve administrator permission&lt;br /&gt;if asked to do so.&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Complete Installation</source>
+        <translation>Complete Installation</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installing&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installing&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This will only take a moment...&lt;/center&gt;</source>
+        <translation>&lt;center&gt;This will only take a moment...&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Complete&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installation Complete&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Start Scanning</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Failed&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Installation Failed&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;please reinstall&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Please install Quovi again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_TYPE</source>
+        <translation>Quovi could not complete its installation.</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_EXPLAINATION</source>
+        <translation>Some of its files or folders are missing or cannot be written. Please install Quovi again.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectionForm</name>
     <message>
         <source>Form</source>
@@ -700,14 +785,6 @@ p, li { white-space: pre-wrap; }
         <translation>Run software on startup</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>Send anonymous usage statistics</translation>
-    </message>
-    <message>
-        <source>Automatically Look for updates</source>
-        <translation>Automatically Look for updates</translation>
-    </message>
-    <message>
         <source>SOFTWARE</source>
         <translation>SOFTWARE</translation>
     </message>
@@ -720,16 +797,214 @@ p, li { white-space: pre-wrap; }
         <translation>Practice</translation>
     </message>
     <message>
-        <source>Take the tour</source>
-        <translation>Take the tour</translation>
-    </message>
-    <message>
-        <source>Contact support</source>
-        <translation>Contact support</translation>
-    </message>
-    <message>
         <source>HELP &amp;&amp; SUPPORT</source>
         <translation>HELP &amp;&amp; SUPPORT</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>Scanning hand</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>Left handed</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>Right handed</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Type-in to extern program</source>
+        <translation>Type into other applications</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>(1)</source>
+        <translation>(1)</translation>
+    </message>
+    <message>
+        <source>Hold your scanner at a 45 - 60 degree angle.</source>
+        <translation>Hold your scanner at a 45 - 60 degree angle.</translation>
+    </message>
+    <message>
+        <source>(2)</source>
+        <translation>(2)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;In order to catch the first and last words of the scan, start scanning a &lt;br/&gt;  little bit before the beginning of the text you wish to  scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;To catch the first and last words of the scan, start scanning a &lt;br/&gt; little before the beginning of the text you wish to scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(3)</source>
+        <translation>(3)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Make sure the text you would like to scan is in the center of the tips &lt;br/&gt; when you start scanning (the scanner will continue following the line &lt;br/&gt; that it originally detected when scanning started, the one that was in the &lt;br/&gt; middle between the two tips.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Make sure the text you would like to scan is in the center of the tips &lt;br/&gt; when you start scanning (the scanner keeps following the line &lt;br/&gt; that it detected when scanning started, the one that was in the &lt;br/&gt; middle between the two tips).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(4)</source>
+        <translation>(4)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;Scan in a fluid and quite quick motion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;Scan in a fluid and fairly quick motion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(5)</source>
+        <translation>(5)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Avoid applying excessive pressure whilst scanning.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Avoid pressing too hard while scanning.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(6)</source>
+        <translation>(6)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check the following:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check the following:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;have you chosen the correct hand setting? (Note that when using &lt;br/&gt; the left  hand option you would scan from right-to-left regardless of &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Have you chosen the correct hand setting? (Note that with &lt;br/&gt; the left hand option you scan from right to left whatever &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Have you set the correct language?</source>
+        <translation>Have you set the correct language?</translation>
+    </message>
+    <message>
+        <source>Is there a clear contrast between the text and background color?</source>
+        <translation>Is there a clear contrast between the text and background color?</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Widget Side:</source>
+        <translation>Widget side:</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics
+and help improve your product</source>
+        <translation>Allow sending anonymous usage statistics
+and help improve your product</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates (recommended)</source>
+        <translation>Automatically look for updates (recommended)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the text appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1. Raw Image</source>
+        <translation>1. Raw image</translation>
+    </message>
+    <message>
+        <source>2. Normalized image</source>
+        <translation>2. Normalized image</translation>
+    </message>
+    <message>
+        <source>3. Recognized text</source>
+        <translation>3. Recognized text</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>Text may be garbled.</translation>
+    </message>
+    <message>
+        <source>New to Lintervale? For a quick start</source>
+        <translation>New to Quovi? For a quick start</translation>
+    </message>
+    <message>
+        <source>Take the tour &gt;&gt;</source>
+        <translation>Take the tour &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>For help, usage tips and tricks</source>
+        <translation>For help, usage tips and tricks</translation>
+    </message>
+    <message>
+        <source>Visit the help Center &gt;&gt;</source>
+        <translation>Visit the Help Center &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Still haven&apos;t found a solution?</source>
+        <translation>Still haven&apos;t found a solution?</translation>
+    </message>
+    <message>
+        <source>Contact support &gt;&gt;</source>
+        <translation>Contact support &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Running Lintervale Tamber </source>
+        <translation>Running Quovi </translation>
+    </message>
+    <message>
+        <source>Scanner firmware: </source>
+        <translation>Scanner firmware: </translation>
+    </message>
+    <message>
+        <source>Package version:</source>
+        <translation>Package version:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>You scanned too slowly</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>Your scan was jerky</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>Your scan is out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>Your scan was too slow and jerky</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>Your scan was too slow and out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>Your scan was jerky and out of line</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>Your scan was too slow, jerky and out of line</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1012,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UI</source>
         <translation>user interface</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>To run tour you must connect a scanner first</source>
+        <translation>To take the tour, connect a scanner first.</translation>
     </message>
 </context>
 <context>
@@ -954,16 +1236,8 @@ or translated text is typed in</translation>
         <translation>Right handed</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>Send anonymous usage statistics</translation>
-    </message>
-    <message>
         <source>QUICK START</source>
         <translation>QUICK START</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -978,18 +1252,6 @@ or translated text is typed in</translation>
         <translation>Done</translation>
     </message>
     <message>
-        <source>Scanner connected</source>
-        <translation>Scanner connected</translation>
-    </message>
-    <message>
-        <source>Turn on the scanner</source>
-        <translation>Turn on the scanner</translation>
-    </message>
-    <message>
-        <source>Connect the scanner</source>
-        <translation>Connect the scanner</translation>
-    </message>
-    <message>
         <source>Error Retriving Translation
  please check your internet connection</source>
         <translation>The translation could not be retrieved.
@@ -998,6 +1260,220 @@ Please check your internet connection.</translation>
     <message>
         <source>TOUR_FROM_LANG_TRANS</source>
         <translation>Scan a word in %1 and see it translated</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect your Scanner&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Connect your Scanner&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Click to choose your connection:&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Click to choose your connection:&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>USB
+Cable</source>
+        <translation>USB
+Cable</translation>
+    </message>
+    <message>
+        <source>Embedded
+Bluetooth</source>
+        <translation>Built-in
+Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth
+Dongle</source>
+        <translation>Bluetooth
+Dongle</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Searching for scanner via USB&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Searching for scanner via USB&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in your scanner&lt;br&gt;
+to continue</source>
+        <translation>Plug in your scanner&lt;br&gt;
+to continue</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect Bluetooth Dongle&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Connect Bluetooth Dongle&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in the bluetooth&lt;br&gt;dongle you received&lt;br&gt;with your Scanner</source>
+        <translation>Plug in the Bluetooth&lt;br&gt;dongle you received&lt;br&gt;with your scanner</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth is activated&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth is on&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Turn on your Scanner</source>
+        <translation>Turn on your scanner</translation>
+    </message>
+    <message>
+        <source>Press Scanner against a&lt;br&gt;surface for 3 seconds</source>
+        <translation>Press the scanner against a&lt;br&gt;surface for 3 seconds</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; Open &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;my Bluetooth devices&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Turn on the Bluetooth and&lt;br/&gt; select your Scanner&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; Open &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;my Bluetooth devices&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Turn on Bluetooth and&lt;br/&gt; select your scanner&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Scanner is connected successfully&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Scanner connected successfully&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>Scanning hand</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Input language</source>
+        <translation>Input language</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics and help improve your product</source>
+        <translation>Allow sending anonymous usage statistics and help improve your product</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Try for yourself!</source>
+        <translation>Try for yourself!</translation>
+    </message>
+    <message>
+        <source>Use Lintervale to scan a line of text and see if appear below:</source>
+        <translation>Use Quovi to scan a line of text and see it appear below:</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>Text may be garbled.</translation>
+    </message>
+    <message>
+        <source>Scan text to word processor</source>
+        <translation>Scan text into a word processor</translation>
+    </message>
+    <message>
+        <source>Use Lintervale in closed mode to scan to any application,
+such as Microsoft™ Word™. Scanned content is placed in
+the text cursor position. Try below:</source>
+        <translation>Use Quovi in closed mode to scan into any application,
+such as Microsoft™ Word™. Scanned content is placed at
+the text cursor position. Try below:</translation>
+    </message>
+    <message>
+        <source>Translate Words</source>
+        <translation>Translate Words</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale provides immediate translation to over 50 languages,&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi provides immediate translation into over 50 languages,&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;scan a single word to see it in action:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;scan a single word to see it in action:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You can also scan handwriting or special symbols.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You can also scan handwriting or special symbols.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Try it out:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Try it out:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Say out loud</source>
+        <translation>Say out loud</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale can read your texts, make sure your speaker are on:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi can read your texts aloud. Make sure your speakers are on:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi also scans barcodes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes. Try it now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi also scans barcodes. Try it now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The magic</source>
+        <translation>The magic</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan a line of text to see the magic under the hood:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan a line of text to see the magic under the hood:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateHelper</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Update Available</translation>
+    </message>
+    <message>
+        <source>Do you want to update?</source>
+        <translation>Do you want to update?</translation>
+    </message>
+    <message>
+        <source>The update was not started: its origin cannot be verified on this system.</source>
+        <translation>The update was not started: its origin cannot be verified on this system.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>can&apos;t check for updates</source>
+        <translation>Could not check for updates.</translation>
+    </message>
+    <message>
+        <source>url Error</source>
+        <translation>The update information could not be read.</translation>
+    </message>
+    <message>
+        <source>cant Save file</source>
+        <translation>Could not save the update: an earlier download could not be removed.</translation>
+    </message>
+    <message>
+        <source>can&apos;t Save file</source>
+        <translation>Could not save the update.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeDialog</name>
+    <message>
+        <source>Barcode</source>
+        <translation>ברקוד</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>אל תציג שוב</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
     <name>CheckSettingsDialog</name>
     <message>
         <source>Right handed</source>
@@ -463,6 +478,76 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>InstallChk</name>
+    <message>
+        <source>Cound not create directory: </source>
+        <translation>לא ניתן היה ליצור תיקייה: </translation>
+    </message>
+    <message>
+        <source>Could not find file: </source>
+        <translation>הקובץ לא נמצא: </translation>
+    </message>
+    <message>
+        <source>Could not write to file: </source>
+        <translation>לא ניתן היה לכתוב לקובץ: </translation>
+    </message>
+</context>
+<context>
+    <name>InstallationForm</name>
+    <message>
+        <source>SETUP</source>
+        <translation>התקנה</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Complete the installation&lt;/center&gt;</source>
+        <translation>&lt;center&gt;השלם את ההתקנה&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Please approve Administrator permission&lt;br /&gt;if asked to do so.&lt;/center&gt;</source>
+        <translation>&lt;center&gt;אנא אשר הרשאות מנהל מערכת&lt;br /&gt;אם תתבקש לעשות זאת.&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Complete Installation</source>
+        <translation>השלם התקנה</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installing&lt;/center&gt;</source>
+        <translation>&lt;center&gt;מתקין&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;This will only take a moment...&lt;/center&gt;</source>
+        <translation>&lt;center&gt;זה ייקח רק רגע...&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Complete&lt;/center&gt;</source>
+        <translation>&lt;center&gt;ההתקנה הושלמה&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>התחל לסרוק</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Installation Failed&lt;/center&gt;</source>
+        <translation>&lt;center&gt;ההתקנה נכשלה&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;please reinstall&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;אנא התקן את Quovi מחדש.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_TYPE</source>
+        <translation>Quovi לא הצליח להשלים את ההתקנה.</translation>
+    </message>
+    <message>
+        <source>INSTALL_PROBLEM_EXPLAINATION</source>
+        <translation>חלק מהקבצים או מהתיקיות חסרים או שלא ניתן לכתוב אליהם. אנא התקן את Quovi מחדש.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectionForm</name>
     <message>
         <source>Form</source>
@@ -700,14 +785,6 @@ p, li { white-space: pre-wrap; }
         <translation>הפעל את התוכנה בעת ההפעלה</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>שלח סטטיסטיקות שימוש אנונימיות</translation>
-    </message>
-    <message>
-        <source>Automatically Look for updates</source>
-        <translation>חפש עדכונים באופן אוטומטי</translation>
-    </message>
-    <message>
         <source>SOFTWARE</source>
         <translation>תוכנה</translation>
     </message>
@@ -720,16 +797,214 @@ p, li { white-space: pre-wrap; }
         <translation>תרגול</translation>
     </message>
     <message>
-        <source>Take the tour</source>
-        <translation>צא לסיור</translation>
-    </message>
-    <message>
-        <source>Contact support</source>
-        <translation>פנה לתמיכה</translation>
-    </message>
-    <message>
         <source>HELP &amp;&amp; SUPPORT</source>
         <translation>עזרה ותמיכה</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>טופס</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>יד סורקת</translation>
+    </message>
+    <message>
+        <source>Left handed</source>
+        <translation>שמאלי</translation>
+    </message>
+    <message>
+        <source>Right handed</source>
+        <translation>ימני</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation>הקראה בקול</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>איטי</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>מהיר</translation>
+    </message>
+    <message>
+        <source>Type-in to extern program</source>
+        <translation>הקלדה ליישומים אחרים</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>סורק</translation>
+    </message>
+    <message>
+        <source>(1)</source>
+        <translation>(1)</translation>
+    </message>
+    <message>
+        <source>Hold your scanner at a 45 - 60 degree angle.</source>
+        <translation>החזק את הסורק בזווית של 45 - 60 מעלות.</translation>
+    </message>
+    <message>
+        <source>(2)</source>
+        <translation>(2)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;In order to catch the first and last words of the scan, start scanning a &lt;br/&gt;  little bit before the beginning of the text you wish to  scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;כדי שהמילה הראשונה והאחרונה ייקלטו, התחל לסרוק &lt;br/&gt; מעט לפני תחילת הטקסט שברצונך לסרוק וסיים&lt;br/&gt; את תנועת הסריקה אחרי סוף השורה.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(3)</source>
+        <translation>(3)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Make sure the text you would like to scan is in the center of the tips &lt;br/&gt; when you start scanning (the scanner will continue following the line &lt;br/&gt; that it originally detected when scanning started, the one that was in the &lt;br/&gt; middle between the two tips.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;ודא שהטקסט שברצונך לסרוק נמצא במרכז בין הקצוות &lt;br/&gt; כשאתה מתחיל לסרוק (הסורק ממשיך לעקוב אחרי השורה &lt;br/&gt; שזיהה בתחילת הסריקה, זו שהייתה &lt;br/&gt; באמצע בין שני הקצוות).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(4)</source>
+        <translation>(4)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;Scan in a fluid and quite quick motion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p &gt;סרוק בתנועה רציפה ומהירה למדי.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(5)</source>
+        <translation>(5)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Avoid applying excessive pressure whilst scanning.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;הימנע מלחץ חזק מדי בזמן הסריקה.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>(6)</source>
+        <translation>(6)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check the following:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;בדוק את הדברים הבאים:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;have you chosen the correct hand setting? (Note that when using &lt;br/&gt; the left  hand option you would scan from right-to-left regardless of &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;האם בחרת את הגדרת היד הנכונה? (שים לב שבהגדרת &lt;br/&gt; יד שמאל סורקים מימין לשמאל, ללא קשר &lt;br/&gt; לכיוון הטקסט, כשהסורק מוחזק כאילו הפוך.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Have you set the correct language?</source>
+        <translation>האם הגדרת את השפה הנכונה?</translation>
+    </message>
+    <message>
+        <source>Is there a clear contrast between the text and background color?</source>
+        <translation>האם יש ניגודיות ברורה בין הטקסט לצבע הרקע?</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>ממשק</translation>
+    </message>
+    <message>
+        <source>Widget Side:</source>
+        <translation>צד הווידג&apos;ט:</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>עדכונים</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics
+and help improve your product</source>
+        <translation>אפשר שליחת סטטיסטיקות שימוש אנונימיות
+ועזור לשפר את המוצר</translation>
+    </message>
+    <message>
+        <source>Automatically Look for updates (recommended)</source>
+        <translation>חפש עדכונים באופן אוטומטי (מומלץ)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;סרוק שורה של טקסט מודפס. אם הטקסט מופיע נכון בתיבה מספר 3&lt;br&gt;המכשיר פועל כראוי.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1. Raw Image</source>
+        <translation>1. תמונה גולמית</translation>
+    </message>
+    <message>
+        <source>2. Normalized image</source>
+        <translation>2. תמונה מנורמלת</translation>
+    </message>
+    <message>
+        <source>3. Recognized text</source>
+        <translation>3. טקסט מזוהה</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>ייתכן שהטקסט משובש.</translation>
+    </message>
+    <message>
+        <source>New to Lintervale? For a quick start</source>
+        <translation>חדש ב-Quovi? להתחלה מהירה</translation>
+    </message>
+    <message>
+        <source>Take the tour &gt;&gt;</source>
+        <translation>צא לסיור &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>For help, usage tips and tricks</source>
+        <translation>לעזרה, טיפים וטריקים</translation>
+    </message>
+    <message>
+        <source>Visit the help Center &gt;&gt;</source>
+        <translation>בקר במרכז העזרה &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Still haven&apos;t found a solution?</source>
+        <translation>עדיין לא מצאת פתרון?</translation>
+    </message>
+    <message>
+        <source>Contact support &gt;&gt;</source>
+        <translation>פנייה לתמיכה &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Running Lintervale Tamber </source>
+        <translation>גרסת Quovi </translation>
+    </message>
+    <message>
+        <source>Scanner firmware: </source>
+        <translation>קושחת הסורק: </translation>
+    </message>
+    <message>
+        <source>Package version:</source>
+        <translation>גרסת חבילה:</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_BAD</source>
+        <translation>סרקת לאט מדי</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_BAD</source>
+        <translation>הסריקה שלך הייתה קטועה</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך יצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי וקטועה</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי ויצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_JERKY_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה קטועה ויצאה מהשורה</translation>
+    </message>
+    <message>
+        <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
+        <translation>הסריקה שלך הייתה איטית מדי, קטועה ויצאה מהשורה</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1012,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>UI</source>
         <translation>ממשק משתמש</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>To run tour you must connect a scanner first</source>
+        <translation>כדי לצאת לסיור, חבר תחילה סורק.</translation>
     </message>
 </context>
 <context>
@@ -954,16 +1236,8 @@ or translated text is typed in</source>
         <translation>ימני</translation>
     </message>
     <message>
-        <source>Send anonymous usage statistics</source>
-        <translation>שלח סטטיסטיקות שימוש אנונימיות</translation>
-    </message>
-    <message>
         <source>QUICK START</source>
         <translation>התחלה מהירה</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגור</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -978,18 +1252,6 @@ or translated text is typed in</source>
         <translation>סיום</translation>
     </message>
     <message>
-        <source>Scanner connected</source>
-        <translation>הסורק מחובר</translation>
-    </message>
-    <message>
-        <source>Turn on the scanner</source>
-        <translation>הדלק את הסורק</translation>
-    </message>
-    <message>
-        <source>Connect the scanner</source>
-        <translation>חבר את הסורק</translation>
-    </message>
-    <message>
         <source>Error Retriving Translation
  please check your internet connection</source>
         <translation>לא ניתן היה לקבל את התרגום.
@@ -998,6 +1260,220 @@ or translated text is typed in</source>
     <message>
         <source>TOUR_FROM_LANG_TRANS</source>
         <translation>סרוק מילה ב%1 וראה את התרגום</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect your Scanner&lt;/center&gt;</source>
+        <translation>&lt;center&gt;חבר את הסורק שלך&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Click to choose your connection:&lt;/center&gt;</source>
+        <translation>&lt;center&gt;לחץ כדי לבחור את סוג החיבור:&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>USB
+Cable</source>
+        <translation>כבל
+USB</translation>
+    </message>
+    <message>
+        <source>Embedded
+Bluetooth</source>
+        <translation>Bluetooth
+מובנה</translation>
+    </message>
+    <message>
+        <source>Bluetooth
+Dongle</source>
+        <translation>מתאם
+Bluetooth</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Searching for scanner via USB&lt;/center&gt;</source>
+        <translation>&lt;center&gt;מחפש סורק דרך USB&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in your scanner&lt;br&gt;
+to continue</source>
+        <translation>חבר את הסורק&lt;br&gt;
+כדי להמשיך</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Connect Bluetooth Dongle&lt;/center&gt;</source>
+        <translation>&lt;center&gt;חבר את מתאם ה-Bluetooth&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Plug in the bluetooth&lt;br&gt;dongle you received&lt;br&gt;with your Scanner</source>
+        <translation>חבר את מתאם&lt;br&gt;ה-Bluetooth שקיבלת&lt;br&gt;עם הסורק</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; פתרון בעיות &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth is activated&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth מופעל&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Turn on your Scanner</source>
+        <translation>הדלק את הסורק</translation>
+    </message>
+    <message>
+        <source>Press Scanner against a&lt;br&gt;surface for 3 seconds</source>
+        <translation>הצמד את הסורק למשטח&lt;br&gt;למשך 3 שניות</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; Open &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;my Bluetooth devices&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Turn on the Bluetooth and&lt;br/&gt; select your Scanner&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/ScannerPairing/Kavri/Images/scannerPairing/Kavri/BT icon QV.png&quot;/&gt; פתח את &lt;span style=&quot; text-decoration: underline; color:#COLMAP_A;&quot;&gt;התקני ה-Bluetooth שלי&lt;/span&gt;&lt;/p&gt;&lt;p&gt;הפעל את ה-Bluetooth&lt;br/&gt; ובחר את הסורק שלך&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Scanner is connected successfully&lt;/center&gt;</source>
+        <translation>&lt;center&gt;הסורק חובר בהצלחה&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Scanning hand</source>
+        <translation>יד סורקת</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>שפת הממשק</translation>
+    </message>
+    <message>
+        <source>Input language</source>
+        <translation>שפת סריקה</translation>
+    </message>
+    <message>
+        <source>Allow sending anonymous usage statistics and help improve your product</source>
+        <translation>אפשר שליחת סטטיסטיקות שימוש אנונימיות ועזור לשפר את המוצר</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>טקסטים</translation>
+    </message>
+    <message>
+        <source>Try for yourself!</source>
+        <translation>נסה בעצמך!</translation>
+    </message>
+    <message>
+        <source>Use Lintervale to scan a line of text and see if appear below:</source>
+        <translation>סרוק שורת טקסט עם Quovi וראה אותה מופיעה למטה:</translation>
+    </message>
+    <message>
+        <source>Text may be garbled.</source>
+        <translation>ייתכן שהטקסט משובש.</translation>
+    </message>
+    <message>
+        <source>Scan text to word processor</source>
+        <translation>סריקת טקסט למעבד תמלילים</translation>
+    </message>
+    <message>
+        <source>Use Lintervale in closed mode to scan to any application,
+such as Microsoft™ Word™. Scanned content is placed in
+the text cursor position. Try below:</source>
+        <translation>השתמש ב-Quovi במצב סגור כדי לסרוק לכל יישום,
+כגון Microsoft™ Word™. התוכן הסרוק מוכנס
+במיקום הסמן. נסה למטה:</translation>
+    </message>
+    <message>
+        <source>Translate Words</source>
+        <translation>תרגום מילים</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale provides immediate translation to over 50 languages,&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi מספק תרגום מיידי ליותר מ-50 שפות,&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;scan a single word to see it in action:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;סרוק מילה אחת כדי לראות זאת בפעולה:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;scanned&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;numérisée&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>תמונות</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You can also scan handwriting or special symbols.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;אפשר לסרוק גם כתב יד או סמלים מיוחדים.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Try it out:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;נסה בעצמך:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Say out loud</source>
+        <translation>הקראה בקול</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale can read your texts, make sure your speaker are on:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi יכול להקריא את הטקסטים שלך. ודא שהרמקולים מופעלים:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>ברקוד</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi סורק גם ברקודים.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lintervale also scans barcodes. Try it now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quovi סורק גם ברקודים. נסה עכשיו.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The magic</source>
+        <translation>הקסם</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan a line of text to see the magic under the hood:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;סרוק שורת טקסט כדי לראות את הקסם שמאחורי הקלעים:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateHelper</name>
+    <message>
+        <source>Update Available</source>
+        <translation>עדכון זמין</translation>
+    </message>
+    <message>
+        <source>Do you want to update?</source>
+        <translation>האם ברצונך לעדכן?</translation>
+    </message>
+    <message>
+        <source>The update was not started: its origin cannot be verified on this system.</source>
+        <translation>העדכון לא הופעל: לא ניתן לאמת את מקורו במערכת זו.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>can&apos;t check for updates</source>
+        <translation>לא ניתן היה לחפש עדכונים.</translation>
+    </message>
+    <message>
+        <source>url Error</source>
+        <translation>לא ניתן היה לקרוא את פרטי העדכון.</translation>
+    </message>
+    <message>
+        <source>cant Save file</source>
+        <translation>לא ניתן היה לשמור את העדכון: לא ניתן היה למחוק הורדה קודמת.</translation>
+    </message>
+    <message>
+        <source>can&apos;t Save file</source>
+        <translation>לא ניתן היה לשמור את העדכון.</translation>
     </message>
 </context>
 </TS>

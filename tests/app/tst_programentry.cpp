@@ -9,43 +9,76 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kExitTimeoutMs = 30000;
 constexpr int kStartTimeoutMs = 60000 * kSlowdown;
 
+const char kHintName[] = "ScanToAppMsgForm";
+
 // The built-in user settings with the tour marked as completed, so a start
-// shows the mini window.
-bool writeTourCompleted(const QString &userFolder)
+// shows the mini window; with the hint about scanning into other
+// applications, it shows that hint beside it.
+bool writeTourCompleted(const QString &userFolder, bool withHint = false)
 {
     QFile resource(QStringLiteral(":/UserSettings.xml"));
     if (!resource.open(QIODevice::ReadOnly))
         return false;
     QByteArray text = resource.readAll();
     text.replace("<isTourCompleated value=\"0\"/>", "<isTourCompleated value=\"1\"/>");
+    if (!withHint)
+        text.replace("<showScanToAppMsg value=\"1\"/>", "<showScanToAppMsg value=\"0\"/>");
     QDir().mkpath(userFolder);
     QFile file(userFolder + QStringLiteral("/UserSettings.xml"));
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-// Starts the program and waits for the first window after the splash
-// window: the one window that stays once the start-up is over. A slow
+bool anyNamed(const QStringList &windows, const char *name)
+{
+    return std::any_of(windows.constBegin(), windows.constEnd(), [name](const QString &window) {
+        return QuoviProcess::windowName(window) == QLatin1String(name);
+    });
+}
+
+// Starts the program and waits for the first windows after the splash
+// window: the count windows that stay once the start-up is over. A slow
 // start-up (an instrumented build on a busy machine) keeps the splash
 // window up for seconds, so the splash window never counts.
-QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
+QStringList startToWindows(QuoviProcess &quovi, int count, const QStringList &arguments = {})
 {
     quovi.start(arguments);
     const QDeadlineTimer deadline(kStartTimeoutMs);
     QStringList windows;
     int stable = 0;
     while (stable < 10 && !deadline.hasExpired()) {
+        // One window is enough to come back: the event loop between the
+        // polls keeps reading the program's output, which would otherwise
+        // fill the pipe and hold the program.
         const QStringList now = quovi.waitForWindows(1, int(deadline.remainingTime()));
-        const bool splash = now.size() == 1 && QuoviProcess::windowName(now.constFirst()) == QLatin1String("Splash");
-        stable = now == windows && now.size() == 1 && !splash ? stable + 1 : 0;
+        stable = now == windows && now.size() == count && !anyNamed(now, "Splash") ? stable + 1 : 0;
         windows = now;
         QTest::qWait(200);
     }
-    return stable >= 10 ? windows.constFirst() : QString();
+    return stable >= 10 ? windows : QStringList();
+}
+
+QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
+{
+    const QStringList windows = startToWindows(quovi, 1, arguments);
+    return windows.isEmpty() ? QString() : windows.constFirst();
+}
+
+// The window of the list that is not the hint about scanning into other
+// applications.
+QString withoutHint(const QStringList &windows)
+{
+    for (const QString &window : windows) {
+        if (QuoviProcess::windowName(window) != QLatin1String(kHintName))
+            return window;
+    }
+    return QString();
 }
 
 // What every end of the program must not leave behind.
@@ -204,12 +237,15 @@ void TestProgramEntry::secondStartRaisesFirst()
 
     QCOMPARE(first.waitForWindows(1, 10000), QStringList{window});
     QTRY_COMPARE_WITH_TIMEOUT(QuoviProcess::activeWindow().toULongLong(), window.toULongLong(), 10000);
-    // Closing the tour brings the mini window; closing that ends the program.
+    // Closing the tour brings the mini window with the hint about scanning
+    // into other applications; closing the mini window ends the program,
+    // the hint still unanswered.
     QVERIFY(QuoviProcess::closeWindow(window));
     QTRY_VERIFY_WITH_TIMEOUT(!first.waitForWindows(1, 0).contains(window), 10000);
-    const QStringList mini = first.waitForWindows(1, kExitTimeoutMs);
-    QCOMPARE(mini.size(), 1);
-    QVERIFY(QuoviProcess::closeWindow(mini.constFirst()));
+    const QStringList shown = first.waitForWindows(2, kExitTimeoutMs);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(anyNamed(shown, kHintName));
+    QVERIFY(QuoviProcess::closeWindow(withoutHint(shown)));
     QCOMPARE(first.waitForExit(kExitTimeoutMs), 0);
     QVERIFY(endedCleanly(first));
     QVERIFY(endedCleanly(second));
@@ -239,13 +275,17 @@ void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()
     installed.useBus(quovi);
     // Any first status asks for the self-test, which the simulator answers.
     quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("wait 300\nstatus 14\nhang"));
-    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
-    const QString window = startToWindow(quovi, {QStringLiteral("-l")});
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder(), true));
+    const QStringList windows = startToWindows(quovi, 2, {QStringLiteral("-l")});
+    QVERIFY(anyNamed(windows, kHintName));
+    const QString window = withoutHint(windows);
     QVERIFY(!window.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(quovi.standardError().contains("ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!"),
                              kExitTimeoutMs);
-    // Launched once, with the first window already on the screen.
-    QCOMPARE(installed.launches(), QStringList{QStringLiteral("launch 1")});
+    // Launched once, with the first window and the hint already on the
+    // screen: the start-up does not wait for the hint's answer.
+    QCOMPARE(installed.launches(), QStringList{QStringLiteral("launch 2")});
+    QCOMPARE(quovi.waitForWindows(2, 0), windows);
 
     QVERIFY(QuoviProcess::closeWindow(window));
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,14 @@ GlobalSettings *freshSettings()
         installed.emplace(next.get());
     settings = std::move(next);
     return settings.get();
+}
+
+void loadShowScanToAppMsg(GlobalSettings *settings, bool show)
+{
+    QXmlStreamReader reader(QStringLiteral("<Settings ver=\"14\"><showScanToAppMsg value=\"%1\"/></Settings>")
+                                .arg(int(show)));
+    if (!settings->readXml(reader))
+        qFatal("the settings did not take the flag");
 }
 
 EngineLanguageMeta engineLanguage(const GlobalSettings *settings, const QString &id)
@@ -69,6 +78,29 @@ QStringList textsWithTokens(QWidget *root)
             found << widget->objectName() + QStringLiteral(": ") + label->text();
     }
     return found;
+}
+
+void SideFormsFixture::makeWindow()
+{
+    m_left = std::make_unique<MiniForm>();
+    m_right = std::make_unique<MiniRightForm>();
+    m_controller = std::make_unique<MiniMasterForm>();
+}
+
+void SideFormsFixture::dropWindow()
+{
+    if (m_form)
+        m_controller->setCurrentData({});
+    m_form = nullptr;
+    m_controller.reset();
+    m_left.reset();
+    m_right.reset();
+}
+
+void SideFormsFixture::attach(int side)
+{
+    m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
+    m_controller->setUI(m_form, WidgetSide(side));
 }
 
 } // namespace MiniWindowTestKit

@@ -6,15 +6,22 @@
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
+#include "app/WindowValues.h"
+#include "onboarding/BarcodeDialog.h"
 #include "onboarding/QuestionMarkMenuForm.h"
+#include "onboarding/ScanToAppMsgForm.h"
+#include "preferences/CheckSettingsDialog.h"
+#include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMousePushButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <memory>
@@ -60,9 +67,25 @@ QString pictureOf(const QPushButton *button)
     return sheet;
 }
 
+// The hint about scanning into other applications; the controller that
+// owns it is the only one alive during a test.
+ScanToAppMsgForm *scanToAppHint()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *hint = qobject_cast<ScanToAppMsgForm *>(window))
+            return hint;
+    }
+    qFatal("no scan-to-apps hint");
+}
+
+void click(ScanToAppMsgForm *hint, const QString &name)
+{
+    QTest::mouseClick(hint->findChild<QWidget *>(name), Qt::LeftButton);
+}
+
 } // namespace
 
-class TestMiniHelp : public QObject
+class TestMiniHelp : public QObject, protected MiniWindowTestKit::SideFormsFixture
 {
     Q_OBJECT
 private slots:
@@ -76,43 +99,39 @@ private slots:
     void helpMenu();
     void menuButtonForwarder();
     void scanningTipsLink();
+    void scanToAppHintAfterShow_data();
+    void scanToAppHintAfterShow();
+    void scanToAppHintNotOffered_data();
+    void scanToAppHintNotOffered();
+    void scanToAppHintWaitsForThePanel();
+    void scanToAppAnswerIsStored_data();
+    void scanToAppAnswerIsStored();
 
 private:
-    void attach(int side);
-    MiniUiRef &ui() { return *m_form->uiRef(); }
+    // Attaches the form of that side and shows its panel.
+    void showSide(int side);
+    // The element the settings writer makes of the mini window's hint box.
+    QString writtenScanToAppElement();
 
     GlobalSettings *m_settings = nullptr;
-    std::unique_ptr<MiniForm> m_left;
-    std::unique_ptr<MiniRightForm> m_right;
-    MiniInterface *m_form = nullptr;
-    std::unique_ptr<MiniMasterForm> m_controller;
 };
 
 void TestMiniHelp::init()
 {
     m_settings = MiniWindowTestKit::freshSettings();
     m_settings->handleInternetConnectionChanged(true);
-    m_left = std::make_unique<MiniForm>();
-    m_right = std::make_unique<MiniRightForm>();
-    m_controller = std::make_unique<MiniMasterForm>();
+    makeWindow();
     helpApp()->calls.clear();
 }
 
 void TestMiniHelp::cleanup()
 {
-    // The shown item is shared by every controller of the program.
-    if (m_form)
-        m_controller->setCurrentData({});
-    m_form = nullptr;
-    m_controller.reset();
-    m_left.reset();
-    m_right.reset();
+    dropWindow();
 }
 
-void TestMiniHelp::attach(int side)
+void TestMiniHelp::showSide(int side)
 {
-    m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
-    m_controller->setUI(m_form, WidgetSide(side));
+    attach(side);
     m_controller->show(OCR_WINDOW_PANEL);
     helpApp()->calls.clear();
 }
@@ -147,7 +166,7 @@ void TestMiniHelp::alert()
     QFETCH(QStringList, calls);
     QFETCH(bool, balloon);
     QFETCH(bool, guide);
-    attach(side);
+    showSide(side);
     if (translationOffline) {
         m_settings->handleInternetConnectionChanged(false);
         m_controller->setIsTranslationActive(true);
@@ -170,7 +189,7 @@ void TestMiniHelp::alert()
 // balloon away.
 void TestMiniHelp::everyPoorItemGivesAdviceAgain()
 {
-    attach(0);
+    showSide(0);
     m_controller->setCurrentData(item(QStringLiteral("first"), enumValidationResultStatus::SLOW_BAD));
     m_controller->setCurrentData(item(QStringLiteral("second"), enumValidationResultStatus::JERKY_BAD));
     QCOMPARE(helpApp()->calls,
@@ -188,7 +207,7 @@ void TestMiniHelp::everyPoorItemGivesAdviceAgain()
 
 void TestMiniHelp::guideFollowsTheAlertClick()
 {
-    attach(0);
+    showSide(0);
     QSignalSpy guides(m_controller.get(), qOverload<QSharedPointer<ProcessedImageData>>(&MiniMasterForm::showGuide));
     const auto poor = item(QStringLiteral("poor"), enumValidationResultStatus::TEXTOUT_BAD);
     m_controller->setCurrentData(poor);
@@ -219,7 +238,7 @@ void TestMiniHelp::helpMenu_data()
 void TestMiniHelp::helpMenu()
 {
     QFETCH(int, side);
-    attach(side);
+    showSide(side);
     auto *menu = m_form->findChild<QuestionMarkMenuForm *>();
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
@@ -248,7 +267,7 @@ void TestMiniHelp::helpMenu()
 
 void TestMiniHelp::menuButtonForwarder()
 {
-    attach(1);
+    showSide(1);
     SignalRecorder recorder;
     recorder.watch(m_controller.get(), SIGNAL(hidePopup()));
     recorder.watch(m_controller.get(), SIGNAL(showPopup(QWidget *, Qt::LayoutDirection)));
@@ -261,9 +280,137 @@ void TestMiniHelp::menuButtonForwarder()
 
 void TestMiniHelp::scanningTipsLink()
 {
-    attach(0);
+    showSide(0);
     m_controller->on_pbShowInfo_clicked();
     QCOMPARE(helpApp()->calls, QStringList{"showPreferencesScanningTips()"});
+}
+
+QString TestMiniHelp::writtenScanToAppElement()
+{
+    AutoUpdate autoUpdate;
+    CheckSettingsDialog checkSettings;
+    BarcodeDialog barcode;
+    WindowValues values(&autoUpdate, &checkSettings, &barcode, m_controller.get());
+    GlobalSettings::setWindowValues(&values);
+    QString text;
+    QXmlStreamWriter writer(&text);
+    m_settings->writeXml(writer, QStringLiteral("UserSettings"));
+    GlobalSettings::setWindowValues(nullptr);
+    const int start = text.indexOf(QLatin1String("<showScanToAppMsg"));
+    return start < 0 ? QString() : text.mid(start, text.indexOf(QLatin1String("/>"), start) + 2 - start);
+}
+
+void TestMiniHelp::scanToAppHintAfterShow_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("across"); // thirds of the mode switch's width
+    QTest::newRow("left form") << 0 << 2;
+    QTest::newRow("right form") << 1 << 1;
+}
+
+// show() comes back with the hint on the screen and still waiting for its
+// answer, with no window blocked; the arrow points at the top of the mode
+// switch, and a window near the top has made room for the hint above it.
+void TestMiniHelp::scanToAppHintAfterShow()
+{
+    QFETCH(int, side);
+    QFETCH(int, across);
+    attach(side);
+    m_controller->moveWindow(20);
+    m_controller->show(OCR_WINDOW_PANEL);
+
+    ScanToAppMsgForm *hint = scanToAppHint();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_form->y(), hint->height());
+    QPushButton *modeSwitch = ui().pbOpenHideOcrAndTrans;
+    const QPoint arrow = hint->pos() + QPoint(hint->width() / 2, hint->height() - 35 / 2);
+    QCOMPARE(arrow, modeSwitch->mapToGlobal(QPoint(modeSwitch->width() * across / 3, 0)));
+
+    // Shown again before the answer: not offered again, so it stays where it
+    // was even though the window has moved.
+    const QPoint shownAt = hint->pos();
+    m_controller->moveWindow(250);
+    m_controller->show();
+    QCOMPARE(hint->pos(), shownAt);
+
+    // Hiding the window takes the hint along; the next showing of the run
+    // does not bring it back.
+    m_controller->hide();
+    QVERIFY(hint->isHidden());
+    m_controller->show();
+    QVERIFY(hint->isHidden());
+}
+
+void TestMiniHelp::scanToAppHintNotOffered_data()
+{
+    QTest::addColumn<bool>("stored"); // "showScanToAppMsg"
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("turned off") << false << int(OCR_WINDOW_PANEL) << true;
+    QTest::newRow("strip") << true << int(OCR_WINDOW_MINIMIZED) << true;
+    QTest::newRow("window hidden") << true << int(OCR_WINDOW_PANEL) << false;
+}
+
+void TestMiniHelp::scanToAppHintNotOffered()
+{
+    QFETCH(bool, stored);
+    QFETCH(int, mode);
+    QFETCH(bool, visible);
+    MiniWindowTestKit::loadShowScanToAppMsg(m_settings, stored);
+    attach(0);
+    if (visible)
+        m_controller->show(OCRWindowMode(mode));
+    else
+        m_controller->setMode(OCRWindowMode(mode));
+    QVERIFY(scanToAppHint()->isHidden());
+}
+
+void TestMiniHelp::scanToAppHintWaitsForThePanel()
+{
+    attach(0);
+    m_controller->show(OCR_WINDOW_MINIMIZED);
+    QVERIFY(scanToAppHint()->isHidden());
+    m_controller->on_pbMaximize_clicked();
+    QVERIFY(scanToAppHint()->isVisible());
+}
+
+void TestMiniHelp::scanToAppAnswerIsStored_data()
+{
+    QTest::addColumn<bool>("stored"); // "showScanToAppMsg" as loaded
+    QTest::addColumn<bool>("shown");  // the window shows its panel
+    QTest::addColumn<bool>("tick");   // "Don't show again"
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("written");
+    QTest::newRow("got it") << true << true << false << "pushButtonOk" << 1;
+    QTest::newRow("don't show again, got it") << true << true << true << "pushButtonOk" << 0;
+    QTest::newRow("don't show again, closed") << true << true << true << "pushButtonClose" << 0;
+    QTest::newRow("not answered") << true << true << false << QString() << 1;
+    QTest::newRow("turned off, shown") << false << true << false << QString() << 0;
+    QTest::newRow("turned off, not shown") << false << false << false << QString() << 0;
+}
+
+// The box's answer is what the settings writer stores; opening the panel
+// again later in the run keeps it.
+void TestMiniHelp::scanToAppAnswerIsStored()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, shown);
+    QFETCH(bool, tick);
+    QFETCH(QString, button);
+    QFETCH(int, written);
+    MiniWindowTestKit::loadShowScanToAppMsg(m_settings, stored);
+    if (shown) {
+        showSide(0);
+        ScanToAppMsgForm *hint = scanToAppHint();
+        if (tick)
+            hint->findChild<QCheckBox *>(QStringLiteral("dontShowAgainCB"))->click();
+        if (!button.isEmpty())
+            click(hint, button);
+        m_controller->on_pbMinimize_clicked();
+        m_controller->on_pbMaximize_clicked();
+    }
+    QCOMPARE(writtenScanToAppElement(), QStringLiteral("<showScanToAppMsg value=\"%1\"/>").arg(written));
 }
 
 int main(int argc, char *argv[])

@@ -25,7 +25,7 @@
 
 #include <memory>
 
-class TestMiniMasterForm : public QObject
+class TestMiniMasterForm : public QObject, protected MiniWindowTestKit::SideFormsFixture
 {
     Q_OBJECT
 private slots:
@@ -54,35 +54,18 @@ private slots:
     void everyWidgetIsFilteredOnce();
 
 private:
-    void attach(int side);
-    MiniUiRef &ui() { return *m_form->uiRef(); }
-
     GlobalSettings *m_settings = nullptr;
-    std::unique_ptr<MiniForm> m_left;
-    std::unique_ptr<MiniRightForm> m_right;
-    MiniInterface *m_form = nullptr;
-    std::unique_ptr<MiniMasterForm> m_controller;
 };
 
 void TestMiniMasterForm::init()
 {
     m_settings = MiniWindowTestKit::freshSettings();
-    m_left = std::make_unique<MiniForm>();
-    m_right = std::make_unique<MiniRightForm>();
-    m_controller = std::make_unique<MiniMasterForm>();
+    makeWindow();
 }
 
 void TestMiniMasterForm::cleanup()
 {
-    m_controller.reset();
-    m_left.reset();
-    m_right.reset();
-}
-
-void TestMiniMasterForm::attach(int side)
-{
-    m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
-    m_controller->setUI(m_form, WidgetSide(side));
+    dropWindow();
 }
 
 void TestMiniMasterForm::placement_data()

@@ -17,7 +17,7 @@
 // third item of the history on the program's first start: once per run.
 // The offer is made once for the whole program, so the later starts are
 // tested first.
-class TestMiniSettingsCheck : public QObject
+class TestMiniSettingsCheck : public QObject, protected MiniWindowTestKit::SideFormsFixture
 {
     Q_OBJECT
 private slots:
@@ -39,8 +39,6 @@ private:
     ItemTranslator *m_appTranslator = nullptr;
     GlobalSettings *m_settings = nullptr;
     RecordingItemTranslator m_translator;
-    std::unique_ptr<MiniForm> m_form;
-    std::unique_ptr<MiniMasterForm> m_controller;
     std::unique_ptr<MiniWindowHistory> m_history;
 };
 
@@ -63,11 +61,10 @@ void TestMiniSettingsCheck::init()
 {
     m_settings = MiniWindowTestKit::freshSettings();
     QVERIFY(m_settings->init(true));
-    m_form = std::make_unique<MiniForm>();
-    m_controller = std::make_unique<MiniMasterForm>();
+    makeWindow();
     m_controller->setCurrentData({});
     m_history = std::make_unique<MiniWindowHistory>(m_controller.get(), m_settings);
-    m_controller->setUI(m_form.get(), WIDGET_SIDE_LEFT);
+    attach(WIDGET_SIDE_LEFT);
     m_controller->show();
     dialog()->setDontShowAgainCBStatus(false);
 }
@@ -76,8 +73,7 @@ void TestMiniSettingsCheck::cleanup()
 {
     dialog()->close();
     m_history.reset();
-    m_controller.reset();
-    m_form.reset();
+    dropWindow();
 }
 
 QList<bool> TestMiniSettingsCheck::scanAndWatch(int count)

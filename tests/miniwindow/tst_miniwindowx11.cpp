@@ -160,7 +160,7 @@ public:
 
 } // namespace
 
-class TestMiniWindowX11 : public QObject
+class TestMiniWindowX11 : public QObject, protected MiniWindowTestKit::SideFormsFixture
 {
     Q_OBJECT
 private slots:
@@ -178,16 +178,11 @@ private slots:
     void screenshots();
 
 private:
-    void attach(int side);
     void activateTarget();
     QPoint globalCentre(QWidget *widget) const { return widget->mapToGlobal(widget->rect().center()); }
 
     XClient m_x;
     std::unique_ptr<TargetWindow> m_target;
-    std::unique_ptr<MiniForm> m_left;
-    std::unique_ptr<MiniRightForm> m_right;
-    MiniInterface *m_form = nullptr;
-    std::unique_ptr<MiniMasterForm> m_controller;
 };
 
 void TestMiniWindowX11::initTestCase()
@@ -199,28 +194,20 @@ void TestMiniWindowX11::initTestCase()
 
 void TestMiniWindowX11::init()
 {
-    MiniWindowTestKit::freshSettings();
+    // The hint about scanning into other applications takes the focus when
+    // it shows; these tests are about the window alone.
+    MiniWindowTestKit::loadShowScanToAppMsg(MiniWindowTestKit::freshSettings(), false);
     MiniWindowTestKit::installApplicationSheet(Qt::LeftToRight);
     m_target = std::make_unique<TargetWindow>();
-    m_left = std::make_unique<MiniForm>();
-    m_right = std::make_unique<MiniRightForm>();
+    makeWindow();
     QApp::HandleStyleChange(m_left.get());
     QApp::HandleStyleChange(m_right.get());
-    m_controller = std::make_unique<MiniMasterForm>();
 }
 
 void TestMiniWindowX11::cleanup()
 {
-    m_controller.reset();
-    m_left.reset();
-    m_right.reset();
+    dropWindow();
     m_target.reset();
-}
-
-void TestMiniWindowX11::attach(int side)
-{
-    m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
-    m_controller->setUI(m_form, WidgetSide(side));
 }
 
 void TestMiniWindowX11::activateTarget()

@@ -1,6 +1,7 @@
 #include "support/ScopedProgramObject.h"
 
 #include "app/WindowValues.h"
+#include "miniwindow/MiniMasterForm.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/InstallationForm.h"
 #include "preferences/CheckSettingsDialog.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<AutoUpdate> m_autoUpdate;
     std::unique_ptr<CheckSettingsDialog> m_checkSettings;
     std::unique_ptr<BarcodeDialog> m_barcode;
+    std::unique_ptr<MiniMasterForm> m_miniWindow;
     std::unique_ptr<WindowValues> m_values;
     std::unique_ptr<GlobalSettings> m_settings;
     std::optional<ScopedSettings> m_installedSettings;
@@ -77,7 +79,9 @@ void TestDormantWindows::init()
     m_autoUpdate = std::make_unique<AutoUpdate>();
     m_checkSettings = std::make_unique<CheckSettingsDialog>();
     m_barcode = std::make_unique<BarcodeDialog>();
-    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get());
+    m_miniWindow = std::make_unique<MiniMasterForm>();
+    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get(),
+                                              m_miniWindow.get());
     GlobalSettings::setWindowValues(m_values.get());
     m_settings = std::make_unique<GlobalSettings>();
     m_installedSettings.emplace(m_settings.get());
@@ -89,6 +93,7 @@ void TestDormantWindows::cleanup()
     GlobalSettings::setWindowValues(nullptr);
     m_settings.reset();
     m_values.reset();
+    m_miniWindow.reset();
     m_barcode.reset();
     m_checkSettings.reset();
     m_autoUpdate.reset();

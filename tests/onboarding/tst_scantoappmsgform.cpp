@@ -2,13 +2,14 @@
 
 #include "onboarding/ScanToAppMsgForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-// The hint about scanning into other applications: its result per way of
-// closing, where it is placed, and its "Don't show again" box.
+// The hint about scanning into other applications: where it is placed,
+// that it holds nobody while it waits, how each way of closing ends it, and
+// its "Don't show again" box.
 class TestScanToAppMsgForm : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ void TestScanToAppMsgForm::closing_data()
     QTest::newRow("got it") << "pushButtonOk" << false << 1;
     QTest::newRow("got it, box checked") << "pushButtonOk" << true << 1;
     QTest::newRow("close button") << "pushButtonClose" << true << 2;
-    QTest::newRow("hidden from outside") << QString() << false << 2;
+    QTest::newRow("hidden from outside") << QString() << false << 0;
 }
 
 void TestScanToAppMsgForm::closing()
@@ -38,27 +39,30 @@ void TestScanToAppMsgForm::closing()
     QVERIFY(!hint.isDontShowAgainChecked());
     hint.setDontShowCB(true);
     hint.setDontShowCB(false);
-    QPoint shownAt;
-    QTimer::singleShot(0, &hint, [&] {
-        shownAt = hint.pos();
-        if (boxChecked) {
-            auto *box = hint.findChild<QCheckBox *>(QStringLiteral("dontShowAgainCB"));
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        }
-        if (button.isEmpty())
-            hint.hide();
-        else
-            QTest::mouseClick(hint.findChild<QPushButton *>(button), Qt::LeftButton);
-    });
 
-    QCOMPARE(hint.showPopup(nullptr, QPoint(500, 400)), result);
-
-    QVERIFY(hint.isHidden());
-    QCOMPARE(hint.isDontShowAgainChecked(), boxChecked);
+    // Back at once, shown, and no window is blocked while it waits.
+    hint.showPopup(nullptr, QPoint(500, 400));
+    QVERIFY(hint.isVisible());
+    QCOMPARE(hint.windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     // The arrow's middle is on the point: half the width to the left, the
     // height above, less half the arrow button's height.
     QCOMPARE(hint.size(), QSize(277, 198));
-    QCOMPARE(shownAt, QPoint(500 - 277 / 2, 400 - 198 + 35 / 2));
+    QCOMPARE(hint.pos(), QPoint(500 - 277 / 2, 400 - 198 + 35 / 2));
+
+    if (boxChecked) {
+        auto *box = hint.findChild<QCheckBox *>(QStringLiteral("dontShowAgainCB"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    if (button.isEmpty()) {
+        hint.hide();
+    } else {
+        auto *pushButton = hint.findChild<QPushButton *>(button);
+        QCOMPARE(hint.onButtonClick(pushButton), result);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+    }
+    QVERIFY(hint.isHidden());
+    QCOMPARE(hint.isDontShowAgainChecked(), boxChecked);
 }
 
 // The hint follows the interface language, but keeps its locale and its

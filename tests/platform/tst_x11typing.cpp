@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     void typesExactly_data();
     void typesExactly();
+    void slowTargetGetsEveryCharacter();
     void pastesIntoActivatedDestination();
     void closedDestinationGetsNothing();
 
@@ -20,6 +21,19 @@ private:
     std::unique_ptr<TextTyper> m_typer;
     std::unique_ptr<DesktopWindows> m_windows;
 };
+
+namespace {
+
+// More characters off the keymap than there are spare keycodes to map them.
+QString manyNewCharacters()
+{
+    QString many;
+    for (char32_t c = 0x0410; c < 0x0450; ++c)
+        many += QString::fromUcs4(&c, 1);
+    return many;
+}
+
+} // namespace
 
 void TestX11Typing::initTestCase()
 {
@@ -42,10 +56,7 @@ void TestX11Typing::typesExactly_data()
     QTest::newRow("punctuation needing shift")
         << QStringLiteral("A1-B2_C3: \"q\" (x) {y} <z> ~!@#$%^&*+=?|\\/")
         << QStringLiteral("A1-B2_C3: \"q\" (x) {y} <z> ~!@#$%^&*+=?|\\/");
-    QString many;
-    for (char32_t c = 0x0410; c < 0x0450; ++c)
-        many += QString::fromUcs4(&c, 1);
-    QTest::newRow("more new characters than spare keycodes") << many << many;
+    QTest::newRow("more new characters than spare keycodes") << manyNewCharacters() << manyNewCharacters();
 }
 
 void TestX11Typing::typesExactly()
@@ -57,6 +68,17 @@ void TestX11Typing::typesExactly()
     QVERIFY(m_windows->activateProcess(target.pid()));
     QVERIFY(m_typer->typeText(text));
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), arrives, 10000);
+}
+
+// Keys that wait in a busy target's queue while their keycodes are mapped to
+// other characters still arrive as the characters they were typed as.
+void TestX11Typing::slowTargetGetsEveryCharacter()
+{
+    TargetWindow target;
+    QVERIFY(target.start({QStringLiteral("--stall-first-key"), QStringLiteral("1500")}));
+    QVERIFY(m_windows->activateProcess(target.pid()));
+    QVERIFY(m_typer->typeText(manyNewCharacters()));
+    QTRY_COMPARE_WITH_TIMEOUT(target.text(), manyNewCharacters(), 10000);
 }
 
 void TestX11Typing::pastesIntoActivatedDestination()

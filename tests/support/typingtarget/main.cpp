@@ -9,7 +9,9 @@
 // Options: --type dock|menu|tooltip|utility (the window's EWMH type),
 // --bypass (override-redirect: not managed by the window manager),
 // --on-top (kept above normal windows), --strut-top N (reserves the top N
-// pixels of the screen, as a panel does).
+// pixels of the screen, as a panel does), --stall-first-key MS (blocks for
+// MS milliseconds in the first key press, as a busy application does, so
+// the events after it wait in its queue).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QtPlatformHeaders/QXcbWindowFunctions>
@@ -37,10 +40,15 @@ void report(const QByteArray &line)
 
 class TargetEdit : public QPlainTextEdit
 {
+public:
+    void stallFirstKey(unsigned long ms) { m_stallMs = ms; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         report("key " + QByteArray::number(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs()));
+        QThread::msleep(m_stallMs);
+        m_stallMs = 0;
         QPlainTextEdit::keyPressEvent(event);
     }
     bool canInsertFromMimeData(const QMimeData *source) const override
@@ -56,6 +64,9 @@ protected:
         const QImage image = qvariant_cast<QImage>(source->imageData());
         insertPlainText(QStringLiteral("[image %1x%2]").arg(image.width()).arg(image.height()));
     }
+
+private:
+    unsigned long m_stallMs = 0;
 };
 
 QXcbWindowFunctions::WmWindowType windowType(const QString &name)
@@ -83,10 +94,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption onTopOption(QStringLiteral("on-top"), QStringLiteral("stay on top"));
     const QCommandLineOption strutOption(QStringLiteral("strut-top"), QStringLiteral("reserved top strip"),
                                          QStringLiteral("height"));
-    parser.addOptions({typeOption, bypassOption, onTopOption, strutOption});
+    const QCommandLineOption stallOption(QStringLiteral("stall-first-key"),
+                                         QStringLiteral("block in the first key press"), QStringLiteral("ms"));
+    parser.addOptions({typeOption, bypassOption, onTopOption, strutOption, stallOption});
     parser.process(app);
 
     TargetEdit edit;
+    edit.stallFirstKey(parser.value(stallOption).toULong());
     edit.setWindowTitle(QStringLiteral("Quovi test target"));
     edit.resize(400, 200);
     Qt::WindowFlags flags = edit.windowFlags();

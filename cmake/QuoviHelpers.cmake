@@ -31,11 +31,8 @@ function(quovi_add_test)
     if(QUOVI_SANITIZE)
         # Every finding fails the test, undefined behaviour included; the
         # programs a test starts inherit these. Only leaks inside system
-        # libraries are suppressed. Allocation stacks are unwound in full:
-        # Qt and OpenSSL are built without frame pointers, and a stack cut
-        # off at their first frame shows neither the caller nor what a
-        # suppression names.
-        set(asan "halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0")
+        # libraries are suppressed.
+        set(asan "halt_on_error=1:detect_leaks=1")
         if(T_ASAN_OPTIONS)
             string(APPEND asan ":${T_ASAN_OPTIONS}")
         endif()

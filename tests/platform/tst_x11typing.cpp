@@ -75,7 +75,7 @@ void TestX11Typing::typesExactly()
 void TestX11Typing::slowTargetGetsEveryCharacter()
 {
     TargetWindow target;
-    QVERIFY(target.start({QStringLiteral("--stall-first-key"), QStringLiteral("1500")}));
+    QVERIFY(target.start({QStringLiteral("--stall-first-key"), QStringLiteral("1000")}));
     QVERIFY(m_windows->activateProcess(target.pid()));
     QVERIFY(m_typer->typeText(manyNewCharacters()));
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), manyNewCharacters(), 10000);

@@ -31,8 +31,11 @@ function(quovi_add_test)
     if(QUOVI_SANITIZE)
         # Every finding fails the test, undefined behaviour included; the
         # programs a test starts inherit these. Only leaks inside system
-        # libraries are suppressed.
-        set(asan "halt_on_error=1:detect_leaks=1")
+        # libraries are suppressed. The sanitizer's own record of dynamic
+        # thread-local blocks is off: the leak check read a stale entry of it
+        # and crashed in the program (tst_programentry, tst_mainroad) and in
+        # tst_videos; those blocks are still scanned as heap memory.
+        set(asan "halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0")
         if(T_ASAN_OPTIONS)
             string(APPEND asan ":${T_ASAN_OPTIONS}")
         endif()

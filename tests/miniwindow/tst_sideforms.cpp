@@ -142,15 +142,6 @@ std::unique_ptr<MiniInterface> makeForm(int side)
     return std::make_unique<MiniRightForm>();
 }
 
-template <class T>
-T *child(QWidget *form, const char *name)
-{
-    T *found = form->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
 } // namespace
 
 class TestSideForms : public QObject

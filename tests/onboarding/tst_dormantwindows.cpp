@@ -1,3 +1,4 @@
+#include "support/FormPart.h"
 #include "support/ScopedProgramObject.h"
 
 #include "app/WindowValues.h"
@@ -25,15 +26,6 @@ namespace {
 QString userText(const QString &elements)
 {
     return QStringLiteral("<Settings ver=\"14\">%1</Settings>").arg(elements);
-}
-
-template<typename T>
-T *child(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
 }
 
 } // namespace
@@ -137,13 +129,13 @@ void TestDormantWindows::barcodeSettingRoundTrip()
     QVERIFY(m_settings->readXml(reader));
     QCoreApplication::processEvents();
     QCOMPARE(m_barcode->getDontShowAgainStatus(), dontShowAgain);
-    QCOMPARE(child<QCheckBox>(*m_barcode, "dontShowAgainCB")->isChecked(), dontShowAgain);
+    QCOMPARE(formPart<QCheckBox>(*m_barcode, "dontShowAgainCB")->isChecked(), dontShowAgain);
     QCOMPARE(writtenBarcodeElement(), written);
 }
 
 void TestDormantWindows::barcodeBoxSetsTheFlag()
 {
-    QCheckBox *box = child<QCheckBox>(*m_barcode, "dontShowAgainCB");
+    QCheckBox *box = formPart<QCheckBox>(*m_barcode, "dontShowAgainCB");
     box->click();
     QVERIFY(m_barcode->getDontShowAgainStatus());
     QCOMPARE(writtenBarcodeElement(), QStringLiteral("<ShowBarcodeDialog value=\"0\"/>"));
@@ -158,12 +150,12 @@ void TestDormantWindows::barcodeDialogForm()
     QVERIFY(dialog.windowTitle().isEmpty());
     QCOMPARE(dialog.windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("Barcode"));
-    QCOMPARE(child<QLabel>(dialog, "label")->font().pointSize(), 21);
-    QVERIFY(child<QWidget>(dialog, "videoContainer")->inherits("QVideoWidget"));
-    QCOMPARE(child<QCheckBox>(dialog, "dontShowAgainCB")->text(), QStringLiteral("Don't show again"));
+    QCOMPARE(formPart<QLabel>(dialog, "label")->text(), QStringLiteral("Barcode"));
+    QCOMPARE(formPart<QLabel>(dialog, "label")->font().pointSize(), 21);
+    QVERIFY(formPart<QWidget>(dialog, "videoContainer")->inherits("QVideoWidget"));
+    QCOMPARE(formPart<QCheckBox>(dialog, "dontShowAgainCB")->text(), QStringLiteral("Don't show again"));
     dialog.show();
-    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QTest::mouseClick(formPart<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 }
 
@@ -197,7 +189,7 @@ void TestDormantWindows::installationFormPages()
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     InstallationForm form;
-    auto *pages = child<QStackedWidget>(form, "stackedWidget");
+    auto *pages = formPart<QStackedWidget>(form, "stackedWidget");
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->geometry(), QRect(50, 100, 500, 300));
     QWidget *page = pages->widget(index);
@@ -227,11 +219,11 @@ void TestDormantWindows::installationFormButtons()
     QFETCH(int, result);
     InstallationForm form;
     QCOMPARE(form.size(), QSize(600, 430));
-    QCOMPARE(child<QLabel>(form, "lblInstallationHeader")->text(), QStringLiteral("SETUP"));
-    QCOMPARE(child<QLabel>(form, "lblInstallationHeader")->height(), 50);
-    QVERIFY(!child<QPushButton>(form, "pbStartInstallation")->icon().isNull());
+    QCOMPARE(formPart<QLabel>(form, "lblInstallationHeader")->text(), QStringLiteral("SETUP"));
+    QCOMPARE(formPart<QLabel>(form, "lblInstallationHeader")->height(), 50);
+    QVERIFY(!formPart<QPushButton>(form, "pbStartInstallation")->icon().isNull());
     QTimer::singleShot(0, &form, [&form, button] {
-        auto *target = child<QPushButton>(form, qPrintable(button));
+        auto *target = formPart<QPushButton>(form, qPrintable(button));
         QTest::mousePress(target, Qt::LeftButton);
         QTest::mouseRelease(target, Qt::LeftButton);
     });

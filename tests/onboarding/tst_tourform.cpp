@@ -6,6 +6,7 @@
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "support/DefaultSettings.h"
+#include "support/FormPart.h"
 #include "support/RecordingBluetoothSettings.h"
 #include "support/RecordingLinkOpener.h"
 #include "widgets/QMouseFrame.h"
@@ -91,12 +92,7 @@ private slots:
     void links();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *widget = m_tour->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
+    template <typename T> T *child(const char *name) const { return formPart<T>(*m_tour, name); }
     void click(const char *name) const { child<QPushButton>(name)->click(); }
     QStringList eventKinds() const;
     // Shows the tour and moves it on to page.

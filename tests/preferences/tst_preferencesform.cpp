@@ -8,6 +8,7 @@
 #include "settings/GlobalSettings.h"
 #include "support/DefaultSettings.h"
 #include "support/FakeAutostart.h"
+#include "support/FormPart.h"
 #include "support/RecordingLinkOpener.h"
 
 #include <QCheckBox>
@@ -32,15 +33,6 @@ namespace {
 // A user action or a settings announcement, and what must follow from it.
 using Step = std::function<void(PreferencesForm &, GlobalSettings &)>;
 using Check = std::function<bool(PreferencesForm &, GlobalSettings &)>;
-
-template<typename T>
-T *child(const PreferencesForm &form, const char *name)
-{
-    T *widget = form.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // The settings half of the application object's wiring of the window.
 void wire(PreferencesForm &form, GlobalSettings &settings)
@@ -101,7 +93,7 @@ void fill(PreferencesForm &form, GlobalSettings &settings)
 Step chooseNext(const char *list)
 {
     return [list](PreferencesForm &form, GlobalSettings &) {
-        QComboBox *box = child<QComboBox>(form, list);
+        QComboBox *box = formPart<QComboBox>(form, list);
         box->setCurrentIndex((box->currentIndex() + 1) % box->count());
     };
 }
@@ -118,7 +110,7 @@ Check separatorShown(const char *list)
     return [list](PreferencesForm &form, GlobalSettings &settings) {
         separatorOption stored;
         (settings.*get)(stored);
-        return child<QComboBox>(form, list)->currentData().value<separatorOption>().name == separatorName(stored);
+        return formPart<QComboBox>(form, list)->currentData().value<separatorOption>().name == separatorName(stored);
     };
 }
 
@@ -295,7 +287,7 @@ void TestPreferencesForm::languageChoiceEvents()
     fill(form, settings);
     QLocale current;
     settings.getLocale(current);
-    QComboBox *list = child<QComboBox>(form, "cmbInterfaceLanguage");
+    QComboBox *list = formPart<QComboBox>(form, "cmbInterfaceLanguage");
     QCOMPARE(list->currentData().value<LocaleTrans>().locale.name(), current.name());
     QCOMPARE(chosen.count(), 0);
 
@@ -332,24 +324,24 @@ void TestPreferencesForm::controlFollowsSettings_data()
     const Check handShown = [](PreferencesForm &form, GlobalSettings &settings) {
         HandSide hand = HAND_RIGHT;
         settings.getScanningHand(hand);
-        return child<QPushButton>(form, "pbLeftHanded")->isChecked() == (hand == HAND_LEFT)
-            && child<QPushButton>(form, "pbRightHanded")->isChecked() == (hand == HAND_RIGHT);
+        return formPart<QPushButton>(form, "pbLeftHanded")->isChecked() == (hand == HAND_LEFT)
+            && formPart<QPushButton>(form, "pbRightHanded")->isChecked() == (hand == HAND_RIGHT);
     };
     QTest::newRow("left hand") << Step([](PreferencesForm &form, GlobalSettings &) {
-        child<QPushButton>(form, "pbLeftHanded")->click();
+        formPart<QPushButton>(form, "pbLeftHanded")->click();
     }) << handShown << Step([](PreferencesForm &, GlobalSettings &settings) { settings.setScanningHand(HAND_RIGHT); })
                                << handShown;
     QTest::newRow("right hand") << Step([](PreferencesForm &form, GlobalSettings &) {
-        child<QPushButton>(form, "pbRightHanded")->click();
+        formPart<QPushButton>(form, "pbRightHanded")->click();
     }) << handShown << Step([](PreferencesForm &, GlobalSettings &settings) { settings.setScanningHand(HAND_LEFT); })
                                 << handShown;
 
     const Check speedShown = [](PreferencesForm &form, GlobalSettings &settings) {
         int speed = 0;
-        return child<QSlider>(form, "horizontalSlider")->value() == settings.getVoiceSpeed(speed);
+        return formPart<QSlider>(form, "horizontalSlider")->value() == settings.getVoiceSpeed(speed);
     };
     QTest::newRow("reading speed") << Step([](PreferencesForm &form, GlobalSettings &) {
-        QSlider *slider = child<QSlider>(form, "horizontalSlider");
+        QSlider *slider = formPart<QSlider>(form, "horizontalSlider");
         slider->triggerAction(slider->value() < slider->maximum() ? QSlider::SliderSingleStepAdd
                                                                   : QSlider::SliderSingleStepSub);
     }) << speedShown << Step([](PreferencesForm &, GlobalSettings &settings) {
@@ -360,7 +352,7 @@ void TestPreferencesForm::controlFollowsSettings_data()
     const Check voiceShown = [](PreferencesForm &form, GlobalSettings &settings) {
         QtSpeech::VoiceName voice;
         settings.getVoice(voice);
-        return child<QComboBox>(form, "cmbReadVoice")->currentData().value<QtSpeech::VoiceName>() == voice;
+        return formPart<QComboBox>(form, "cmbReadVoice")->currentData().value<QtSpeech::VoiceName>() == voice;
     };
     QTest::newRow("voice") << chooseNext("cmbReadVoice") << voiceShown << Step([](PreferencesForm &, GlobalSettings &settings) {
         QtSpeech::VoiceName current;
@@ -387,7 +379,7 @@ void TestPreferencesForm::controlFollowsSettings_data()
     const Check localeShown = [](PreferencesForm &form, GlobalSettings &settings) {
         QLocale locale;
         settings.getLocale(locale);
-        return child<QComboBox>(form, "cmbInterfaceLanguage")->currentData().value<LocaleTrans>().locale.name()
+        return formPart<QComboBox>(form, "cmbInterfaceLanguage")->currentData().value<LocaleTrans>().locale.name()
             == locale.name();
     };
     QTest::newRow("interface language") << chooseNext("cmbInterfaceLanguage") << localeShown
@@ -403,11 +395,11 @@ void TestPreferencesForm::controlFollowsSettings_data()
 
     const Check sideShown = [](PreferencesForm &form, GlobalSettings &settings) {
         const bool right = settings.getMiniFormSide() == WIDGET_SIDE_RIGHT;
-        return child<QRadioButton>(form, "rbWidgetRight")->isChecked() == right
-            && child<QRadioButton>(form, "rbWidgetLeft")->isChecked() == !right;
+        return formPart<QRadioButton>(form, "rbWidgetRight")->isChecked() == right
+            && formPart<QRadioButton>(form, "rbWidgetLeft")->isChecked() == !right;
     };
     QTest::newRow("widget side") << Step([](PreferencesForm &form, GlobalSettings &settings) {
-        child<QRadioButton>(form, settings.getMiniFormSide() == WIDGET_SIDE_RIGHT ? "rbWidgetLeft" : "rbWidgetRight")->click();
+        formPart<QRadioButton>(form, settings.getMiniFormSide() == WIDGET_SIDE_RIGHT ? "rbWidgetLeft" : "rbWidgetRight")->click();
     }) << sideShown << Step([](PreferencesForm &, GlobalSettings &settings) {
         settings.setMiniFormSide(settings.getMiniFormSide() == WIDGET_SIDE_RIGHT ? WIDGET_SIDE_LEFT : WIDGET_SIDE_RIGHT);
     }) << sideShown;
@@ -415,7 +407,7 @@ void TestPreferencesForm::controlFollowsSettings_data()
     const auto boxShown = [](const char *box, bool (GlobalSettings::*get)(bool &) const) {
         return Check([box, get](PreferencesForm &form, GlobalSettings &settings) {
             bool value = false;
-            return child<QCheckBox>(form, box)->isChecked() == (settings.*get)(value);
+            return formPart<QCheckBox>(form, box)->isChecked() == (settings.*get)(value);
         });
     };
     const auto announceToggled = [](void (GlobalSettings::*set)(bool), bool (GlobalSettings::*get)(bool &) const) {
@@ -425,12 +417,12 @@ void TestPreferencesForm::controlFollowsSettings_data()
         });
     };
     QTest::newRow("start at login")
-        << Step([](PreferencesForm &form, GlobalSettings &) { child<QCheckBox>(form, "cbRunSoftwareOnStartup")->click(); })
+        << Step([](PreferencesForm &form, GlobalSettings &) { formPart<QCheckBox>(form, "cbRunSoftwareOnStartup")->click(); })
         << boxShown("cbRunSoftwareOnStartup", &GlobalSettings::getStartOnStartup)
         << announceToggled(&GlobalSettings::setStartOnStartup, &GlobalSettings::getStartOnStartup)
         << boxShown("cbRunSoftwareOnStartup", &GlobalSettings::getStartOnStartup);
     QTest::newRow("usage statistics")
-        << Step([](PreferencesForm &form, GlobalSettings &) { child<QCheckBox>(form, "cbSendAnonymusStats")->click(); })
+        << Step([](PreferencesForm &form, GlobalSettings &) { formPart<QCheckBox>(form, "cbSendAnonymusStats")->click(); })
         << boxShown("cbSendAnonymusStats", &GlobalSettings::getSendAnonymusStats)
         << announceToggled(&GlobalSettings::setSendAnonymusStats, &GlobalSettings::getSendAnonymusStats)
         << boxShown("cbSendAnonymusStats", &GlobalSettings::getSendAnonymusStats);
@@ -471,9 +463,9 @@ void TestPreferencesForm::handClickSendsSettingsEvent()
 
     // The hand already chosen: its button stays checked, the event still
     // goes out.
-    child<QPushButton>(form, "pbLeftHanded")->click();
-    QVERIFY(child<QPushButton>(form, "pbLeftHanded")->isChecked());
-    QVERIFY(!child<QPushButton>(form, "pbRightHanded")->isChecked());
+    formPart<QPushButton>(form, "pbLeftHanded")->click();
+    QVERIFY(formPart<QPushButton>(form, "pbLeftHanded")->isChecked());
+    QVERIFY(!formPart<QPushButton>(form, "pbRightHanded")->isChecked());
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(m_events.size(), 1);
     QCOMPARE(m_events.constFirst().type, QStringLiteral("settings"));
@@ -488,7 +480,7 @@ void TestPreferencesForm::updateBoxReportsOnlyClicks()
 {
     PreferencesForm form;
     QSignalSpy reported(&form, &PreferencesForm::updateCBAutoUpdate);
-    QCheckBox *box = child<QCheckBox>(form, "cbAutoLookForUpdates");
+    QCheckBox *box = formPart<QCheckBox>(form, "cbAutoLookForUpdates");
     form.updateLookForUpdateCBHandler(true);
     QVERIFY(box->isChecked());
     QCOMPARE(reported.count(), 0);
@@ -506,7 +498,7 @@ void TestPreferencesForm::speedPulledIntoRange()
     settings.setVoiceSpeed(settings.getReadMaxSpeedChanged() + 7);
     int speed = 0;
     QCOMPARE(settings.getVoiceSpeed(speed), settings.getReadMaxSpeedChanged());
-    QCOMPARE(child<QSlider>(form, "horizontalSlider")->value(), settings.getReadMaxSpeedChanged());
+    QCOMPARE(formPart<QSlider>(form, "horizontalSlider")->value(), settings.getReadMaxSpeedChanged());
 }
 
 void TestPreferencesForm::pageVisits_data()
@@ -529,7 +521,7 @@ void TestPreferencesForm::pageVisits()
     const QString expected = QJsonDocument(Statistics::getInstance()->createFormVisitEvent(visit))
                                  .toJson(QJsonDocument::Compact);
     PreferencesForm form;
-    QTabWidget *tabs = child<QTabWidget>(form, "tabWidget");
+    QTabWidget *tabs = formPart<QTabWidget>(form, "tabWidget");
     QWidget *target = tabs->findChild<QWidget *>(page);
     tabs->setCurrentWidget(target);
     form.show();
@@ -571,27 +563,27 @@ void TestPreferencesForm::practicePage()
     form.showPractice();
     for (int i = 0; i < verdicts.size(); ++i)
         form.handleOCR(makeItem(verdicts.at(i), QStringLiteral("line %1").arg(i), true));
-    QCOMPARE(child<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("line %1").arg(verdicts.size() - 1));
+    QCOMPARE(formPart<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("line %1").arg(verdicts.size() - 1));
     for (const char *box : {"lblRawImagePlaceHolder", "lblNormalizedImagePlaceHolder"}) {
-        const QLabel *label = child<QLabel>(form, box);
+        const QLabel *label = formPart<QLabel>(form, box);
         QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), label->contentsRect().size());
     }
-    QCOMPARE(child<QLabel>(form, "lableTextWarning")->text(), hint);
-    QCOMPARE(child<QLabel>(form, "lableTextWarning")->isVisible(), warning);
-    QCOMPARE(child<QLabel>(form, "lblWarning")->isVisible(), warning);
-    QCOMPARE(child<QPushButton>(form, "pbWarningTextScanTips")->isVisible(), warning);
+    QCOMPARE(formPart<QLabel>(form, "lableTextWarning")->text(), hint);
+    QCOMPARE(formPart<QLabel>(form, "lableTextWarning")->isVisible(), warning);
+    QCOMPARE(formPart<QLabel>(form, "lblWarning")->isVisible(), warning);
+    QCOMPARE(formPart<QPushButton>(form, "pbWarningTextScanTips")->isVisible(), warning);
 }
 
 void TestPreferencesForm::practiceKeepsPictureWhenAbsent()
 {
     PreferencesForm form;
     form.handleOCR(makeItem(0, QStringLiteral("with pictures"), true));
-    const qint64 raw = child<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
-    const qint64 normalized = child<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
+    const qint64 raw = formPart<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
+    const qint64 normalized = formPart<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey();
     form.handleOCR(makeItem(0, QStringLiteral("without"), false));
-    QCOMPARE(child<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), raw);
-    QCOMPARE(child<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), normalized);
-    QCOMPARE(child<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("without"));
+    QCOMPARE(formPart<QLabel>(form, "lblRawImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), raw);
+    QCOMPARE(formPart<QLabel>(form, "lblNormalizedImagePlaceHolder")->pixmap(Qt::ReturnByValue).cacheKey(), normalized);
+    QCOMPARE(formPart<QLabel>(form, "lblRecognizedTextPlaceHolder")->text(), QStringLiteral("without"));
 }
 
 void TestPreferencesForm::practiceGuideShowsNewestItem()
@@ -602,7 +594,7 @@ void TestPreferencesForm::practiceGuideShowsNewestItem()
     const QSharedPointer<ProcessedImageData> newest = makeItem(2, QStringLiteral("jerky"), false);
     form.handleOCR(newest);
     form.show();
-    child<QPushButton>(form, "pbWarningTextScanTips")->click();
+    formPart<QPushButton>(form, "pbWarningTextScanTips")->click();
     QCOMPARE(guide.count(), 1);
     QCOMPARE(guide.constFirst().constFirst().value<QSharedPointer<ProcessedImageData>>(), newest);
 }
@@ -672,7 +664,7 @@ void TestPreferencesForm::tourButton()
     connect(&form, &PreferencesForm::showTour, this, [&] { order << QStringLiteral("tour"); });
     form.show();
     MessageBoxCloser closer;
-    child<QPushButton>(form, "pbTakeTheTour")->click();
+    formPart<QPushButton>(form, "pbTakeTheTour")->click();
     QCOMPARE(closer.text(), message);
     QCOMPARE(order, QStringList({QStringLiteral("hidden"), QStringLiteral("tour")}));
     QVERIFY(!form.isVisible());
@@ -682,15 +674,15 @@ void TestPreferencesForm::tourButton()
 void TestPreferencesForm::versions()
 {
     PreferencesForm form;
-    QCOMPARE(child<QLabel>(form, "lblProductVersionNumber")->text(), QStringLiteral(" v4.0.8"));
-    QCOMPARE(child<QLabel>(form, "lblScannerVersionNumber")->text(), QString());
+    QCOMPARE(formPart<QLabel>(form, "lblProductVersionNumber")->text(), QStringLiteral(" v4.0.8"));
+    QCOMPARE(formPart<QLabel>(form, "lblScannerVersionNumber")->text(), QString());
     form.hanleScannerVersionStateChanged(QStringLiteral("1.2"));
     form.hanleScannerVersionStateChanged(QStringLiteral("1.3"));
-    QCOMPARE(child<QLabel>(form, "lblScannerVersionNumber")->text(), QStringLiteral(" 1.3"));
+    QCOMPARE(formPart<QLabel>(form, "lblScannerVersionNumber")->text(), QStringLiteral(" 1.3"));
     form.show();
-    QCOMPARE(child<QLabel>(form, "lblPackagetVersionNumber")->text(),
+    QCOMPARE(formPart<QLabel>(form, "lblPackagetVersionNumber")->text(),
              QStringLiteral(" ") + m_settings->get()->getPackageVersion());
-    QCOMPARE(child<QLabel>(form, "lblScannerName")->text(), QStringLiteral("No Default"));
+    QCOMPARE(formPart<QLabel>(form, "lblScannerName")->text(), QStringLiteral("No Default"));
 }
 
 void TestPreferencesForm::closingShowsMiniWindow_data()
@@ -720,7 +712,7 @@ void TestPreferencesForm::changeScanner()
     connect(&form, &PreferencesForm::ScannerSearchReq, this, [&] { order << QStringLiteral("search"); });
     connect(&form, &PreferencesForm::showScannerConnect, this, [&] { order << QStringLiteral("connect"); });
     form.show();
-    child<QPushButton>(form, "pbChangeScanner")->click();
+    formPart<QPushButton>(form, "pbChangeScanner")->click();
     QCOMPARE(order, QStringList({QStringLiteral("search"), QStringLiteral("connect")}));
     // The packet: a 19-byte signature field, then the 20-byte name field.
     QByteArray packet("SCAN_DEFAULT Ver1");
@@ -728,14 +720,14 @@ void TestPreferencesForm::changeScanner()
     ScannerData scanner;
     scanner.setStructData(packet.constData(), packet.size());
     form.hanleScannerSelected(scanner);
-    QCOMPARE(child<QLabel>(form, "lblScannerName")->text(), QStringLiteral("Pen 7"));
+    QCOMPARE(formPart<QLabel>(form, "lblScannerName")->text(), QStringLiteral("Pen 7"));
 }
 
 void TestPreferencesForm::errorList()
 {
     PreferencesForm form;
     form.show();
-    QListWidget *list = child<QListWidget>(form, "lstDebug");
+    QListWidget *list = formPart<QListWidget>(form, "lstDebug");
     QVERIFY(list->isHidden());
     form.OnErrorLogged(QStringLiteral("first"));
     form.OnErrorLogged(QStringLiteral("second"));
@@ -750,7 +742,7 @@ void TestPreferencesForm::headerDrag()
 {
     PreferencesForm form;
     form.show();
-    QWidget *header = child<QPushButton>(form, "pbPreferencesHeader");
+    QWidget *header = formPart<QPushButton>(form, "pbPreferencesHeader");
     const QPointF pressed(20.4, 30.6);
     const int minY = GlobalSettings::getMinScreenYValue();
     const auto send = [header](QEvent::Type type, const QPointF &local, const QPointF &global) {

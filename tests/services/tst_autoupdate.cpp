@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
+#include "support/FormPart.h"
 #include "support/ScopedProgramObject.h"
 
 #include <QCheckBox>
@@ -35,14 +36,6 @@ public:
     }
 };
 
-template<typename T>
-T *widget(const AutoUpdate &dialog, const char *name)
-{
-    T *found = dialog.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
 } // namespace
 
 class TestAutoUpdate : public QObject
@@ -152,11 +145,11 @@ void TestAutoUpdate::firstStartTicksTheBox()
 void TestAutoUpdate::form()
 {
     AutoUpdate dialog;
-    QCOMPARE(widget<QLabel>(dialog, "label")->text(), QStringLiteral("A new version of Lintervale is available...."));
-    QVERIFY(widget<QLabel>(dialog, "label")->font().bold());
-    QCOMPARE(widget<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(widget<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("Download Update"));
-    QVERIFY(widget<QPushButton>(dialog, "updateButton")->isDefault());
+    QCOMPARE(formPart<QLabel>(dialog, "label")->text(), QStringLiteral("A new version of Lintervale is available...."));
+    QVERIFY(formPart<QLabel>(dialog, "label")->font().bold());
+    QCOMPARE(formPart<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(formPart<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("Download Update"));
+    QVERIFY(formPart<QPushButton>(dialog, "updateButton")->isDefault());
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
 
@@ -164,7 +157,7 @@ void TestAutoUpdate::form()
     dialog.checkForUpdatesHandler();
     dialog.updateReqResultReadyHandler(reply(QStringLiteral("5")), false);
     QVERIFY(dialog.isVisible());
-    QVERIFY(widget<QCheckBox>(dialog, "checkBox")->isHidden());
+    QVERIFY(formPart<QCheckBox>(dialog, "checkBox")->isHidden());
     QCOMPARE(dialog.size(), dialog.minimumSize());
     QCOMPARE(dialog.size(), dialog.maximumSize());
 }
@@ -203,7 +196,7 @@ void TestAutoUpdate::buttons()
     dialog.checkForUpdatesHandler();
     dialog.updateReqResultReadyHandler(response, false);
     QVERIFY(dialog.isVisible());
-    QTest::mouseClick(widget<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(formPart<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(opener.opened(), opened);
 }
@@ -212,8 +205,8 @@ void TestAutoUpdate::checkBoxReportsTheSetting()
 {
     AutoUpdate dialog;
     QSignalSpy reported(&dialog, &AutoUpdate::updateLookForUpdateCB);
-    widget<QCheckBox>(dialog, "checkBox")->click();
-    widget<QCheckBox>(dialog, "checkBox")->click();
+    formPart<QCheckBox>(dialog, "checkBox")->click();
+    formPart<QCheckBox>(dialog, "checkBox")->click();
     QCOMPARE(reported, (QList<QVariantList>{{true}, {false}}));
     QVERIFY(!dialog.isAutoUpdateChecked());
 }
@@ -225,10 +218,10 @@ void TestAutoUpdate::languageChangeRetranslates()
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents(&dialog, QEvent::LanguageChange);
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(widget<QLabel>(dialog, "label")->text(), QStringLiteral("~A new version of Lintervale is available....~"));
-    QCOMPARE(widget<QCheckBox>(dialog, "checkBox")->text(), QStringLiteral("~Check for updates automatically~"));
-    QCOMPARE(widget<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("~Cancel~"));
-    QCOMPARE(widget<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("~Download Update~"));
+    QCOMPARE(formPart<QLabel>(dialog, "label")->text(), QStringLiteral("~A new version of Lintervale is available....~"));
+    QCOMPARE(formPart<QCheckBox>(dialog, "checkBox")->text(), QStringLiteral("~Check for updates automatically~"));
+    QCOMPARE(formPart<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("~Cancel~"));
+    QCOMPARE(formPart<QPushButton>(dialog, "updateButton")->text(), QStringLiteral("~Download Update~"));
 }
 
 QTEST_MAIN(TestAutoUpdate)

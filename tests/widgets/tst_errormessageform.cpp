@@ -1,6 +1,7 @@
 #include "widgets/ErrorMessageForm.h"
 
 #include "resources/QuoviResources.h"
+#include "support/FormPart.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,18 +14,9 @@
 
 namespace {
 
-template<typename T>
-T *part(QWidget &form, const char *name)
-{
-    T *widget = form.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("missing form part %s", name);
-    return widget;
-}
-
 void click(QWidget &form, const char *button)
 {
-    QTest::mouseClick(part<QPushButton>(form, button), Qt::LeftButton);
+    QTest::mouseClick(formPart<QPushButton>(form, button), Qt::LeftButton);
 }
 
 // Shows the popup with ShowMessage and runs `during` inside its modal run;
@@ -71,13 +63,13 @@ void TestErrorMessageForm::startsCollapsed()
     ErrorMessageForm form;
     QCOMPARE(form.width(), 600);
     QCOMPARE(form.height(), 380);
-    QCOMPARE(part<QFrame>(form, "frame")->height(), 380);
-    QVERIFY(part<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
-    QVERIFY(part<QPlainTextEdit>(form, "plainTextEdit")->isReadOnly());
-    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
-    QCOMPARE(part<QPushButton>(form, "pbOk")->geometry(), QRect(450, 330, 120, 30));
-    QCOMPARE(part<QLabel>(form, "lblLine")->geometry(), QRect(1, 306, 598, 2));
-    QCOMPARE(part<QLabel>(form, "lblTopText")->width(), 270);
+    QCOMPARE(formPart<QFrame>(form, "frame")->height(), 380);
+    QVERIFY(formPart<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
+    QVERIFY(formPart<QPlainTextEdit>(form, "plainTextEdit")->isReadOnly());
+    QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
+    QCOMPARE(formPart<QPushButton>(form, "pbOk")->geometry(), QRect(450, 330, 120, 30));
+    QCOMPARE(formPart<QLabel>(form, "lblLine")->geometry(), QRect(1, 306, 598, 2));
+    QCOMPARE(formPart<QLabel>(form, "lblTopText")->width(), 270);
 }
 
 void TestErrorMessageForm::detailsToggleHeightAndText()
@@ -87,14 +79,14 @@ void TestErrorMessageForm::detailsToggleHeightAndText()
     click(form, "pbShowDetails");
     QVERIFY(form.isVisible());
     QCOMPARE(form.height(), 455);
-    QVERIFY(!part<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
-    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Hide Details"));
-    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->geometry(), QRect(30, 405, 120, 30));
-    QCOMPARE(part<QLabel>(form, "lblLine")->geometry(), QRect(1, 381, 598, 2));
+    QVERIFY(!formPart<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
+    QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Hide Details"));
+    QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->geometry(), QRect(30, 405, 120, 30));
+    QCOMPARE(formPart<QLabel>(form, "lblLine")->geometry(), QRect(1, 381, 598, 2));
 
     click(form, "pbShowDetails");
     QCOMPARE(form.height(), 380);
-    QCOMPARE(part<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
+    QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
 }
 
 void TestErrorMessageForm::showMessageFillsTexts()
@@ -102,9 +94,9 @@ void TestErrorMessageForm::showMessageFillsTexts()
     ErrorMessageForm form;
     QString top, bottom, details;
     QVERIFY(showMessage(form, nullptr, [&]() {
-        top = part<QLabel>(form, "lblTopText")->text();
-        bottom = part<QLabel>(form, "lblBottomText")->text();
-        details = part<QPlainTextEdit>(form, "plainTextEdit")->toPlainText();
+        top = formPart<QLabel>(form, "lblTopText")->text();
+        bottom = formPart<QLabel>(form, "lblBottomText")->text();
+        details = formPart<QPlainTextEdit>(form, "plainTextEdit")->toPlainText();
         click(form, "pbOk");
     }));
     QCOMPARE(top, QStringLiteral("<b>Problem</b>"));

@@ -1,6 +1,8 @@
 #include "app/ClipboardController.h"
 
 #include "app/ClipboardControllerWorker.h"
+#include "app/MacUtils.h"
+#include "app/TypingFailures.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -55,6 +57,8 @@ void ClipboardController::paste()
     QMutexLocker lock(&s_mutex);
     void *destination = nullptr;
     emit getDestWindowHandleMac(&destination);
+    if (!destination && !m_items.isEmpty())
+        TypingFailures::instance().report(MacUtils::lookupMiss());
     QQueue<DataReq> batch;
     batch.append(m_items);
     auto *worker = new ClipboardControllerWorker(destination, batch, m_scanSeparator, m_clickSeparator,

@@ -37,6 +37,7 @@ public slots:
     void clear();
     // Hands the pending requests to a new worker (also when there are none:
     // the worker then only reports completion) and empties the list.
+    // Pending requests without a destination are reported to TypingFailures.
     void paste();
     void setSeperatorScan(separatorOption &separator);
     void setSeperatorClick(separatorOption &separator);

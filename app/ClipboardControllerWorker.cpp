@@ -77,7 +77,8 @@ void ClipboardControllerWorker::deliver(DataReq &item)
     QString text;
     if (kind == PasteKind::Text || kind == PasteKind::Table) {
         text = item.getText();
-        qCDebug(lcPaste).noquote() << QStringLiteral("Pasting Text: ") + text;
+        // The scanned text is the user's content, not log material.
+        qCDebug(lcPaste).noquote() << QStringLiteral("Pasting Text: %1 characters").arg(text.size());
     }
     const QStringList typings = pasteTypings(kind, text, m_scanSeparator, m_clickSeparator, m_tableSeparator);
     for (const QString &typing : typings)

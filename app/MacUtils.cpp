@@ -23,6 +23,7 @@ std::atomic<TextTyper *> s_typer{nullptr};
 std::atomic<DesktopWindows *> s_windows{nullptr};
 std::atomic<Autostart *> s_autostart{nullptr};
 std::atomic<SystemInfo *> s_systemInfo{nullptr};
+thread_local TypingFailure t_lookupMiss = TypingFailure::NoDestination;
 
 // The platform's own implementations, made on first use, and the one thread
 // that types, so typings never overlap and keep their order. At exit the
@@ -89,6 +90,21 @@ QThreadPool &typingQueue()
 ProcessSerialNumber destinationOf(void *destination)
 {
     return destination ? static_cast<PsnRecord *>(destination)->load() : ProcessSerialNumber{};
+}
+
+// Typing can go ahead: key events can be sent and the destination is in
+// front. Otherwise the cause is reported.
+bool bringForwardToType(const ProcessSerialNumber &psn)
+{
+    if (!typer().isAvailable()) {
+        TypingFailures::instance().report(TypingFailure::TypingUnavailable);
+        return false;
+    }
+    if (!MacUtils::focusWindowByPID(&psn)) {
+        TypingFailures::instance().report(TypingFailure::NotActivated);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -160,9 +176,14 @@ PsnRecord *MacUtils::MacGetWindow(PsnRecord *out)
 {
     const qint64 ownPid = QCoreApplication::applicationPid();
     int considered = 0;
+    t_lookupMiss = TypingFailure::NoDestination;
     for (const DesktopWindow &window : windows().normalWindowsFrontToBack()) {
         if (++considered > 2)
             break;
+        if (window.pid == 0) {
+            t_lookupMiss = TypingFailure::UnknownOwner;
+            return nullptr;
+        }
         if (window.pid != ownPid) {
             PsnRecord *record = out ? out : &CurrPSN;
             record->store(ProcessSerialNumber{0, quint32(window.pid)});
@@ -170,6 +191,11 @@ PsnRecord *MacUtils::MacGetWindow(PsnRecord *out)
         }
     }
     return nullptr;
+}
+
+TypingFailure MacUtils::lookupMiss()
+{
+    return t_lookupMiss;
 }
 
 void MacUtils::MacPaste(void *destination, const QString &text)
@@ -184,9 +210,10 @@ void MacUtils::MacPasteImpl(void *destination, const QString &text)
     const ProcessSerialNumber psn = destinationOf(destination);
     qCDebug(lcDesktop).noquote()
         << QStringLiteral("Pasting to PSN: %1, %2").arg(psn.highLongOfPSN).arg(psn.lowLongOfPSN);
-    if (!focusWindowByPID(&psn))
+    if (!bringForwardToType(psn))
         return;
-    typer().typeText(text);
+    if (!typer().typeText(text))
+        TypingFailures::instance().report(TypingFailure::NotWhole);
 }
 
 bool MacUtils::MacPasteShortcut(void *destination)
@@ -194,8 +221,7 @@ bool MacUtils::MacPasteShortcut(void *destination)
     bool pressed = false;
     QSemaphore done;
     typingQueue().start([destination, &pressed, &done] {
-        const ProcessSerialNumber psn = destinationOf(destination);
-        pressed = focusWindowByPID(&psn) && typer().pressPasteShortcut();
+        pressed = bringForwardToType(destinationOf(destination)) && typer().pressPasteShortcut();
         done.release();
     });
     done.acquire();

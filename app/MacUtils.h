@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TypingFailures.h"
+
 #include <QString>
 
 #include <atomic>
@@ -58,8 +60,13 @@ public:
     // Finds the owner of the frontmost normal window of another process,
     // looking only at the two frontmost normal windows. When found it is
     // written to out, or to CurrPSN when out is null, and that record is
-    // returned; otherwise null, and the records keep their contents.
+    // returned; otherwise null, and the records keep their contents. A
+    // window whose owner is unknown ends the search with no destination:
+    // typing into the application behind it would type into the wrong one.
     static PsnRecord *MacGetWindow(PsnRecord *out = nullptr);
+    // Why the last MacGetWindow call made on the calling thread found no
+    // destination (NoDestination or UnknownOwner).
+    static TypingFailure lookupMiss();
 
     // Queues MacPasteImpl(destination, text) on the typing thread and
     // returns at once; queued typings run one after the other in order.
@@ -67,7 +74,8 @@ public:
     static void MacPaste(void *destination, const QString &text);
     // Activates the destination's process and types the text into it.
     // Nothing is typed without a destination or when it cannot be activated,
-    // so the keys never land in whatever window happens to be active.
+    // so the keys never land in whatever window happens to be active; such
+    // failures are reported to TypingFailures.
     static void MacPasteImpl(void *destination, const QString &text);
     // Queues activating the destination and pressing the paste shortcut
     // behind the typings already queued, and waits for it; false when

@@ -7,6 +7,7 @@
 #include "app/QApp.h"
 
 #include "app/ClipboardController.h"
+#include "app/TypingFailures.h"
 #include "app/ForgroundMonitor.h"
 #include "engine/EngineHostController.h"
 #include "engine/OcrEngineIterator.h"
@@ -238,6 +239,7 @@ void QApp::connectMiniMasterEvents()
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
     wire(mini, SIGNAL(reqCurrentState()), history, SLOT(StateChanged()));
     wire(mini, SIGNAL(reqTranslationForCurrent()), history, SLOT(translateCurrent()));
+    wire(&TypingFailures::instance(), SIGNAL(firstReport(int)), mini, SLOT(showTypingFailure(int)));
     wire(mini, SIGNAL(getNextOcrText(QSharedPointer<ProcessedImageData> *)), history,
          SLOT(getNextOcrText(QSharedPointer<ProcessedImageData> *)));
     wire(mini, SIGNAL(getPreviusOcrText(QSharedPointer<ProcessedImageData> *)), history,

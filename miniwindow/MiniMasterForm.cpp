@@ -245,6 +245,8 @@ void MiniMasterForm::setMode(OCRWindowMode mode)
     repaintMini();
     m_ui->repaint();
     showScanToAppPopup();
+    if (m_untoldTypingFailure >= 0)
+        showTypingFailure(m_untoldTypingFailure);
 }
 
 void MiniMasterForm::on_pbMaximize_clicked()

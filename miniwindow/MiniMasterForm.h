@@ -276,6 +276,9 @@ public slots:
     // after time milliseconds, or stays when time is 0 or less.
     void showBalloon(QWidget *controlToBind, QString text, int size, BalloonPosition position = Below,
                      int time = 2000);
+    // Tells the user why scanned text was not typed (a TypingFailure), in
+    // the alert balloon; in the strip, once the panel shows.
+    void showTypingFailure(int cause);
 
 private:
     QRect availableGeometry() const;
@@ -307,6 +310,7 @@ private:
     QPointer<QuestionMarkMenuForm> m_questionMarkMenu;
     ScanToAppMsgForm m_scanToAppForm;
     bool m_scanToAppShown = false;
+    int m_untoldTypingFailure = -1; // a TypingFailure
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
     QString m_connectionType;

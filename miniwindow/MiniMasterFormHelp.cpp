@@ -7,6 +7,7 @@
 #include "miniwindow/MiniMasterForm.h"
 
 #include "app/QApp.h"
+#include "app/TypingFailures.h"
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr int kBalloonMs = 2000;
+// Long enough to read a sentence that was not asked for.
+constexpr int kFailureBalloonMs = 8000;
 constexpr int kTooltipSize = 9;
 constexpr int kHintSize = 10;
 
@@ -132,6 +135,19 @@ void MiniMasterForm::showBalloon(QWidget *controlToBind, QString text, int size,
     balloon->show(controlToBind, position, size);
     if (time > 0)
         m_balloonTimer.start(time);
+}
+
+// The strip has no room for the balloon: the failure waits there until the
+// panel shows.
+void MiniMasterForm::showTypingFailure(int cause)
+{
+    if (!m_uiRef || m_mode != OCR_WINDOW_PANEL) {
+        m_untoldTypingFailure = cause;
+        return;
+    }
+    m_untoldTypingFailure = -1;
+    showBalloon(m_uiRef->pbAlert, TypingFailures::userText(TypingFailure(cause)), kTooltipSize, Below,
+                kFailureBalloonMs);
 }
 
 void MiniMasterForm::hideBalloon(bool isInstant)

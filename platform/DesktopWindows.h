@@ -15,7 +15,7 @@ struct DesktopWindow
 };
 
 // The window manager's view of the desktop's windows. Safe to call from any
-// thread; calls are served one at a time.
+// thread; lookups are served one at a time, and so are activations.
 class DesktopWindows
 {
 public:
@@ -24,11 +24,13 @@ public:
     // The platform's implementation.
     static std::unique_ptr<DesktopWindows> create();
 
-    // The normal application windows on screen, frontmost first, with their
-    // owners. Docks, panels, menus, tooltips, notifications, the desktop,
-    // minimised windows and windows the window manager does not manage
-    // (override-redirect) are left out, and so are windows whose owner is
-    // unknown. Empty when the window manager publishes no stacking order.
+    // The application windows of the normal layer on screen, frontmost
+    // first, with their owners (pid 0 when the owner is unknown). Left out:
+    // docks, panels, menus, tooltips, notifications, the desktop, minimised
+    // windows, windows the window manager does not manage
+    // (override-redirect), windows kept above the others, and this
+    // process's own tool and splash windows. Empty when the window manager
+    // publishes no stacking order. Never waits for an activation.
     virtual QList<DesktopWindow> normalWindowsFrontToBack() = 0;
 
     // Brings the frontmost window of the process forward and waits until the

@@ -1,5 +1,7 @@
 #include "platform/linux/X11TextTyper.h"
 
+#include "platform/linux/X11PlainKeyboard.h"
+
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -90,6 +92,7 @@ X11TextTyper::Keymap X11TextTyper::readKeymap() const
             keymap.spareCodes.append(code);
     }
     XFree(syms);
+    keymap.shiftCode = keymap.strokes.value(XK_Shift_L).code;
     keymap.freshSpares = keymap.spareCodes.size();
     return keymap;
 }
@@ -97,7 +100,7 @@ X11TextTyper::Keymap X11TextTyper::readKeymap() const
 bool X11TextTyper::strokeFor(KeySym sym, Keymap &keymap, Stroke &stroke)
 {
     auto it = keymap.strokes.constFind(sym);
-    if (it != keymap.strokes.constEnd()) {
+    if (it != keymap.strokes.constEnd() && (!it->shifted || keymap.shiftCode)) {
         stroke = it.value();
         return true;
     }
@@ -143,10 +146,12 @@ X11TextTyper::Stroke X11TextTyper::mapSpare(KeySym sym, Keymap &keymap)
     return stroke;
 }
 
-void X11TextTyper::press(const Stroke &stroke)
+// The map is read afresh for every text, so a layout changed since the last
+// one is used as it is now (this connection's cached map may be older).
+void X11TextTyper::press(const Stroke &stroke, const Keymap &keymap)
 {
     Display *display = m_x.display();
-    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode shift = keymap.shiftCode;
     if (stroke.shifted)
         XTestFakeKeyEvent(display, shift, True, CurrentTime);
     XTestFakeKeyEvent(display, stroke.code, True, CurrentTime);
@@ -180,12 +185,13 @@ bool X11TextTyper::typeText(const QString &text)
 {
     if (!m_hasXTest)
         return false;
+    const X11PlainKeyboard plain(m_x.display());
     Keymap keymap = readKeymap();
     bool whole = true;
     for (const char32_t c : text.toUcs4()) {
         Stroke stroke;
         if (strokeFor(keysymFor(c), keymap, stroke))
-            press(stroke);
+            press(stroke, keymap);
         else
             whole = false;
     }
@@ -198,8 +204,10 @@ bool X11TextTyper::pressPasteShortcut()
     if (!m_hasXTest)
         return false;
     Display *display = m_x.display();
-    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-    const KeyCode v = XKeysymToKeycode(display, XK_v);
+    const X11PlainKeyboard plain(display);
+    const Keymap keymap = readKeymap();
+    const KeyCode control = keymap.strokes.value(XK_Control_L).code;
+    const KeyCode v = keymap.strokes.value(XK_v).code;
     if (!control || !v) {
         qCWarning(lcX11) << "the keyboard map has no Control or V key";
         return false;

@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QVector>
 
-// Types through the XTEST extension. A character already on the keyboard
-// map goes as its own key (with Shift when it sits on the shifted level);
+// Types through the XTEST extension, with the keyboard in its plain state
+// (X11PlainKeyboard), so locks and the active layout group do not change
+// the characters. A character on the first group of the keyboard map goes
+// as its own key (with Shift when it sits on the shifted level);
 // any other character is mapped onto one of the keycodes that carry no
 // symbol, taken in rotation, and those mappings stay in place until the
 // whole text has been typed, because a client reads a key event with the
@@ -36,6 +38,7 @@ private:
     {
         int minCode = 0;
         int perCode = 0;
+        quint8 shiftCode = 0; // 0: the map has no Shift key
         QHash<unsigned long, Stroke> strokes; // by keysym
         QVector<quint8> spareCodes;
         int nextSpare = 0; // index into spareCodes, taken in rotation
@@ -47,7 +50,7 @@ private:
     Keymap readKeymap() const;
     bool strokeFor(unsigned long keysym, Keymap &keymap, Stroke &stroke);
     Stroke mapSpare(unsigned long keysym, Keymap &keymap);
-    void press(const Stroke &stroke);
+    void press(const Stroke &stroke, const Keymap &keymap);
     void waitForFocusedClient();
     void clearMappings(const Keymap &keymap);
 

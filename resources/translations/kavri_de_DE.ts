@@ -1443,6 +1443,29 @@ Position des Textcursors eingefügt. Probieren Sie es unten aus:</translation>
     </message>
 </context>
 <context>
+    <name>TypingFailures</name>
+    <message>
+        <source>TYPING_NO_DESTINATION_MSG</source>
+        <translation>Der Scan wurde nicht eingegeben: Es ist kein Fenster einer anderen Anwendung geöffnet, in das getippt werden kann.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNKNOWN_OWNER_MSG</source>
+        <translation>Der Scan wurde nicht eingegeben: Das vordere Fenster gibt nicht an, zu welcher Anwendung es gehört.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_ACTIVATED_MSG</source>
+        <translation>Der Scan wurde nicht eingegeben: Die Zielanwendung konnte nicht in den Vordergrund geholt werden.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNAVAILABLE_MSG</source>
+        <translation>Auf diesem Desktop können Scans nicht in andere Anwendungen eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_WHOLE_MSG</source>
+        <translation>Einige Zeichen des Scans konnten nicht eingegeben werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateHelper</name>
     <message>
         <source>Update Available</source>

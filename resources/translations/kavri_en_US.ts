@@ -1443,6 +1443,29 @@ the text cursor position. Try below:</translation>
     </message>
 </context>
 <context>
+    <name>TypingFailures</name>
+    <message>
+        <source>TYPING_NO_DESTINATION_MSG</source>
+        <translation>The scan was not typed: no other application&apos;s window is open to type into.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNKNOWN_OWNER_MSG</source>
+        <translation>The scan was not typed: the window in front does not tell which application it belongs to.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_ACTIVATED_MSG</source>
+        <translation>The scan was not typed: the application to type into could not be brought to the front.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNAVAILABLE_MSG</source>
+        <translation>Scans cannot be typed into other applications on this desktop.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_WHOLE_MSG</source>
+        <translation>Some characters of the scan could not be typed.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateHelper</name>
     <message>
         <source>Update Available</source>

@@ -1443,6 +1443,29 @@ the text cursor position. Try below:</source>
     </message>
 </context>
 <context>
+    <name>TypingFailures</name>
+    <message>
+        <source>TYPING_NO_DESTINATION_MSG</source>
+        <translation>הסריקה לא הוקלדה: אין חלון פתוח של יישום אחר להקליד אליו.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNKNOWN_OWNER_MSG</source>
+        <translation>הסריקה לא הוקלדה: החלון שבחזית אינו מציין לאיזה יישום הוא שייך.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_ACTIVATED_MSG</source>
+        <translation>הסריקה לא הוקלדה: לא ניתן היה להביא לחזית את היישום שאליו מקלידים.</translation>
+    </message>
+    <message>
+        <source>TYPING_UNAVAILABLE_MSG</source>
+        <translation>בשולחן עבודה זה לא ניתן להקליד סריקות ליישומים אחרים.</translation>
+    </message>
+    <message>
+        <source>TYPING_NOT_WHOLE_MSG</source>
+        <translation>חלק מהתווים של הסריקה לא ניתן היה להקליד.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateHelper</name>
     <message>
         <source>Update Available</source>

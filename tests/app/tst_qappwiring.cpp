@@ -5,6 +5,7 @@
 #include "app/ICursorWatcher.h"
 #include "app/InternetMonitor.h"
 #include "app/QApp.h"
+#include "app/TypingFailures.h"
 #include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
@@ -219,6 +220,7 @@ QList<Row> TestQAppWiring::rows() const
         {"mini guide", mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), {1, 1, 1}},
         {"mini state", mini, SIGNAL(reqCurrentState()), {1, 1, 1}},
         {"mini translate", mini, SIGNAL(reqTranslationForCurrent()), {1, 1, 1}},
+        {"typing failure told", &TypingFailures::instance(), SIGNAL(firstReport(int)), {1, 1, 1}},
         {"mini next", mini, SIGNAL(getNextOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
         {"mini previous", mini, SIGNAL(getPreviusOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
         {"mini last", mini, SIGNAL(getLastOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},

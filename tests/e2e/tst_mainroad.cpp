@@ -37,6 +37,8 @@ constexpr int kCue = 370;
 
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 const QString kTranslate = QStringLiteral("pbShowTranslation");
+// The title of the scan-to-apps hint's window.
+const QString kHint = QStringLiteral("ScanToAppMsgForm");
 
 quint16 freePort()
 {
@@ -124,6 +126,8 @@ private:
     MiniWindowReport waitForReport(const std::function<bool(const MiniWindowReport &)> &condition);
     // Clicks a button of the mini window and waits for its effect.
     bool click(const QString &button, const std::function<bool(const MiniWindowReport &)> &effect);
+    // The program's windows other than the scan-to-apps hint: the mini window.
+    QStringList windowsButHint();
     QString capture() const { return m_quovi->root() + QStringLiteral("/capture"); }
     QString log() const { return m_quovi->root() + QStringLiteral("/quovi.log"); }
 
@@ -156,6 +160,15 @@ void TestMainRoad::cleanup()
     QFile file(log());
     if (file.open(QIODevice::ReadOnly))
         qWarning().noquote() << "the program's log:\n" << file.readAll().right(20000);
+}
+
+QStringList TestMainRoad::windowsButHint()
+{
+    QStringList windows = m_quovi->waitForWindows(1, kWaitMs);
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [](const QString &window) { return QuoviProcess::windowName(window) == kHint; }),
+                  windows.end());
+    return windows;
 }
 
 bool TestMainRoad::start(const PreseededSettings &settings, const QString &scenario)
@@ -202,6 +215,11 @@ void TestMainRoad::scansAreShownAndTyped()
                                             "await %1\nstatus 3\nscan again\nstatus 4\n")
                                  .arg(kCue);
     QVERIFY(start(settings, scenario));
+    // As on every start, the mini window offers its scan-to-apps hint; both
+    // stay up in front of the application that is typed into.
+    QStringList windows = m_quovi->waitForWindows(2, kWaitMs);
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(QuoviProcess::windowName(windows.at(0)) == kHint || QuoviProcess::windowName(windows.at(1)) == kHint);
 
     TargetWindow target;
     QVERIFY(target.start());
@@ -214,6 +232,7 @@ void TestMainRoad::scansAreShownAndTyped()
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), QStringLiteral("Hello world "), kWaitMs);
     QTest::qWait(kQuietMs);
     QCOMPARE(target.text(), QStringLiteral("Hello world "));
+    QCOMPARE(m_quovi->waitForWindows(2, kWaitMs).size(), 2);
 
     QVERIFY(click(kPanelSwitch, [](const MiniWindowReport &r) { return r.value(QStringLiteral("panel")) == QLatin1String("open"); }));
     const MiniWindowReport both = MiniWindowReport::read(capture());
@@ -233,10 +252,13 @@ void TestMainRoad::scansAreShownAndTyped()
     QTest::qWait(kQuietMs);
     QCOMPARE(keys.take(), 0);
     QCOMPARE(m_quovi->process().state(), QProcess::Running);
+    QFile logFile(log());
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    QVERIFY(logFile.readAll().contains("scanned text not typed: no window of another application is in front"));
 
     // Quitting: closing the mini window ends the program with 0, the scan
     // counters saved.
-    const QStringList windows = m_quovi->waitForWindows(1, kWaitMs);
+    windows = windowsButHint();
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);
@@ -293,7 +315,7 @@ void TestMainRoad::translationIsShown()
     }
     QVERIFY(asked);
 
-    const QStringList windows = m_quovi->waitForWindows(1, kWaitMs);
+    const QStringList windows = windowsButHint();
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);

@@ -6,6 +6,7 @@
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
+#include "app/TypingFailures.h"
 #include "app/WindowValues.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/QuestionMarkMenuForm.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
@@ -106,6 +108,8 @@ private slots:
     void scanToAppHintWaitsForThePanel();
     void scanToAppAnswerIsStored_data();
     void scanToAppAnswerIsStored();
+    void typingFailureIsTold_data();
+    void typingFailureIsTold();
 
 private:
     // Attaches the form of that side and shows its panel.
@@ -411,6 +415,49 @@ void TestMiniHelp::scanToAppAnswerIsStored()
         m_controller->on_pbMaximize_clicked();
     }
     QCOMPARE(writtenScanToAppElement(), QStringLiteral("<showScanToAppMsg value=\"%1\"/>").arg(written));
+}
+
+// The balloon beside the help button says why a scan was not typed, in the
+// interface language; told in the strip, it shows once the panel does.
+void TestMiniHelp::typingFailureIsTold_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English, panel") << "en_US" << int(OCR_WINDOW_PANEL) << int(TypingFailure::UnknownOwner)
+                                    << "The scan was not typed: the window in front does not tell which "
+                                       "application it belongs to.";
+    QTest::newRow("German, strip") << "de_DE" << int(OCR_WINDOW_MINIMIZED) << int(TypingFailure::NoDestination)
+                                   << QStringLiteral("Der Scan wurde nicht eingegeben: Es ist kein Fenster einer "
+                                                     "anderen Anwendung ge\u00f6ffnet, in das getippt werden kann.");
+    QTest::newRow("Hebrew, panel") << "he_IL" << int(OCR_WINDOW_PANEL) << int(TypingFailure::TypingUnavailable)
+                                   << QStringLiteral("\u05d1\u05e9\u05d5\u05dc\u05d7\u05df \u05e2\u05d1\u05d5"
+                                                     "\u05d3\u05d4 \u05d6\u05d4 \u05dc\u05d0 \u05e0\u05d9\u05ea"
+                                                     "\u05df \u05dc\u05d4\u05e7\u05dc\u05d9\u05d3 \u05e1\u05e8"
+                                                     "\u05d9\u05e7\u05d5\u05ea \u05dc\u05d9\u05d9\u05e9\u05d5"
+                                                     "\u05de\u05d9\u05dd \u05d0\u05d7\u05e8\u05d9\u05dd.");
+}
+
+void TestMiniHelp::typingFailureIsTold()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, mode);
+    QFETCH(int, cause);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QUOVI_TRANSLATIONS_DIR "/kavri_%1.qm").arg(locale)));
+    QCoreApplication::installTranslator(&translator);
+    attach(0);
+    m_controller->show(OCRWindowMode(mode));
+    m_controller->showTypingFailure(cause);
+    if (mode == OCR_WINDOW_MINIMIZED) {
+        QVERIFY(!ui().frameBalloon->isVisible());
+        m_controller->setMode(OCR_WINDOW_PANEL);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(ui().frameBalloon->isVisible());
+    QCOMPARE(ui().frameBalloon->text(), text);
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,9 @@
 #include "app/ClipboardControllerWorker.h"
 #include "app/ForgroundMonitor.h"
 #include "app/MacUtils.h"
+#include "app/TypingFailures.h"
+#include "onboarding/ScanToAppMsgForm.h"
+#include "support/LogCapture.h"
 #include "support/PasteRequests.h"
 #include "support/TargetWindow.h"
 
@@ -17,18 +20,22 @@ class TestX11Paste : public QObject
 private slots:
     void init();
     void cleanup();
-    void typesExactly();
+    void typesIntoTheWindowBehindOurs_data();
+    void typesIntoTheWindowBehindOurs();
     void textsInOrder();
     void pictureThroughClipboard();
     void closedTargetGetsNothing();
 
 private:
     void showOwnWindow();
+    // The scan-to-apps hint, kept above the others as it is on every start.
+    void showHint();
     void waitForBatches();
 
     std::unique_ptr<ForgroundMonitor> m_monitor;
     std::unique_ptr<ClipboardController> m_controller;
     std::unique_ptr<QLineEdit> m_own;
+    std::unique_ptr<ScanToAppMsgForm> m_hint;
     separatorOption m_tab{"Horizontal tab", QStringLiteral("Horizontal tab"), QStringLiteral("\t")};
     separatorOption m_space{"Space", QStringLiteral("Space"), QStringLiteral(" ")};
     separatorOption m_none{"None", QStringLiteral("None"), QString()};
@@ -36,6 +43,7 @@ private:
 
 void TestX11Paste::init()
 {
+    TypingFailures::instance().forgetTold();
     m_monitor = std::make_unique<ForgroundMonitor>();
     m_controller = std::make_unique<ClipboardController>(nullptr, WId(0));
     connect(m_controller.get(), SIGNAL(getDestWindowHandleMac(void **)), m_monitor.get(),
@@ -52,6 +60,7 @@ void TestX11Paste::cleanup()
     m_monitor.reset();
     MacUtils::waitForTyping();
     m_own.reset();
+    m_hint.reset();
 }
 
 // This application's window, kept above the others and active, as the mini
@@ -71,18 +80,68 @@ void TestX11Paste::waitForBatches()
     MacUtils::waitForTyping();
 }
 
-void TestX11Paste::typesExactly()
+void TestX11Paste::showHint()
 {
+    m_hint = std::make_unique<ScanToAppMsgForm>();
+    m_hint->showPopup(nullptr, QPoint(400, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(m_hint.get()));
+}
+
+// What stands in front of the destination ("mini": this application's
+// window kept above the others and active, "hint": the scan-to-apps hint,
+// "no-pid": another application's window that does not name its process),
+// back to front; what the destination receives and the failure the user is
+// told of (-1: none).
+void TestX11Paste::typesIntoTheWindowBehindOurs_data()
+{
+    QTest::addColumn<QStringList>("front");
+    QTest::addColumn<QString>("arrives");
+    QTest::addColumn<int>("failure");
+    const QString typed = QStringLiteral("MiXed Case q7 Gr\u00fc\u00dfe \u03a9mega \u20ac5\t\n");
+    QTest::newRow("mini window") << QStringList{"mini"} << typed << -1;
+    QTest::newRow("mini window and hint") << QStringList{"mini", "hint"} << typed << -1;
+    QTest::newRow("window without owner") << QStringList{"no-pid"} << QString() << int(TypingFailure::UnknownOwner);
+    QTest::newRow("mini window and hint over a window without owner")
+        << QStringList{"no-pid", "mini", "hint"} << QString() << int(TypingFailure::UnknownOwner);
+}
+
+void TestX11Paste::typesIntoTheWindowBehindOurs()
+{
+    QFETCH(QStringList, front);
+    QFETCH(QString, arrives);
+    QFETCH(int, failure);
+    QSignalSpy told(&TypingFailures::instance(), &TypingFailures::firstReport);
+    LogCapture log;
     TargetWindow target;
     QVERIFY(target.start());
-    showOwnWindow();
+    TargetWindow ownerless;
+    for (const QString &window : front) {
+        if (window == QLatin1String("mini"))
+            showOwnWindow();
+        else if (window == QLatin1String("hint"))
+            showHint();
+        else
+            QVERIFY(ownerless.start({QStringLiteral("--no-pid")}));
+    }
     m_controller->setSeperatorScan(m_tab);
-    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("Hello w\u00f6rld")));
+    m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("MiXed Case q7 Gr\u00fc\u00dfe \u03a9mega \u20ac5")));
     m_controller->addItem(scanRequest(SCAN_PAGE_BREAK));
     m_controller->paste();
     waitForBatches();
-    QTRY_COMPARE(target.text(), QStringLiteral("Hello w\u00f6rld\t\n"));
-    QCOMPARE(m_own->text(), QString());
+    QTRY_COMPARE(target.text(), arrives);
+    QTest::qWait(300); // keys typed by mistake would have arrived by now
+    QCOMPARE(target.text(), arrives);
+    QCOMPARE(ownerless.text(), QString());
+    if (m_own)
+        QCOMPARE(m_own->text(), QString());
+    if (failure < 0) {
+        QCOMPARE(told.count(), 0);
+        return;
+    }
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.constFirst().constFirst().toInt(), failure);
+    QCOMPARE(log.count(QStringLiteral("does not name the process")), 1);
+    QCOMPARE(log.count(QStringLiteral("MiXed")), 0);
 }
 
 void TestX11Paste::textsInOrder()

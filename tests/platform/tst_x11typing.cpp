@@ -3,7 +3,13 @@
 #include "platform/TextTyper.h"
 #include "support/TargetWindow.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 // Typing into another application's window through the X server.
 class TestX11Typing : public QObject
@@ -11,13 +17,21 @@ class TestX11Typing : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
     void typesExactly_data();
     void typesExactly();
+    void typesExactlyWhateverTheKeyboardState_data();
+    void typesExactlyWhateverTheKeyboardState();
     void slowTargetGetsEveryCharacter();
     void pastesIntoActivatedDestination();
     void closedDestinationGetsNothing();
 
 private:
+    // The keyboard map as the test started, given back after each test.
+    QTemporaryDir m_keymapDir;
+    QString m_keymap;
+    Display *m_display = nullptr;
     std::unique_ptr<TextTyper> m_typer;
     std::unique_ptr<DesktopWindows> m_windows;
 };
@@ -40,6 +54,83 @@ void TestX11Typing::initTestCase()
     m_typer = TextTyper::create();
     m_windows = DesktopWindows::create();
     QVERIFY(m_typer->isAvailable());
+    m_display = XOpenDisplay(nullptr);
+    QVERIFY(m_display);
+    QVERIFY(m_keymapDir.isValid());
+    m_keymap = m_keymapDir.filePath(QStringLiteral("keymap.xkb"));
+    QCOMPARE(QProcess::execute(QStringLiteral("xkbcomp"), {QStringLiteral("-w0"), qEnvironmentVariable("DISPLAY"), m_keymap}),
+             0);
+}
+
+void TestX11Typing::cleanupTestCase()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+// Every lock off, the first group, the keyboard map as it was.
+void TestX11Typing::cleanup()
+{
+    XkbLockModifiers(m_display, XkbUseCoreKbd, 0xff, 0);
+    XkbLockGroup(m_display, XkbUseCoreKbd, 0);
+    XSync(m_display, False);
+    QCOMPARE(QProcess::execute(QStringLiteral("xkbcomp"), {QStringLiteral("-w0"), m_keymap, qEnvironmentVariable("DISPLAY")}),
+             0);
+}
+
+// The keyboard as a user may have left it: layouts (setxkbmap's argument,
+// empty: as it is), a locked layout group and locked modifiers ("Caps Lock",
+// "Shift Lock", "Num Lock"). The text must arrive as it is, and the locks
+// and the group stay as they were, with no modifier left pressed.
+void TestX11Typing::typesExactlyWhateverTheKeyboardState_data()
+{
+    QTest::addColumn<QString>("layouts");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("locks");
+    QTest::addColumn<QString>("text");
+    const QString mixed = QStringLiteral("MiXed Case q7 Gr\u00fc\u00dfe \u03a9mega \u20ac5");
+    QTest::newRow("plain") << QString() << 0 << QStringList() << mixed;
+    QTest::newRow("caps lock") << QString() << 0 << QStringList{"Caps Lock"} << QStringLiteral("Hello w\u00f6rld, MiXed\t\n");
+    QTest::newRow("shift lock") << QString() << 0 << QStringList{"Shift Lock"} << mixed;
+    QTest::newRow("num lock, digits") << QString() << 0 << QStringList{"Num Lock"}
+                                      << QStringLiteral("q7 0123456789 +-*/.,");
+    QTest::newRow("second layout group") << QStringLiteral("us,de") << 1 << QStringList() << mixed + QStringLiteral(" yz");
+    QTest::newRow("caps and num lock in the second group")
+        << QStringLiteral("us,de") << 1 << QStringList{"Caps Lock", "Num Lock"} << mixed + QStringLiteral(" 0189 yz");
+}
+
+void TestX11Typing::typesExactlyWhateverTheKeyboardState()
+{
+    QFETCH(QString, layouts);
+    QFETCH(int, group);
+    QFETCH(QStringList, locks);
+    QFETCH(QString, text);
+    if (!layouts.isEmpty())
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}), 0);
+    unsigned int mods = 0;
+    for (const QString &lock : locks)
+        mods |= lock == QLatin1String("Caps Lock") ? LockMask
+            : lock == QLatin1String("Shift Lock")  ? ShiftMask
+                                                   : XkbKeysymToModifiers(m_display, XK_Num_Lock);
+    XkbLockModifiers(m_display, XkbUseCoreKbd, mods, mods);
+    XkbLockGroup(m_display, XkbUseCoreKbd, group);
+    XSync(m_display, False);
+    XkbStateRec before{};
+    QCOMPARE(XkbGetState(m_display, XkbUseCoreKbd, &before), Success);
+    QCOMPARE(before.locked_mods, mods);
+    QCOMPARE(int(before.locked_group), group);
+
+    TargetWindow target;
+    QVERIFY(target.start());
+    QVERIFY(m_windows->activateProcess(target.pid()));
+    QVERIFY(m_typer->typeText(text));
+    QTRY_COMPARE_WITH_TIMEOUT(target.text(), text, 10000);
+
+    XkbStateRec after{};
+    QCOMPARE(XkbGetState(m_display, XkbUseCoreKbd, &after), Success);
+    QCOMPARE(after.locked_mods, before.locked_mods);
+    QCOMPARE(after.locked_group, before.locked_group);
+    QCOMPARE(after.base_mods, 0);
 }
 
 void TestX11Typing::typesExactly_data()

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,10 @@ private:
     // pid of each (0 for windows of this process).
     QList<qint64> showWindows(const QStringList &kinds);
     bool waitUntilListed(quint64 windowId);
+    // Waits until the window manager stacks the window above all others.
+    static bool waitUntilOnTop(quint64 windowId);
+    bool showOurs(const QString &kind);
+    bool showTarget(const QString &kind, qint64 &pid);
 
     std::unique_ptr<DesktopWindows> m_windows;
     std::vector<std::unique_ptr<TargetWindow>> m_targets;
@@ -57,33 +64,81 @@ bool TestX11Windows::waitUntilListed(quint64 windowId)
     return false;
 }
 
+bool TestX11Windows::waitUntilOnTop(quint64 windowId)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Atom stackingAtom = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    auto topmost = [&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char *data = nullptr;
+        quint64 top = 0;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), stackingAtom, 0, 4096, False, XA_WINDOW, &type,
+                               &format, &count, &remaining, &data)
+                == Success
+            && data && count > 0)
+            top = reinterpret_cast<unsigned long *>(data)[count - 1];
+        if (data)
+            XFree(data);
+        return top;
+    };
+    const bool onTop = QTest::qWaitFor([&] { return topmost() == windowId; }, 5000);
+    XCloseDisplay(display);
+    return onTop;
+}
+
+// "ours": a plain window of this process; "ours-above": kept above the
+// others and frameless, as the mini window and its hint are; "ours-tool": a
+// tool window, as the drop-down menu is.
+bool TestX11Windows::showOurs(const QString &kind)
+{
+    m_ours.push_back(std::make_unique<QWidget>());
+    QWidget *widget = m_ours.back().get();
+    if (kind == QLatin1String("ours-above"))
+        widget->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    else if (kind == QLatin1String("ours-tool"))
+        widget->setWindowFlags(Qt::Tool);
+    widget->resize(200, 100);
+    widget->show();
+    widget->activateWindow();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return false;
+    return kind == QLatin1String("ours") ? waitUntilListed(widget->winId()) : waitUntilOnTop(widget->winId());
+}
+
+bool TestX11Windows::showTarget(const QString &kind, qint64 &pid)
+{
+    QStringList options;
+    if (kind == QLatin1String("dock") || kind == QLatin1String("menu") || kind == QLatin1String("tooltip"))
+        options << QStringLiteral("--type") << kind;
+    else if (kind == QLatin1String("override-redirect"))
+        options << QStringLiteral("--bypass");
+    else if (kind == QLatin1String("on-top"))
+        options << QStringLiteral("--on-top");
+    else if (kind == QLatin1String("no-pid"))
+        options << QStringLiteral("--no-pid");
+    m_targets.push_back(std::make_unique<TargetWindow>());
+    TargetWindow *target = m_targets.back().get();
+    if (!target->start(options))
+        return false;
+    pid = target->pid();
+    if (kind == QLatin1String("target") || kind == QLatin1String("no-pid"))
+        return waitUntilListed(target->windowId());
+    return kind != QLatin1String("on-top") || waitUntilOnTop(target->windowId());
+}
+
 QList<qint64> TestX11Windows::showWindows(const QStringList &kinds)
 {
     QList<qint64> pids;
     for (const QString &kind : kinds) {
-        if (kind == QLatin1String("ours")) {
-            m_ours.push_back(std::make_unique<QWidget>());
-            QWidget *widget = m_ours.back().get();
-            widget->resize(200, 100);
-            widget->show();
-            widget->activateWindow();
-            if (!QTest::qWaitForWindowExposed(widget) || !waitUntilListed(widget->winId()))
-                return {};
-            pids.append(0);
-            continue;
-        }
-        QStringList options;
-        if (kind == QLatin1String("dock") || kind == QLatin1String("menu") || kind == QLatin1String("tooltip"))
-            options << QStringLiteral("--type") << kind;
-        else if (kind == QLatin1String("override-redirect"))
-            options << QStringLiteral("--bypass");
-        m_targets.push_back(std::make_unique<TargetWindow>());
-        TargetWindow *target = m_targets.back().get();
-        if (!target->start(options))
+        qint64 pid = 0;
+        const bool shown = kind.startsWith(QLatin1String("ours")) ? showOurs(kind) : showTarget(kind, pid);
+        if (!shown)
             return {};
-        if (kind == QLatin1String("target") && !waitUntilListed(target->windowId()))
-            return {};
-        pids.append(target->pid());
+        pids.append(pid);
     }
     return pids;
 }
@@ -107,6 +162,12 @@ void TestX11Windows::lookup_data()
     row("a tooltip in front is passed over", "target tooltip", 0);
     row("an override-redirect window in front is passed over", "target override-redirect", 0);
     row("the frontmost of two applications", "target target", 1);
+    row("a window kept above in front is passed over", "target on-top", 0);
+    row("our two windows kept above in front are passed over", "target ours-above ours-above", 0);
+    row("our tool window in front is passed over", "target ours-tool", 0);
+    row("a window without owner in front: no destination", "target no-pid", -1);
+    row("our window, then a window without owner", "target no-pid ours", -1);
+    row("a window without owner behind the destination", "no-pid target", 1);
 }
 
 void TestX11Windows::lookup()

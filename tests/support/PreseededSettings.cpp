@@ -44,7 +44,6 @@ QString PreseededSettings::userSettings() const
         {{QStringLiteral("sendStatistics"), QStringLiteral("value")}, QStringLiteral("0")},
         {{QStringLiteral("autoUpdate"), QStringLiteral("value")}, QStringLiteral("0")},
         {{QStringLiteral("ShowUpdate"), QStringLiteral("value")}, QStringLiteral("0")},
-        {{QStringLiteral("showScanToAppMsg"), QStringLiteral("value")}, QStringLiteral("0")},
         {{QStringLiteral("isEngineHostSelfTestDone"), QStringLiteral("value")}, QStringLiteral("1")},
     };
     for (auto it = m_userValues.constBegin(); it != m_userValues.constEnd(); ++it)

@@ -10,7 +10,8 @@
 // starts: the built-in user settings with the tour completed, no first
 // start, the engine's self-test done, statistics and update checks off,
 // and no service address (so nothing leaves 127.0.0.1) unless one is set
-// here.
+// here. The scan-to-apps hint keeps its built-in default: it is offered on
+// start, as it is to every user who has not turned it off.
 class PreseededSettings
 {
 public:

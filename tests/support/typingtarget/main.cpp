@@ -8,7 +8,8 @@
 // A pasted picture is inserted as the text "[image WxH]".
 // Options: --type dock|menu|tooltip|utility (the window's EWMH type),
 // --bypass (override-redirect: not managed by the window manager),
-// --on-top (kept above normal windows), --strut-top N (reserves the top N
+// --on-top (kept above normal windows), --no-pid (the window does not name
+// its process: no _NET_WM_PID), --strut-top N (reserves the top N
 // pixels of the screen, as a panel does), --stall-first-key MS (blocks for
 // MS milliseconds in the first key press, as a busy application does, so
 // the events after it wait in its queue).
@@ -25,6 +26,7 @@
 #include <QWindow>
 #include <QtPlatformHeaders/QXcbWindowFunctions>
 
+#include "NoProcessId.h"
 #include "TopStrut.h"
 
 #include <cstdio>
@@ -92,11 +94,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("type"), QStringLiteral("normal"));
     const QCommandLineOption bypassOption(QStringLiteral("bypass"), QStringLiteral("override-redirect"));
     const QCommandLineOption onTopOption(QStringLiteral("on-top"), QStringLiteral("stay on top"));
+    const QCommandLineOption noPidOption(QStringLiteral("no-pid"), QStringLiteral("no _NET_WM_PID"));
     const QCommandLineOption strutOption(QStringLiteral("strut-top"), QStringLiteral("reserved top strip"),
                                          QStringLiteral("height"));
     const QCommandLineOption stallOption(QStringLiteral("stall-first-key"),
                                          QStringLiteral("block in the first key press"), QStringLiteral("ms"));
-    parser.addOptions({typeOption, bypassOption, onTopOption, strutOption, stallOption});
+    parser.addOptions({typeOption, bypassOption, onTopOption, noPidOption, strutOption, stallOption});
     parser.process(app);
 
     TargetEdit edit;
@@ -111,6 +114,8 @@ int main(int argc, char *argv[])
     edit.setWindowFlags(flags);
     edit.winId();
     QXcbWindowFunctions::setWmWindowType(edit.windowHandle(), windowType(parser.value(typeOption)));
+    if (parser.isSet(noPidOption))
+        removeProcessId(edit.winId());
     if (parser.isSet(strutOption))
         setTopStrut(edit.winId(), parser.value(strutOption).toInt(), edit.screen()->geometry().width());
     QObject::connect(&edit, &QPlainTextEdit::textChanged, [&edit] {

@@ -94,6 +94,8 @@ void TestX11Typing::typesExactlyWhateverTheKeyboardState_data()
     QTest::newRow("shift lock") << QString() << 0 << QStringList{"Shift Lock"} << mixed;
     QTest::newRow("num lock, digits") << QString() << 0 << QStringList{"Num Lock"}
                                       << QStringLiteral("q7 0123456789 +-*/.,");
+    QTest::newRow("second layout group, keys of the map only")
+        << QStringLiteral("us,de") << 1 << QStringList() << QStringLiteral("yz Hello [x] q7");
     QTest::newRow("second layout group") << QStringLiteral("us,de") << 1 << QStringList() << mixed + QStringLiteral(" yz");
     QTest::newRow("caps and num lock in the second group")
         << QStringLiteral("us,de") << 1 << QStringList{"Caps Lock", "Num Lock"} << mixed + QStringLiteral(" 0189 yz");

@@ -129,7 +129,7 @@ void QApp::showDataPortTaken(quint16 port, const QString &reason)
     m_ErrorMessageForm->ShowMessage(nullptr, reason, tr("Scans cannot be received"),
                                     tr("Another program holds port %1 on this computer, where Quovi receives the scans "
                                        "from the scanner engine. Quovi keeps trying; close that program to receive "
-                                       "scans again.")
+                                       "scans.")
                                         .arg(port));
 }
 

@@ -246,6 +246,9 @@ signals:
 
 private slots:
     void onTime();
+    // Tells the user that no scan can arrive while another program holds
+    // the data port.
+    void showDataPortTaken(quint16 port, const QString &reason);
 
 private:
     void hookWindows();

@@ -20,6 +20,7 @@
 #include "services/UpdateHelper.h"
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
 
 #include <QCloseEvent>
@@ -121,6 +122,15 @@ void QApp::showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide s
 void QApp::showMessageFormTtsError(WidgetSide side, QString text)
 {
     m_MessageForm->showTtsError(side, text);
+}
+
+void QApp::showDataPortTaken(quint16 port, const QString &reason)
+{
+    m_ErrorMessageForm->ShowMessage(nullptr, reason, tr("Scans cannot be received"),
+                                    tr("Another program holds port %1 on this computer, where Quovi receives the scans "
+                                       "from the scanner engine. Quovi keeps trying; close that program to receive "
+                                       "scans.")
+                                        .arg(port));
 }
 
 void QApp::setMiniFormSide(WidgetSide side)

@@ -195,6 +195,8 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(setScannerConnected(bool)));
     // The engine only asks; the settings check is a window of ours.
     wire(engine, SIGNAL(checkSettingsRequested()), m_CheckSettingsDialog.get(), SLOT(showCheckSettingsDialog()));
+    // Queued: the popup's own loop must not run inside the engine's listen.
+    connect(engine, &ScannerEngine::dataPortTaken, this, &QApp::showDataPortTaken, Qt::QueuedConnection);
     // A system shut-down ends the program as a quit does, without waiting for
     // the event loop to wind down.
     wire(engine, SIGNAL(systemShotDown()), supervisor, SLOT(stop()));

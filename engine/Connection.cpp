@@ -4,11 +4,22 @@
 #include "engine/Session.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// A failed accept (out of descriptors, say) pauses the server; it accepts
+// again after this pause rather than spinning on a socket it cannot take.
+const int AcceptRetryMs = 1000;
+
+} // namespace
 
 Connection::Connection(QObject *parent)
     : QTcpServer(parent)
     , m_PeerCheck(LoopbackPeerCheck::create())
+    , m_StallTimeoutMs(SessionBase::DefaultStallTimeoutMs)
 {
+    connect(this, &QTcpServer::acceptError, this, &Connection::acceptFailed);
 }
 
 Connection::~Connection()
@@ -39,19 +50,29 @@ void Connection::setPeerCheck(std::unique_ptr<LoopbackPeerCheck> check)
     m_PeerCheck = std::move(check);
 }
 
+void Connection::setStallTimeout(int milliseconds)
+{
+    m_StallTimeoutMs = milliseconds;
+}
+
+// Runs right after the accept, before the event loop takes up anything
+// else, so that the peer is looked up while it still holds its socket.
 void Connection::didAcceptNewSocket()
 {
     QTcpSocket *socket = nextPendingConnection();
     if (!socket)
         return;
-    if (!m_PeerCheck->isSameUser(*socket)) {
-        qCWarning(lcDataChannel) << "closed a data connection from port" << socket->peerPort()
-                                 << "held by another user or an unknown process";
+    QString why;
+    if (!m_PeerCheck->isSameUser(*socket, &why)) {
+        qCWarning(lcDataChannel).noquote()
+            << QStringLiteral("refused a data connection from port %1: %2").arg(socket->peerPort()).arg(why);
         socket->abort();
         socket->deleteLater();
         return;
     }
+    makeRoom();
     auto *session = new Session(this, socket);
+    session->setStallTimeout(m_StallTimeoutMs);
     connect(session, &SessionBase::sessionEnded, this, &Connection::closeSession);
     m_Sessions.append(session);
     emit sessionCreated(session);
@@ -63,4 +84,24 @@ void Connection::closeSession(SessionBase *session)
     m_Sessions.removeOne(session);
     emit sessionDeleted(session);
     session->deleteLater();
+}
+
+void Connection::makeRoom()
+{
+    if (m_Sessions.size() < MaxSessions)
+        return;
+    SessionBase *idlest = m_Sessions.constFirst();
+    for (SessionBase *session : qAsConst(m_Sessions)) {
+        if (session->idleTime() > idlest->idleTime())
+            idlest = session;
+    }
+    qCWarning(lcDataChannel) << "closed the data connection idle for" << idlest->idleTime() / 1000 << "s: more than"
+                             << MaxSessions << "are open";
+    idlest->closeConnection();
+}
+
+void Connection::acceptFailed()
+{
+    qCWarning(lcDataChannel) << "cannot accept a data connection:" << errorString();
+    QTimer::singleShot(AcceptRetryMs, this, &QTcpServer::resumeAccepting);
 }

@@ -338,13 +338,15 @@ void ScannerEngine::init(quint16 port)
 void ScannerEngine::listen()
 {
     if (!m_Connection->init(m_Port)) {
-        if (!m_ListenFailureLogged)
+        if (!m_ListenFailureLogged) {
             qCWarning(lcEngineLink).noquote() << QStringLiteral("cannot listen on 127.0.0.1 port %1 for the engine (%2); "
                                                                "trying again every %3 s")
                                                      .arg(m_Port)
                                                      .arg(m_Connection->errorString())
                                                      .arg(kListenRetryMs / 1000);
-        m_ListenFailureLogged = true;
+            m_ListenFailureLogged = true;
+            emit dataPortTaken(m_Port, m_Connection->errorString());
+        }
         m_ListenRetry.start();
         return;
     }

@@ -44,7 +44,8 @@ public:
     void attachSystem(SystemNotifications *notifications, SystemPower *power);
 
     // Opens the data connection on 127.0.0.1 at `port` (retried every few
-    // seconds while the port is taken) and routes new items to the history.
+    // seconds while the port is taken; dataPortTaken the first time) and
+    // routes new items to the history.
     void init(quint16 port = Connection::enginePort());
 
     // Posts one command to the engine; `value` is not transmitted. Does
@@ -111,6 +112,9 @@ signals:
     // A scan whose movement was fine still has an image the engine flags:
     // the user should check the scanning settings.
     void checkSettingsRequested();
+    // The data port cannot be listened on (another program holds it): no
+    // scan can arrive until it is free. Emitted once; listening is retried.
+    void dataPortTaken(quint16 port, const QString &reason);
 
     void rawImageReady(const QImage *pData);
     void scanCorrectionReady(enumValidationResultStatus status);

@@ -7,10 +7,16 @@
 
 namespace {
 
-bool isSanePayload(int width, int height, int length)
+// A length that the stream can be cut by: its bytes can be skipped when the
+// message itself is refused.
+bool isTrustedLength(int length)
 {
-    return width >= 0 && height >= 0 && length >= 0
-        && length <= qint64(width) * qint64(height) && length <= Session::MaxPayloadSize;
+    return length >= 0 && length <= Session::MaxPayloadSize;
+}
+
+bool fitsPicture(int width, int height, int length)
+{
+    return width >= 0 && height >= 0 && length <= qint64(width) * qint64(height);
 }
 
 } // namespace
@@ -95,13 +101,24 @@ int Session::readHeader(const char *data, int length)
 }
 
 // The header's length drives how many bytes are awaited and kept, so it is
-// checked against the picture it claims to hold before anything is read.
+// checked against the picture it claims to hold before anything is read. A
+// refused message's payload is skipped so that the next unit is read from
+// its own start; when the length itself is beyond belief, nothing behind
+// the header can be framed and the connection is closed.
 int Session::startPayload(enumRequestState stage, int width, int height, int length)
 {
-    if (!isSanePayload(width, height, length)) {
-        qCWarning(lcDataChannel) << "refused an image message announcing" << length << "bytes for"
-                                 << width << "x" << height << "pixels";
+    if (!isTrustedLength(length)) {
+        qCWarning(lcDataChannel) << "refused an image message announcing" << length << "bytes for" << width << "x"
+                                 << height << "pixels; closing its data connection";
         finishMessage();
+        dropConnection();
+        return 0;
+    }
+    if (!fitsPicture(width, height, length)) {
+        qCWarning(lcDataChannel) << "refused an image message announcing" << length << "bytes for" << width << "x"
+                                 << height << "pixels; skipping its payload";
+        finishMessage();
+        skipPayload(length);
         return 0;
     }
     qCDebug(lcDataChannel) << "GET_FIRST_STRUCT >>" << (stage == GET_RAW_IMAGE ? "GET_RAW_IMAGE" : "GET_PROCESSED_IMAGE");

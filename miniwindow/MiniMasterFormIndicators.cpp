@@ -109,14 +109,22 @@ void MiniMasterForm::setBatteryPercentage(int percentage)
     m_batteryPercentage = percentage;
     battery->setVisible(percentage > 0);
     if (percentage > 0) {
-        battery->setStyleSheet(QStringLiteral("background-image:url(%1);background-position: center center;")
-                                   .arg(batteryPicture(percentage)));
+        const QString sheet = QStringLiteral("background-image:url(%1);background-position: center center;")
+                                  .arg(batteryPicture(percentage));
+        // Restyling is the costly part, and most levels share a picture.
+        if (battery->styleSheet() == sheet)
+            return;
+        battery->setStyleSheet(sheet);
     }
     QApp::HandleStyleChange(battery);
 }
 
+// The engine repeats the battery state; a repeat changes nothing on screen
+// and costs no restyling.
 void MiniMasterForm::handleBattaryPrecentageChanged(int batteryPrecentage, bool isCharging)
 {
+    if (batteryPrecentage == m_batteryPercentage && isCharging == m_isCharging)
+        return;
     setBatteryPercentage(batteryPrecentage);
     setIsCharging(isCharging);
 }

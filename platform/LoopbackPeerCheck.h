@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class QTcpSocket;
@@ -14,7 +16,9 @@ public:
     static std::unique_ptr<LoopbackPeerCheck> create();
 
     // True when the socket at the other end of this connected loopback
-    // socket belongs to a process of the user this process runs as; false
-    // for another user, and when the other end cannot be found.
-    virtual bool isSameUser(const QTcpSocket &socket) const = 0;
+    // socket belongs to a process of the user this process runs as. False
+    // for another user, and whenever the owner cannot be established (the
+    // other end is gone, or was closed and has no owner any more), whatever
+    // user this process runs as; `why`, when given, then says which.
+    virtual bool isSameUser(const QTcpSocket &socket, QString *why = nullptr) const = 0;
 };

@@ -43,37 +43,60 @@ ProcNetPeerCheck::ProcNetPeerCheck(const QStringList &tables)
 {
 }
 
-bool ProcNetPeerCheck::isSameUser(const QTcpSocket &socket) const
+bool ProcNetPeerCheck::isSameUser(const QTcpSocket &socket, QString *why) const
 {
-    const qint64 owner = ownerOf(socket.peerAddress(), socket.peerPort(), socket.localAddress(), socket.localPort());
-    return owner >= 0 && owner == qint64(::getuid());
+    const Owner owner = ownerOf(socket.peerAddress(), socket.peerPort(), socket.localAddress(), socket.localPort());
+    if (owner.status == Owner::Owned && owner.uid == qint64(::getuid()))
+        return true;
+    if (why)
+        *why = refusal(owner);
+    return false;
 }
 
-qint64 ProcNetPeerCheck::ownerOf(const QHostAddress &localAddress, quint16 localPort,
+QString ProcNetPeerCheck::refusal(const Owner &owner)
+{
+    switch (owner.status) {
+    case Owner::Owned: return QStringLiteral("it belongs to another user (uid %1)").arg(owner.uid);
+    case Owner::Orphaned: return QStringLiteral("its program closed it before it could be checked, so its owner is unknown");
+    case Owner::Missing: return QStringLiteral("it is gone from the kernel's socket tables");
+    case Owner::Unreadable: return QStringLiteral("the kernel's socket tables cannot be read");
+    }
+    return QString();
+}
+
+ProcNetPeerCheck::Owner ProcNetPeerCheck::ownerOf(const QHostAddress &localAddress, quint16 localPort,
                                  const QHostAddress &remoteAddress, quint16 remotePort) const
 {
     const QByteArray local[2] = {tableEndpoint(localAddress, localPort, false),
                                  tableEndpoint(localAddress, localPort, true)};
     const QByteArray remote[2] = {tableEndpoint(remoteAddress, remotePort, false),
                                   tableEndpoint(remoteAddress, remotePort, true)};
+    bool readable = false;
     for (const QString &path : m_Tables) {
         QFile table(path);
         if (!table.open(QIODevice::ReadOnly))
             continue;
+        readable = true;
         table.readLine(); // column titles
         while (!table.atEnd()) {
             const QList<QByteArray> columns = table.readLine().simplified().split(' ');
-            if (columns.size() < 8)
+            if (columns.size() < 10)
                 continue;
             const int wide = columns.at(1).indexOf(':') > 8 ? 1 : 0;
-            if (columns.at(1) == local[wide] && columns.at(2) == remote[wide]) {
-                bool ok = false;
-                const qint64 uid = columns.at(7).toLongLong(&ok);
-                return ok ? uid : -1;
-            }
+            if (columns.at(1) == local[wide] && columns.at(2) == remote[wide])
+                return ownerOfRow(columns);
         }
     }
-    return -1;
+    return {readable ? Owner::Missing : Owner::Unreadable, -1};
+}
+
+ProcNetPeerCheck::Owner ProcNetPeerCheck::ownerOfRow(const QList<QByteArray> &columns)
+{
+    bool uidRead = false;
+    const qint64 uid = columns.at(7).toLongLong(&uidRead);
+    if (columns.at(9) == "0")
+        return {Owner::Orphaned, -1};
+    return uidRead ? Owner{Owner::Owned, uid} : Owner{Owner::Unreadable, -1};
 }
 
 std::unique_ptr<LoopbackPeerCheck> LoopbackPeerCheck::create()

@@ -67,6 +67,8 @@ private slots:
     void sleepThenWake();
     void withoutPowerEventsCommandsStillWork();
     void overDBus();
+    void statusFloodInOrder_data();
+    void statusFloodInOrder();
 
 private:
     Codes commands() const { return m_notifications->postedValues(ScannerEngine::kCommandNotification); }
@@ -429,6 +431,43 @@ void TestEngineCommands::overDBus()
         seen.append(entries.at(0).value);
     }
     QCOMPARE(seen, (Codes{102, 220, 110, 220, 110, 170}));
+}
+
+void TestEngineCommands::statusFloodInOrder_data()
+{
+    QTest::addColumn<int>("perNotification");
+    QTest::newRow("one notification of 10,000 entries") << 10000;
+    QTest::newRow("10,000 notifications") << 1;
+}
+
+// Every code of a flood is handled, in the order it was sent.
+void TestEngineCommands::statusFloodInOrder()
+{
+    QFETCH(int, perNotification);
+    PrivateBus bus;
+    QVERIFY(bus.start());
+    DBusNotifications appSide(bus.connection(QStringLiteral("app")));
+    DBusNotifications engineSide(bus.connection(QStringLiteral("engine")));
+    ScannerEngine engine;
+    FakeSystemPower power;
+    engine.attachSystem(&appSide, &power);
+    QSignalSpy battery(&engine, &ScannerEngine::battaryPrecentageChanged);
+    QSignalSpy ended(&engine, &ScannerEngine::scannerEndScan);
+
+    const int total = 10000;
+    QList<qint64> codes;
+    for (int i = 0; i < total; ++i) {
+        codes.append(1000000 + i % 101);
+        if (codes.size() == perNotification) {
+            QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses(codes)));
+            codes.clear();
+        }
+    }
+    QVERIFY(engineSide.post(ScannerEngine::kStatusNotification, statuses({4})));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kAnswerTimeoutMs);
+    QCOMPARE(battery.count(), total);
+    for (int i = 0; i < total; i += 997)
+        QCOMPARE(battery.at(i).at(0).toInt(), i % 101);
 }
 
 QTEST_GUILESS_MAIN(TestEngineCommands)

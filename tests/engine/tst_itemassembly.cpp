@@ -371,9 +371,15 @@ void TestItemAssembly::portTakenIsRetried()
     QVERIFY(squatter.listen(QHostAddress::LocalHost));
     const quint16 port = squatter.serverPort();
     ScannerEngine engine;
+    QSignalSpy taken(&engine, &ScannerEngine::dataPortTaken);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot listen on 127.0.0.1 port %1").arg(port)));
     engine.init(port);
     QVERIFY(!engine.getConnection()->isListening());
+    QCOMPARE(taken.count(), 1);
+    QCOMPARE(taken.at(0).at(0).value<quint16>(), port);
+    // The user is told once, not at every retry.
+    QTest::qWait(6000);
+    QCOMPARE(taken.count(), 1);
     squatter.close();
     QTRY_VERIFY_WITH_TIMEOUT(engine.getConnection()->isListening(), kAnswerTimeoutMs);
     QCOMPARE(engine.getConnection()->serverPort(), port);

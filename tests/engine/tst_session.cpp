@@ -105,6 +105,39 @@ public:
     QStringList contents;
 };
 
+// Writes on numbered connections, in order; a connection opens at its first
+// write.
+using Writes = QList<QPair<int, QByteArray>>;
+
+QByteArray headerWithSignature(const QByteArray &signature, quint32 width, quint32 height, quint32 length)
+{
+    EngineWire::ImageHeader h;
+    h.signature = signature;
+    h.rawWidth = width;
+    h.rawHeight = height;
+    h.rawLength = length;
+    return EngineWire::imageHeader(h);
+}
+
+// The bytes cut where one unit (a packet, a header's first block, the rest
+// of a header, a payload) ends and the next begins.
+Writes splitAtUnits(const QString &text)
+{
+    const QByteArray bytes = scan(text);
+    const int raw = EngineWire::HeaderSize + 12;
+    const QList<int> cuts = {0, 39, EngineWire::HeaderSize, raw, raw + 39, raw + EngineWire::HeaderSize, bytes.size()};
+    Writes writes;
+    for (int i = 1; i < cuts.size(); ++i)
+        writes.append({0, bytes.mid(cuts.at(i - 1), cuts.at(i) - cuts.at(i - 1))});
+    return writes;
+}
+
+QStringList itemContents(const QString &text, int verdict = 1)
+{
+    return {QStringLiteral("raw 4x3 abcdefghijkl verdict %1").arg(verdict), QStringLiteral("text ") + text,
+            QStringLiteral("processed 5x2 ABCDEFGHIJ")};
+}
+
 } // namespace
 
 class TestSession : public QObject
@@ -116,8 +149,10 @@ private slots:
     void scanContents();
     void scanByteByByte();
     void splitSerialWaitsForItsTail();
-    void refusedLength_data();
-    void refusedLength();
+    void recoversForNextScan_data();
+    void recoversForNextScan();
+    void silentMidUnitIsClosed();
+    void newestConnectionGetsThrough();
     void stateBelongsToEachSession();
     void endedSessionIsAnnounced();
     void otherUserIsRefused();
@@ -221,26 +256,116 @@ void TestSession::splitSerialWaitsForItsTail()
     QTRY_COMPARE(loopback.contents, QStringList{QStringLiteral("serial QP-split")});
 }
 
-void TestSession::refusedLength_data()
+void TestSession::recoversForNextScan_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("negative raw length") << header(EngineWire::RawImageState, 100, 128, 0xfffffff0u);
-    QTest::newRow("raw length beyond width x height") << header(EngineWire::RawImageState, 4, 3, 13);
-    QTest::newRow("negative width") << header(EngineWire::RawImageState, 0xffffffffu, 0xffffffffu, 1);
-    QTest::newRow("processed length beyond the cap")
-        << header(EngineWire::ProcessedImageState, 100000, 1000, 100000 * 1000);
+    QTest::addColumn<Writes>("writes");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("firstClosed");
+
+    const QByteArray next = scan(QStringLiteral("next"));
+    const QString skipped = QStringLiteral("refused an image message announcing .*; skipping its payload");
+    const QString closing = QStringLiteral("refused an image message announcing .*; closing its data connection");
+    const QString stray = QStringLiteral("skipped \\d+ bytes .* no known unit");
+
+    QTest::newRow("raw length beyond width x height, its payload, a scan")
+        << Writes{{0, header(EngineWire::RawImageState, 4, 3, 13) + pixels(13, 'z') + next}} << QStringList{skipped}
+        << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("processed payload one byte too long, a scan")
+        << Writes{{0, header(EngineWire::ProcessedImageState, 5, 2, 11) + pixels(11, 'z') + next}}
+        << QStringList{skipped} << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("negative width, its payload, a scan")
+        << Writes{{0, header(EngineWire::RawImageState, 0xffffffffu, 0xffffffffu, 1) + "z" + next}}
+        << QStringList{skipped} << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("payload beyond the cap closes; the next connection reads")
+        << Writes{{0, header(EngineWire::ProcessedImageState, 100000, 1000, 100000 * 1000) + next}, {1, next}}
+        << QStringList{closing} << itemContents(QStringLiteral("next")) << true;
+    QTest::newRow("negative length closes; the next connection reads")
+        << Writes{{0, header(EngineWire::RawImageState, 100, 128, 0xfffffff0u) + next}, {1, next}}
+        << QStringList{closing} << itemContents(QStringLiteral("next")) << true;
+    QTest::newRow("bad signature, its payload, a scan")
+        << Writes{{0, headerWithSignature("Brevane Lintervalx", 4, 3, 12) + pixels(12, 'a') + next}}
+        << QStringList{stray} << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("other state with a payload, a scan")
+        << Writes{{0, header(IMAGE_STATE_WAIT_FOR_OCR, 4, 3, 12) + pixels(12, 'a') + next}} << QStringList{stray}
+        << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("one stray byte before a scan") << Writes{{0, "\x01" + next}} << QStringList{stray}
+                                                  << itemContents(QStringLiteral("next")) << false;
+    QTest::newRow("stray bytes beyond the look-ahead, a scan")
+        << Writes{{0, QByteArray(200000, 'x') + next}} << QStringList{stray} << itemContents(QStringLiteral("next"))
+        << false;
+    QTest::newRow("scan split at every unit boundary")
+        << splitAtUnits(QStringLiteral("split")) << QStringList() << itemContents(QStringLiteral("split")) << false;
+    QTest::newRow("second connection while the first is mid-message")
+        << Writes{{0, header(EngineWire::RawImageState, 4, 3, 12) + "abcde"},
+                  {1, scan(QStringLiteral("second"))},
+                  {0, "fghijkl" + EngineWire::processedImageMessage(5, 2, pixels(10, 'A'), QStringLiteral("first"))}}
+        << QStringList() << itemContents(QStringLiteral("second")) + itemContents(QStringLiteral("first"), 0) << false;
 }
 
-void TestSession::refusedLength()
+// After every bad case the next valid scan yields its own text and images.
+void TestSession::recoversForNextScan()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(Writes, writes);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, firstClosed);
+
     Loopback loopback;
     QVERIFY(loopback.listen());
-    QTcpSocket *client = loopback.connectClient();
-    QVERIFY(client);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused an image message")));
-    client->write(bytes + EngineWire::namePacket("After") + scan(QStringLiteral("next")));
-    QTRY_COMPARE(loopback.recorder.names(), QStringList{QStringLiteral("ScannerConnectedNameRecived")} + ScanSignals);
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QList<QTcpSocket *> clients;
+    for (const auto &write : writes) {
+        if (write.first == clients.size())
+            clients.append(loopback.connectClient());
+        QTcpSocket *client = clients.at(write.first);
+        QVERIFY(client);
+        client->write(write.second);
+        QVERIFY(client->waitForBytesWritten(5000));
+        QTest::qWait(20);
+    }
+    QTRY_COMPARE(loopback.contents, expected);
+    if (firstClosed)
+        QTRY_COMPARE(clients.constFirst()->state(), QAbstractSocket::UnconnectedState);
+    else
+        QCOMPARE(clients.constFirst()->state(), QAbstractSocket::ConnectedState);
+}
+
+void TestSession::silentMidUnitIsClosed()
+{
+    Loopback loopback;
+    loopback.server.setStallTimeout(200);
+    QVERIFY(loopback.listen());
+    QTcpSocket *idle = loopback.connectClient();
+    QTcpSocket *stalled = loopback.connectClient();
+    QVERIFY(idle && stalled);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stayed silent for .* in the middle of a unit")));
+    stalled->write(scan(QStringLiteral("cut")).left(2000));
+    QTRY_COMPARE(stalled->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(loopback.ended.size(), 1);
+    QCOMPARE(idle->state(), QAbstractSocket::ConnectedState);
+    idle->write(scan(QStringLiteral("later")));
+    QTRY_COMPARE(loopback.contents, itemContents(QStringLiteral("later")));
+}
+
+void TestSession::newestConnectionGetsThrough()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    const int idleCount = Connection::MaxSessions + 8;
+    for (int i = Connection::MaxSessions; i <= idleCount; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("closed the data connection idle for")));
+    for (int i = 0; i < idleCount; ++i) {
+        QVERIFY(loopback.connectClient());
+        QTRY_COMPARE(loopback.sessions.size(), i + 1);
+    }
+    QTRY_COMPARE(loopback.ended.size(), idleCount - Connection::MaxSessions);
+    QTcpSocket *engine = loopback.connectClient();
+    QVERIFY(engine);
+    engine->write(scan(QStringLiteral("through")));
+    QTRY_COMPARE(loopback.contents, itemContents(QStringLiteral("through")));
+    QCOMPARE(loopback.sessions.size() - loopback.ended.size(), Connection::MaxSessions);
 }
 
 void TestSession::stateBelongsToEachSession()
@@ -286,7 +411,8 @@ void TestSession::otherUserIsRefused()
     int checks = 0;
     loopback.server.setPeerCheck(std::make_unique<FakeLoopbackPeerCheck>(false, &checks));
     QVERIFY(loopback.listen());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another user")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("refused a data connection from port \\d+: it belongs to another user")));
     QTcpSocket *client = loopback.connectClient();
     QVERIFY(client);
     client->write(EngineWire::namePacket("Intruder"));

@@ -39,6 +39,7 @@ private slots:
     void battery_data();
     void battery();
     void chargingTakesTheGap();
+    void repeatedBatteryStateRestylesNothing();
     void header_data();
     void header();
     void disconnectWhileCharging();
@@ -202,6 +203,42 @@ void TestMiniMasterForm::chargingTakesTheGap()
     m_controller->setIsCharging(false);
     QVERIFY(!ui().pbCharger->isVisibleTo(m_left.get()));
     QCOMPARE(ui().spacerBattery->sizeHint(), QSize(0, 0));
+}
+
+namespace {
+
+// Counts the style changes a widget goes through.
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The engine repeats its battery state many times a second at worst: a
+// repeat, or a level that shows the same picture, costs no restyling.
+void TestMiniMasterForm::repeatedBatteryStateRestylesNothing()
+{
+    attach(0);
+    m_controller->setScannerConnected(true);
+    m_controller->handleBattaryPrecentageChanged(90, false);
+    StyleChangeCounter counter;
+    ui().pbBattery->installEventFilter(&counter);
+    for (int i = 0; i < 100; ++i)
+        m_controller->handleBattaryPrecentageChanged(i % 2 == 0 ? 90 : 95, false);
+    QCOMPARE(counter.count, 0);
+    m_controller->handleBattaryPrecentageChanged(40, false);
+    QVERIFY(counter.count > 0);
+    QVERIFY(ui().pbBattery->styleSheet().contains(QLatin1String("battery-4.png")));
 }
 
 void TestMiniMasterForm::header_data()

@@ -44,6 +44,7 @@ private slots:
     void peerOfThisUserIsAccepted();
     void peerOfAnotherUserIsRefused();
     void peerMissingFromTablesIsRefused();
+    void closedPeerIsRefused();
 };
 
 void TestProcNetPeerCheck::ownerOfTableRow_data()
@@ -53,16 +54,24 @@ void TestProcNetPeerCheck::ownerOfTableRow_data()
     QTest::addColumn<int>("localPort");
     QTest::addColumn<QString>("remote");
     QTest::addColumn<int>("remotePort");
+    QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("uid");
 
+    using Owner = ProcNetPeerCheck::Owner;
     const QString v4 = fixture("proc_net_tcp");
     const QString v6 = fixture("proc_net_tcp6");
     const QString loopback = QStringLiteral("127.0.0.1");
-    QTest::newRow("tcp row") << v4 << loopback << 40000 << loopback << 8000 << qint64(1234);
-    QTest::newRow("ends swapped") << v4 << loopback << 8000 << loopback << 40000 << qint64(-1);
-    QTest::newRow("listening socket is no peer") << v4 << loopback << 8000 << QStringLiteral("0.0.0.0") << 1 << qint64(-1);
-    QTest::newRow("IPv4-mapped tcp6 row") << v6 << loopback << 40001 << loopback << 8000 << qint64(4321);
-    QTest::newRow("other port") << v6 << loopback << 40002 << loopback << 8000 << qint64(-1);
+    QTest::newRow("tcp row") << v4 << loopback << 40000 << loopback << 8000 << int(Owner::Owned) << qint64(1234);
+    QTest::newRow("ends swapped") << v4 << loopback << 8000 << loopback << 40000 << int(Owner::Missing) << qint64(-1);
+    QTest::newRow("listening socket is no peer")
+        << v4 << loopback << 8000 << QStringLiteral("0.0.0.0") << 1 << int(Owner::Missing) << qint64(-1);
+    QTest::newRow("closed socket without inode has no owner")
+        << v4 << loopback << 40002 << loopback << 8000 << int(Owner::Orphaned) << qint64(-1);
+    QTest::newRow("root's open socket") << v4 << loopback << 40003 << loopback << 8000 << int(Owner::Owned) << qint64(0);
+    QTest::newRow("IPv4-mapped tcp6 row") << v6 << loopback << 40001 << loopback << 8000 << int(Owner::Owned) << qint64(4321);
+    QTest::newRow("other port") << v6 << loopback << 40002 << loopback << 8000 << int(Owner::Missing) << qint64(-1);
+    QTest::newRow("no table readable")
+        << QStringLiteral("/nonexistent/tcp") << loopback << 40000 << loopback << 8000 << int(Owner::Unreadable) << qint64(-1);
 }
 
 void TestProcNetPeerCheck::ownerOfTableRow()
@@ -72,10 +81,13 @@ void TestProcNetPeerCheck::ownerOfTableRow()
     QFETCH(int, localPort);
     QFETCH(QString, remote);
     QFETCH(int, remotePort);
+    QFETCH(int, status);
     QFETCH(qint64, uid);
 
     const ProcNetPeerCheck check({table});
-    QCOMPARE(check.ownerOf(QHostAddress(local), quint16(localPort), QHostAddress(remote), quint16(remotePort)), uid);
+    const auto owner = check.ownerOf(QHostAddress(local), quint16(localPort), QHostAddress(remote), quint16(remotePort));
+    QCOMPARE(int(owner.status), status);
+    QCOMPARE(owner.uid, uid);
 }
 
 void TestProcNetPeerCheck::peerOfThisUserIsAccepted()
@@ -85,7 +97,8 @@ void TestProcNetPeerCheck::peerOfThisUserIsAccepted()
     const ProcNetPeerCheck check;
     QVERIFY(check.isSameUser(*pair.accepted));
     QCOMPARE(check.ownerOf(pair.client.localAddress(), pair.client.localPort(), pair.client.peerAddress(),
-                           pair.client.peerPort()),
+                           pair.client.peerPort())
+                 .uid,
              qint64(::getuid()));
 }
 
@@ -117,6 +130,19 @@ void TestProcNetPeerCheck::peerMissingFromTablesIsRefused()
     QVERIFY(pair.open());
     QVERIFY(!ProcNetPeerCheck({fixture("proc_net_tcp")}).isSameUser(*pair.accepted));
     QVERIFY(!ProcNetPeerCheck({QStringLiteral("/nonexistent/tcp")}).isSameUser(*pair.accepted));
+}
+
+// Once its program has closed it, the peer's socket has no owner any more
+// (the kernel shows uid 0): refused even for a program that runs as root.
+void TestProcNetPeerCheck::closedPeerIsRefused()
+{
+    Pair pair;
+    QVERIFY(pair.open());
+    pair.client.disconnectFromHost();
+    QVERIFY(pair.client.state() == QAbstractSocket::UnconnectedState || pair.client.waitForDisconnected(5000));
+    QString why;
+    QVERIFY(!ProcNetPeerCheck().isSameUser(*pair.accepted, &why));
+    QVERIFY2(why.contains(QLatin1String("closed it before it could be checked")), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestProcNetPeerCheck)

@@ -12,10 +12,12 @@ public:
     {
     }
 
-    bool isSameUser(const QTcpSocket &) const override
+    bool isSameUser(const QTcpSocket &, QString *why) const override
     {
         if (m_Checks)
             ++*m_Checks;
+        if (!m_SameUser && why)
+            *why = QStringLiteral("it belongs to another user");
         return m_SameUser;
     }
 

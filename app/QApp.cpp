@@ -23,6 +23,7 @@
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"
 #include "platform/SoapMessage.h"
+#include "platform/SystemInfo.h"
 #include "platform/SystemNotifications.h"
 #include "platform/SystemPower.h"
 #include "preferences/CheckSettingsDialog.h"
@@ -320,7 +321,7 @@ void QApp::start()
         s_settings->setStartOnStartup(false);
     showMiniForm();
     Statistics *statistics = Statistics::getInstance();
-    statistics->initMandatoryFields(QString(), m_PcInfoManager->getMachineId(), QStringLiteral("mac"));
+    statistics->initMandatoryFields(QString(), m_PcInfoManager->getMachineId(), SystemInfo::platformName());
     QLocale locale;
     HandSide hand = HAND_RIGHT;
     statistics->sendStatistics(statistics->createSettingsEvent(s_settings->getLocale(locale).name(),

@@ -309,7 +309,9 @@ void QApp::connectTourEvents()
     for (int i = 0; i < 2; ++i)
         wire(tour, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
     wire(tour, SIGNAL(onSendAnonymusStatsChanged(bool)), settings, SLOT(setSendAnonymusStats(bool)));
+    wire(tour, SIGNAL(practiceBegins()), settings, SLOT(keepScanChoices()));
     wire(tour, SIGNAL(setScanType(ScanType)), settings, SLOT(setScanType(ScanType)));
+    wire(tour, SIGNAL(practiceEnds()), settings, SLOT(restoreScanChoices()));
     wire(tour, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
     wire(tour, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
     wire(tour, SIGNAL(changeLanguage(EngineLanguageMeta)), settings, SLOT(setPreferredLanguage(EngineLanguageMeta)));

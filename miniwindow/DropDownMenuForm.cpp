@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLocale>
+#include <QRegion>
 #include <QScreen>
 
 namespace {
@@ -19,9 +21,10 @@ constexpr int kMainColumnHeight = 211;
 constexpr int kWidthLeftToRight = 211;
 constexpr int kWidthRightToLeft = 224;
 constexpr int kScanTypeListHeight = 150;
-// Offsets of the menu window from the anchor's bottom corner.
-constexpr int kOffsetX = 5;
-constexpr int kOffsetY = 21;
+// The painted column hangs this far below the anchor and this far beyond
+// its outer edge (the left one left to right, the right one right to left).
+constexpr int kColumnDrop = 4;
+constexpr int kColumnOverhang = 4;
 
 struct ScanTypeText
 {
@@ -162,37 +165,71 @@ void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
     ui->frameQuickStart->setMinimumWidth(width);
     ui->frameQuickStart->setMaximumWidth(width);
     ui->frameQuickStart->resize(width, kMainColumnHeight);
-
-    const QPoint corner = leftToRight ? QPoint(0, context->height()) : QPoint(context->width(), context->height());
-    const QPoint p = context->mapToGlobal(corner);
-    move(leftToRight ? p.x() - kOffsetX : p.x() - kOffsetX - this->width(), p.y() - kOffsetY);
-
     ui->swSideMenus->hide();
+    updateShape();
+
+    // The window is much larger than what it paints, and where the column
+    // lies in it depends on the direction: the column is placed, not the
+    // window.
+    const QRect column = paintedRegion().boundingRect();
+    const QRect anchor(context->mapToGlobal(QPoint(0, 0)), context->size());
+    const int columnLeft = leftToRight ? anchor.left() - kColumnOverhang
+                                       : anchor.right() + 1 + kColumnOverhang - column.width();
+    move(QPoint(columnLeft, anchor.bottom() + 1 + kColumnDrop) - column.topLeft());
+
     show();
     fitOnScreen();
 }
 
-// The menu's top plus the main column and any side list hanging below it
-// must end within the primary screen's work-area height; otherwise the menu
-// and the anchor's window move up by the excess.
+QRegion DropDownMenuForm::paintedRegion() const
+{
+    QList<QWidget *> parts = m_sideMenus;
+    for (QMouseFrame *row : m_mainRows)
+        parts.append(row);
+    QRegion region;
+    for (const QWidget *part : qAsConst(parts)) {
+        if (part->isVisibleTo(this))
+            region += QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+    }
+    return region;
+}
+
+// The window takes input and shows only where it paints; the rest of it
+// neither hides nor takes the clicks of what lies below, also without a
+// compositor to make it see-through.
+void DropDownMenuForm::updateShape()
+{
+    // A change of direction or width leaves the layouts' last geometry in
+    // place until the next layout pass; the shape needs the new one now.
+    QList<QLayout *> layouts{ui->formLayout};
+    for (QWidget *list : qAsConst(m_sideMenus))
+        layouts.append(list->parentWidget()->layout());
+    for (QLayout *layout : qAsConst(layouts)) {
+        if (layout) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+    setMask(paintedRegion());
+}
+
+// What the menu paints must lie within the work area of the anchor's screen:
+// the menu moves sideways, and down or up; moving up takes the anchor's
+// window along, so that the menu stays below its button.
 void DropDownMenuForm::fitOnScreen()
 {
-    const int columnHeight = ui->frameQuickStart->height();
-    const int columnBottom = ui->frameQuickStart->mapToGlobal(QPoint(0, columnHeight)).y();
-    int overhang = 0;
-    for (QWidget *list : qAsConst(m_sideMenus)) {
-        if (list->isVisible())
-            overhang = qMax(overhang, list->mapToGlobal(QPoint(0, list->height())).y() - columnBottom);
-    }
-    const int bottom = y() + columnHeight + overhang;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int limit = screen ? screen->availableGeometry().height() : bottom;
-    if (bottom > limit) {
-        move(x(), limit - (columnHeight + overhang));
-        if (m_anchor) {
-            QWidget *window = m_anchor->window();
-            window->move(window->x(), window->y() - (bottom - limit));
-        }
+    const QScreen *screen = m_anchor ? m_anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect painted = paintedRegion().boundingRect().translated(pos());
+    const int dx = qMax(area.left() - painted.left(), qMin(0, area.right() - painted.right()));
+    const int dy = qMax(area.top() - painted.top(), qMin(0, area.bottom() - painted.bottom()));
+    if (dx != 0 || dy != 0)
+        move(pos() + QPoint(dx, dy));
+    if (dy < 0 && m_anchor) {
+        QWidget *window = m_anchor->window();
+        window->move(window->pos() + QPoint(0, dy));
     }
     QCoreApplication::processEvents();
 }
@@ -201,6 +238,7 @@ void DropDownMenuForm::hideOption()
 {
     emit onHide();
     ui->swSideMenus->hide();
+    updateShape();
     const QSize own = size();
     setFixedSize(ui->frameQuickStart->size());
     setFixedSize(own);
@@ -279,6 +317,7 @@ void DropDownMenuForm::actOnHovered()
         if (m_hoveredItem == entry.opener) {
             ui->swSideMenus->setCurrentIndex(entry.page);
             ui->swSideMenus->show();
+            updateShape();
             return;
         }
         if (m_hoveredItem == entry.list) {
@@ -287,6 +326,7 @@ void DropDownMenuForm::actOnHovered()
         }
     }
     ui->swSideMenus->hide();
+    updateShape();
 }
 
 // ---- values from the settings -------------------------------------------

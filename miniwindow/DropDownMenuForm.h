@@ -11,6 +11,7 @@
 #include <memory>
 
 class QMouseFrame;
+class QRegion;
 class Ui_DropDownMenuForm;
 
 // The hover-driven menu below the menu button of one side form of the mini
@@ -48,10 +49,10 @@ signals:
     void readAloudButtonPressed(bool pressed);
 
 public slots:
-    // Opens the menu below the anchor: from its bottom-left corner left to
-    // right, ending at its bottom-right corner right to left; the menu and
-    // the anchor's window move up together when the menu would leave the
-    // screen's work area.
+    // Opens the menu below the anchor: its rows start under the anchor's
+    // left edge left to right and end under its right edge right to left;
+    // what it paints stays within the work area of the anchor's screen (the
+    // anchor's window moves up with the menu when it must rise).
     void showInit(QWidget *context, Qt::LayoutDirection dir);
     // Announces the close (onHide), then hides the menu.
     void hideOption();
@@ -108,6 +109,9 @@ private:
     QWidget *hitMainRow(const QPoint &position) const;
     QWidget *hitSideMenu(const QPoint &position) const;
     void actOnHovered();
+    // The visible rows and side list, in the window's coordinates.
+    QRegion paintedRegion() const;
+    void updateShape();
     void fitOnScreen();
 
     QWidget *m_anchor = nullptr;

@@ -66,8 +66,9 @@ void ContactUsForm::checkAndSend()
         ui->lblContactAlert->setText(tr("All fields required ..."));
         return;
     }
-    static const QRegularExpression address(QStringLiteral(
-        "^[0-9a-zA-Z]+([0-9a-zA-Z]*[-._+])*[0-9a-zA-Z]+@[0-9a-zA-Z]+([-.][0-9a-zA-Z]+)*([0-9a-zA-Z]*[.])[a-zA-Z]{2,6}$"));
+    // What a mail system takes: one "@", a local part before it, a domain of
+    // dotted parts after it, no blanks.
+    static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
     if (!address.match(email).hasMatch()) {
         ui->lblContactAlert->setText(tr("Vaild email required ..."));
         return;

@@ -3,26 +3,17 @@
 #include "ui_QuestionMarkMenuForm.h"
 
 #include "app/QApp.h"
-#include "platform/LinkOpener.h"
 #include "preferences/PreferencesForm.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
-
-#include <QUrl>
 
 namespace {
 
 const QString kArrowStyle = QStringLiteral(
     "QWidget#ArrowFrame{background-image:url(:/Images/notificationAndtooltip/Images/notificationAndtooltip/"
     "top_treangle.png);background-repeat:none;background-position: top %1;}");
-
-// The browser reports nothing back; an address that does not open leaves
-// the menu's behaviour unchanged.
-void openServicePage(ServiceSetting page)
-{
-    LinkOpener::instance().open(QUrl(QApp::getSettings()->getServiceSetting(page)));
-}
 
 PreferencesForm *preferencesWindow()
 {
@@ -64,7 +55,7 @@ void QuestionMarkMenuForm::changeEvent(QEvent *event)
 
 void QuestionMarkMenuForm::on_pbFindAnswers_clicked()
 {
-    openServicePage(ServiceSetting::HelpCentreAddress);
+    ServicePage::open(ServiceSetting::HelpCentreAddress, QApp::getSettings());
     hide();
 }
 
@@ -85,7 +76,7 @@ void QuestionMarkMenuForm::on_pbTour_clicked()
 void QuestionMarkMenuForm::on_pbContactSupport_clicked()
 {
     hide();
-    openServicePage(ServiceSetting::SupportRequestAddress);
+    ServicePage::open(ServiceSetting::SupportRequestAddress, QApp::getSettings());
     Statistics *statistics = Statistics::getInstance();
     statistics->sendStatistics(statistics->createContactSupportEvent(false), QStringLiteral("ui"),
                                QStringLiteral("contact_support"));

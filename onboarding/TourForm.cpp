@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -215,6 +216,7 @@ void TourForm::showEvent(QShowEvent *event)
 {
     Q_UNUSED(event)
     m_Viewed = true;
+    emit practiceBegins();
     emit onTourShow();
     int page = kVideoPage;
     if (m_ConnectionState.isConnectOnly() || !m_Engine || !m_Engine->get_isScannerConnected()) {
@@ -227,6 +229,14 @@ void TourForm::showEvent(QShowEvent *event)
     bool sendStats = false;
     emit reqSendAnonymusStats(sendStats);
     m_Ui->cbSendAnonymusStats->setChecked(sendStats);
+}
+
+// A minimised tour is still open.
+void TourForm::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        emit practiceEnds();
+    QCloseableWidget::hideEvent(event);
 }
 
 void TourForm::closeEvent(QCloseEvent *event)
@@ -300,12 +310,12 @@ void TourForm::reset()
     pause();
     setAllVisible({m_Ui->pbTourPage01Warning, m_Ui->lblTourPage01Warning, m_Ui->pbWarningTextScanTips}, false);
     m_Ui->lblPage01ScannedText->setText(tr("The scanned text will appear here."));
+    m_ScanResultLabels.remove(m_Ui->lblPage01ScannedText);
     setAllVisible({m_Ui->pbTourPage01Warning_2, m_Ui->lblTourPage01Warning_2, m_Ui->pbScanningTipsScanToWord}, false);
     m_Ui->textEditTourPage02->setText(QString());
 
     const int page = m_CurrentPage;
-    m_Ui->pbTourBack->setText(tr("Back"));
-    m_Ui->pbTourNext->setText(page == kLastPage ? tr("Done") : tr("Next"));
+    showNavigationTexts();
     m_Ui->pbTourNext->setVisible(page != kConnectPage);
     if (page == kScanToAppPage)
         m_Ui->textEditTourPage02->setFocus();
@@ -320,13 +330,20 @@ void TourForm::reset()
             emit setScanType(SCAN_SINGLE_WORD);
     }
 
-    if (page == kConnectPage) {
-        setStackHeight(m_ConnectionState.wantsTallStack());
-        m_Ui->pbTourHeader->setText(QString());
-    } else {
-        setStackHeight(false);
-        m_Ui->pbTourHeader->setText(tr("QUICK START"));
-    }
+    setStackHeight(page == kConnectPage && m_ConnectionState.wantsTallStack());
+}
+
+void TourForm::showNavigationTexts()
+{
+    m_Ui->pbTourBack->setText(tr("Back"));
+    m_Ui->pbTourNext->setText(m_CurrentPage == kLastPage ? tr("Done") : tr("Next"));
+    m_Ui->pbTourHeader->setText(m_CurrentPage == kConnectPage ? QString() : tr("QUICK START"));
+}
+
+void TourForm::showResult(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    m_ScanResultLabels.insert(label);
 }
 
 void TourForm::setStackHeight(bool tall)
@@ -416,7 +433,7 @@ void TourForm::changeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::LanguageChange: {
         m_LanguageChange = true;
-        m_Ui->retranslateUi(this);
+        retranslateForm();
         init();
         const GlobalSettings *settings = QApp::getSettings();
         if (settings) {
@@ -438,6 +455,19 @@ void TourForm::changeEvent(QEvent *event)
     default: break;
     }
     QCloseableWidget::changeEvent(event);
+}
+
+// The form's texts include placeholders where scans are shown and the
+// navigation texts of no particular page; what the user sees stays.
+void TourForm::retranslateForm()
+{
+    QHash<QLabel *, QString> results;
+    for (QLabel *label : qAsConst(m_ScanResultLabels))
+        results.insert(label, label->text());
+    m_Ui->retranslateUi(this);
+    for (auto result = results.cbegin(); result != results.cend(); ++result)
+        result.key()->setText(result.value());
+    showNavigationTexts();
 }
 
 void TourForm::setLayoutStyle(QString *style)
@@ -583,7 +613,7 @@ void TourForm::handleOCR(QSharedPointer<ProcessedImageData> item)
     case kReadAloudPage: showForReading(item, action); break;
     case kBarcodePage:
         if (!item->get_Text().isEmpty()) {
-            m_Ui->lblBarcodeScan->setText(item->get_Text());
+            showResult(m_Ui->lblBarcodeScan, item->get_Text());
             sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
         }
         break;
@@ -596,7 +626,7 @@ void TourForm::showScannedText(const QSharedPointer<ProcessedImageData> &item, c
 {
     if (item->get_Text().isEmpty())
         return;
-    m_Ui->lblPage01ScannedText->setText(item->get_Text());
+    showResult(m_Ui->lblPage01ScannedText, item->get_Text());
     checkQuality({m_Ui->pbTourPage01Warning, m_Ui->lblTourPage01Warning, m_Ui->pbWarningTextScanTips});
     sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
 }
@@ -615,9 +645,9 @@ void TourForm::showForTranslation(const QSharedPointer<ProcessedImageData> &item
 {
     if (item->get_Text().isEmpty())
         return;
-    m_Ui->lblTourSrcText->setText(
-        QStringLiteral("<html><head/><body><p align='center' style='line-height:23px;'>%1</p></body></html>")
-            .arg(item->get_Text()));
+    showResult(m_Ui->lblTourSrcText,
+               QStringLiteral("<html><head/><body><p align='center' style='line-height:23px;'>%1</p></body></html>")
+                   .arg(item->get_Text()));
     item->retriveTranslation(item, m_DemoTarget);
 }
 
@@ -634,7 +664,7 @@ void TourForm::showForReading(const QSharedPointer<ProcessedImageData> &item, co
 {
     if (item->get_Text().isEmpty())
         return;
-    m_Ui->lblTTSTourPage06->setText(item->get_Text());
+    showResult(m_Ui->lblTTSTourPage06, item->get_Text());
     readAloud(item, m_Ui->lblTTSTourPage06->text());
     sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), true, false, false, item);
 }
@@ -645,7 +675,7 @@ void TourForm::showMagic(const QSharedPointer<ProcessedImageData> &item, const Q
         showScaled(m_Ui->lblTourRaw, item->get_RawImage(), Qt::IgnoreAspectRatio);
     if (!item->get_ProcessedImage()->isNull())
         showScaled(m_Ui->lblTourProcessed, item->get_ProcessedImage(), Qt::IgnoreAspectRatio);
-    m_Ui->lblTourText->setText(item->get_Text());
+    showResult(m_Ui->lblTourText, item->get_Text());
     showMagicWarning(item->get_ScanCorrection());
     sendScanStatistics(QStringLiteral("scan"), action, QStringLiteral("internal"), false, false, false, item);
 }
@@ -701,13 +731,14 @@ void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QStrin
 {
     Q_UNUSED(language)
     if (isError) {
-        m_Ui->lblTourTransText->setText(tr("Error Retriving Translation\n please check your internet connection"));
+        showResult(m_Ui->lblTourTransText, tr("Error Retriving Translation\n please check your internet connection"));
         return;
     }
     if (!item || !text)
         return;
-    m_Ui->lblTourTransText->setText(
-        QStringLiteral("<html><head/><body><p align='center'><a name='result_box'/>%1</p></body></html>").arg(*text));
+    showResult(m_Ui->lblTourTransText,
+               QStringLiteral("<html><head/><body><p align='center'><a name='result_box'/>%1</p></body></html>")
+                   .arg(*text));
     if (m_Viewed && m_LastItem) {
         // One set of texts for every translation event of the program.
         static const QStringList s_strArray = {QStringLiteral("scan"), QStringLiteral("text"),

@@ -9,12 +9,14 @@
 #include <QList>
 #include <QLocale>
 #include <QMediaPlayer>
+#include <QSet>
 #include <QSharedPointer>
 
 #include <memory>
 
 class HttpRequestWorker;
 class ProcessedImageData;
+class QLabel;
 class QMovie;
 class QPushButton;
 class QSlider;
@@ -88,6 +90,12 @@ public:
 signals:
     void onTourShow();
     void onTourClose();
+    // The practice pages switch the scan type: practiceBegins comes before
+    // the first switch of a show, practiceEnds whenever the tour is hidden
+    // (closed, finished or put away by another window), so the user's
+    // choices can be given back.
+    void practiceBegins();
+    void practiceEnds();
     void scanSelectCancelled();
     void showGuide(QSharedPointer<ProcessedImageData> item);
     void setScanType(ScanType type);
@@ -152,6 +160,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -162,6 +171,11 @@ private:
     void setPage(int page);
     void reset();
     void setStackHeight(bool tall);
+    // Back, Next or Done, and the header, as the current page has them.
+    void showNavigationTexts();
+    // A scan or its result in label; kept through a language change.
+    void showResult(QLabel *label, const QString &text);
+    void retranslateForm();
     void moveVideoTo(QWidget *canvas);
     void setDots(int page);
     // Called by the connection state with the sub-page to show.
@@ -202,6 +216,8 @@ private:
     QSharedPointer<ProcessedImageData> m_LastItem;
     enumValidationResultStatus m_LastScanCorrection = enumValidationResultStatus::OK;
     QList<LocaleTrans> m_Locales;
+    // Labels that show a scan or its result instead of their form text.
+    QSet<QLabel *> m_ScanResultLabels;
     QString m_TutorialVideoPath;
     QString m_BarcodeVideoPath;
     // Holds the video layout; moves between the two video pages.

@@ -13,6 +13,9 @@ public:
 
     // The platform's implementation.
     static std::unique_ptr<SystemInfo> create();
+    // The platform's word in the maker's services: the release asked for,
+    // the package depot's folder and the system named in usage statistics.
+    static QString platformName();
 
     // The system's product name, such as "Debian GNU/Linux".
     virtual QString productName() const = 0;

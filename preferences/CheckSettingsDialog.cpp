@@ -45,8 +45,13 @@ void CheckSettingsDialog::fillValues()
 
 void CheckSettingsDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts include placeholders for the values; a shown
+        // dialog keeps showing the values, in the new language.
         ui->retranslateUi(this);
+        if (isVisible())
+            fillValues();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -3,9 +3,9 @@
 
 #include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
-#include "platform/LinkOpener.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QUrl>
 
 #include <algorithm>
 #include <iterator>
@@ -98,22 +97,6 @@ QSize innerSize(const QWidget *box)
 {
     const QMargins margins = box->contentsMargins();
     return box->geometry().size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-}
-
-// The help centre and the support request page: the service setting holds
-// the scheme and host of the maker's site, the page's path is fixed.
-void openServicePage(ServiceSetting setting, const QString &path, const char *what)
-{
-    const GlobalSettings *settings = QApp::getSettings();
-    const QString site = settings ? settings->getServiceSetting(setting) : QString();
-    if (site.isEmpty()) {
-        qCWarning(lcPreferences) << "no address configured for the" << what;
-        return;
-    }
-    QUrl address(site);
-    address.setPath(path);
-    if (!LinkOpener::instance().open(address))
-        qCWarning(lcPreferences) << "the desktop could not open the" << what;
 }
 
 } // namespace
@@ -552,13 +535,12 @@ void PreferencesForm::on_pbTakeTheTour_clicked()
 
 void PreferencesForm::on_pbVisitHelpCenter_clicked()
 {
-    openServicePage(ServiceSetting::HelpCentreAddress, QStringLiteral("/support/QuoviGlide7"), "help centre");
+    ServicePage::open(ServiceSetting::HelpCentreAddress, QApp::getSettings());
 }
 
 void PreferencesForm::on_pbContactSupport_clicked()
 {
-    openServicePage(ServiceSetting::SupportRequestAddress, QStringLiteral("/en-us/conversation/new/2"),
-                    "support request page");
+    ServicePage::open(ServiceSetting::SupportRequestAddress, QApp::getSettings());
     Statistics *statistics = Statistics::getInstance();
     statistics->sendStatistics(statistics->createContactSupportEvent(false), QStringLiteral("ui"),
                                QStringLiteral("contact_support"));

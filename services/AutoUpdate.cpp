@@ -2,6 +2,7 @@
 
 #include "app/QApp.h"
 #include "platform/LinkOpener.h"
+#include "platform/SystemInfo.h"
 #include "settings/GlobalSettings.h"
 
 #include "ui_AutoUpdate.h"
@@ -60,7 +61,7 @@ void AutoUpdate::checkForUpdatesHandler()
 void AutoUpdate::makeUpdateReq()
 {
     m_currentVersion = QLatin1String(kProgramVersion);
-    emit sendUpdateRequest(m_currentVersion, QStringLiteral("mac"), QStringLiteral("quovi"), QString());
+    emit sendUpdateRequest(m_currentVersion, SystemInfo::platformName(), QStringLiteral("quovi"), QString());
 }
 
 void AutoUpdate::updateReqResultReadyHandler(QString response, bool isError)

@@ -2,6 +2,7 @@
 
 #include "app/NetworkReqMan.h"
 #include "app/QApp.h"
+#include "platform/SystemInfo.h"
 #include "settings/GlobalSettings.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ const QString kFileElement = QStringLiteral("validation/files/file");
 constexpr int kFetchTimeoutMs = 10000;
 // The depot keeps the files of each product, version and platform apart.
 const QString kDepotProduct = QStringLiteral("Quovi 7");
-const QString kDepotPlatform = QStringLiteral("linux");
 
 constexpr QFileDevice::Permissions kUsable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
     | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
@@ -203,7 +203,7 @@ bool InstallChk::fetchFile(const Entry &entry)
     } else {
         const QString depotPath = address.path().isEmpty() ? QStringLiteral("/") : address.path();
         address.setPath(depotPath + kDepotProduct + QLatin1Char('/') + QApp::getSettings()->getPackageVersion()
-                            + QLatin1Char('/') + kDepotPlatform + QLatin1Char('/') + QFileInfo(entry->first).fileName(),
+                            + QLatin1Char('/') + SystemInfo::platformName() + QLatin1Char('/') + QFileInfo(entry->first).fileName(),
                         QUrl::DecodedMode);
         result = NetworkReqMan::DoRequest(QNetworkRequest(address), kFetchTimeoutMs, false, NetworkTaskMethod::Get);
     }

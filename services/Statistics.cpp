@@ -55,10 +55,9 @@ Statistics *Statistics::getInstance()
 
 void Statistics::initMandatoryFields(const QString &activationCode, const QString &machineId, const QString &os)
 {
-    Q_UNUSED(os)
     m_ActivationCode = activationCode;
     m_MachineId = machineId;
-    m_Os = QSysInfo::productType();
+    m_Os = os;
     if (m_FirstVersion.isEmpty())
         return;
     const GlobalSettings *settings = QApp::getSettings();

@@ -31,8 +31,8 @@ public:
     using Observer = std::function<void(const QJsonObject &payload, const QString &type, const QString &subtype)>;
     void setObserver(const Observer &observer) { m_Observer = observer; }
 
-    // Fills the header's activation code and machine id; the OS header
-    // member is always the platform's product type, whatever os says. On a
+    // Fills the header's activation code, machine id and OS (the
+    // platform's word for the maker's services, such as "linux"). On a
     // first start after an update from an older first version it builds the
     // update event.
     void initMandatoryFields(const QString &activationCode, const QString &machineId, const QString &os);

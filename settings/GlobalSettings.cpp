@@ -262,6 +262,29 @@ void GlobalSettings::setScanType(ScanType type)
         m_TranslationActive = false;
 }
 
+void GlobalSettings::keepScanChoices()
+{
+    if (!m_KeptScanChoices)
+        m_KeptScanChoices = ScanChoices{m_ScanType, m_TranslationActive, m_TtsEngineEnabled, m_TtsTranslationEnabled};
+}
+
+// The translation switch goes back before the read-aloud switches, since
+// switching translation on moves read-aloud to the translation.
+void GlobalSettings::restoreScanChoices()
+{
+    if (!m_KeptScanChoices)
+        return;
+    const ScanChoices kept = *m_KeptScanChoices;
+    m_KeptScanChoices.reset();
+    setScanType(kept.type);
+    bool translationActive = kept.translationActive;
+    setTranslationActivation(translationActive);
+    bool ttsEngineEnabled = kept.ttsEngineEnabled;
+    setTtsEngineEnabled(ttsEngineEnabled);
+    bool ttsTranslationEnabled = kept.ttsTranslationEnabled;
+    setTtsTranslationEnabled(ttsTranslationEnabled);
+}
+
 bool GlobalSettings::getTtsEnabled(bool &enabled) const
 {
     return enabled = ttsEnabled();

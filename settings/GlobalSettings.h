@@ -15,6 +15,7 @@
 #include <QRecursiveMutex>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ISettingsWindowValues;
 class QXmlStreamAttributes;
@@ -207,6 +208,13 @@ public slots:
     void setVoice(const QtSpeech::VoiceName &voice);
     ScanType getScanType(ScanType &type) const;
     void setScanType(ScanType type);
+    // A practice run (the tour) borrows the scan type: keepScanChoices
+    // remembers the scan type and the switches a scan type turns off, and
+    // the file keeps them meanwhile; restoreScanChoices sets them back,
+    // announcing each change. A second keep before the restore and a restore
+    // without a keep do nothing.
+    void keepScanChoices();
+    void restoreScanChoices();
     HandSide getScanningHand(HandSide &hand) const;
     void setScanningHand(HandSide hand);
     bool getWirelessState() const { return m_WirelessState; }
@@ -303,6 +311,13 @@ private:
     void writeNetworkSettings(QXmlStreamWriter &writer) const;
     void writeServiceSettingsXml(QXmlStreamWriter &writer) const;
 
+    struct ScanChoices {
+        ScanType type;
+        bool translationActive;
+        bool ttsEngineEnabled;
+        bool ttsTranslationEnabled;
+    };
+
     EngineLanguageMeta engineLanguageByCode(EngineLanguage code) const;
     LanguageMeta translationLanguageById(const QString &id) const;
 
@@ -338,6 +353,7 @@ private:
     int m_VoiceSpeed = 0;
     QtSpeech::VoiceName m_Voice;
     ScanType m_ScanType = SCAN_TEXT;
+    std::optional<ScanChoices> m_KeptScanChoices;
     HandSide m_ScanningHand = HAND_RIGHT;
     bool m_WirelessState = true;
     bool m_ChJapVertical = false;

@@ -294,7 +294,8 @@ void GlobalSettings::writeUserSettings(QXmlStreamWriter &writer) const
 {
     writePreferredLanguages(writer);
     writeValue(writer, QStringLiteral("HandSide"), SELECTED_VALUE, QString::number(m_ScanningHand));
-    writeValue(writer, QStringLiteral("ScanType"), SELECTED_VALUE, QString::number(m_ScanType));
+    const ScanType userScanType = m_KeptScanChoices ? m_KeptScanChoices->type : m_ScanType;
+    writeValue(writer, QStringLiteral("ScanType"), SELECTED_VALUE, QString::number(userScanType));
     writeValue(writer, QStringLiteral("ScanVertical"), SELECTED_VALUE, flagText(m_ChJapVertical));
     writeValue(writer, QStringLiteral("Voice"), SELECTED_VALUE, m_Voice.id);
     writeValue(writer, QStringLiteral("VoiceSpeed"), SELECTED_VALUE, QString::number(m_VoiceSpeed));

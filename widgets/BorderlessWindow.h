@@ -54,13 +54,14 @@ protected:
     // the popup's form and the retranslation registry; then the widget's own
     // handling runs. The hooks are not called.
     void handleFormChangeEvent(QEvent *event, const std::function<void()> &retranslateForm);
+    // Centres the popup, at its present size, on the primary screen.
+    void moveToScreenCentre();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void moveToScreenCentre();
     void blockParent(QWidget *parent);
     void unblockParent();
     bool filterBlocked(QObject *watched, QEvent *event);

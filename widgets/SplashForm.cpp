@@ -39,6 +39,9 @@ void SplashForm::showMe()
         m_Movie.start();
         file.close();
     }
+    // The base centred the window for the size it had before the form gave
+    // it its own.
+    moveToScreenCentre();
     show();
 }
 

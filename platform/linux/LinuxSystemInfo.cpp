@@ -38,6 +38,11 @@ std::unique_ptr<SystemInfo> SystemInfo::create()
     return std::make_unique<LinuxSystemInfo>();
 }
 
+QString SystemInfo::platformName()
+{
+    return QStringLiteral("linux");
+}
+
 LinuxSystemInfo::LinuxSystemInfo(const QStringList &osReleaseFiles)
     : m_osReleaseFiles(osReleaseFiles)
 {

@@ -1191,6 +1191,21 @@ oder übersetzter Text wird eingetippt</translation>
     </message>
 </context>
 <context>
+    <name>ServicePage</name>
+    <message>
+        <source>No address is set for the help centre.</source>
+        <translation>Für das Hilfe-Center ist keine Adresse eingestellt.</translation>
+    </message>
+    <message>
+        <source>No address is set for the support page.</source>
+        <translation>Für die Support-Seite ist keine Adresse eingestellt.</translation>
+    </message>
+    <message>
+        <source>The web browser could not open the page.</source>
+        <translation>Der Webbrowser konnte die Seite nicht öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>SplashForm</name>
     <message>
         <source>Splash</source>

@@ -1191,6 +1191,21 @@ or translated text is typed in</translation>
     </message>
 </context>
 <context>
+    <name>ServicePage</name>
+    <message>
+        <source>No address is set for the help centre.</source>
+        <translation>No address is set for the help centre.</translation>
+    </message>
+    <message>
+        <source>No address is set for the support page.</source>
+        <translation>No address is set for the support page.</translation>
+    </message>
+    <message>
+        <source>The web browser could not open the page.</source>
+        <translation>The web browser could not open the page.</translation>
+    </message>
+</context>
+<context>
     <name>SplashForm</name>
     <message>
         <source>Splash</source>

@@ -1191,6 +1191,21 @@ or translated text is typed in</source>
     </message>
 </context>
 <context>
+    <name>ServicePage</name>
+    <message>
+        <source>No address is set for the help centre.</source>
+        <translation>לא הוגדרה כתובת למרכז העזרה.</translation>
+    </message>
+    <message>
+        <source>No address is set for the support page.</source>
+        <translation>לא הוגדרה כתובת לדף התמיכה.</translation>
+    </message>
+    <message>
+        <source>The web browser could not open the page.</source>
+        <translation>דפדפן האינטרנט לא הצליח לפתוח את הדף.</translation>
+    </message>
+</context>
+<context>
     <name>SplashForm</name>
     <message>
         <source>Splash</source>

@@ -23,15 +23,19 @@
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/TTSControl.h"
+#include "support/FormPart.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -60,14 +64,9 @@ struct ReceiverCount : QObject {
     }
 };
 
-enum State { AfterInit, TourShown, AfterTourCycles, StateCount };
-
-struct Row {
-    const char *name;
-    const QObject *sender;
-    const char *signal;
-    int expected[StateCount];
-};
+// Receivers of every signal of the program's objects, by object and
+// signal signature.
+using ReceiverCounts = QMap<QString, int>;
 
 class FakeCursorWatcher : public ICursorWatcher
 {
@@ -91,6 +90,8 @@ bool showsText(const QWidget *window, const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(QApp *, TourForm *)>)
+
 class TestQAppWiring : public QObject
 {
     Q_OBJECT
@@ -99,6 +100,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void receiverCounts();
+    void tourGivesScanChoicesBack_data();
+    void tourGivesScanChoicesBack();
     void newItemWhileTourShown();
     void referenceSignalsAnswered();
     void pasteRouteFollowsVisibility();
@@ -111,8 +114,7 @@ private slots:
     void cursorPoll();
 
 private:
-    QList<Row> rows() const;
-    void compareCounts(State state);
+    ReceiverCounts receiverCountsNow() const;
     void showTourAndClose();
 
     QApp *m_app = nullptr;
@@ -142,173 +144,49 @@ void TestQAppWiring::cleanup()
     QVERIFY2(s_wiringFaults.isEmpty(), qPrintable(s_wiringFaults.join(QLatin1Char('\n'))));
 }
 
-QList<Row> TestQAppWiring::rows() const
+ReceiverCounts TestQAppWiring::receiverCountsNow() const
 {
-    const GlobalSettings *settings = QApp::getSettings();
     ScannerEngine *engine = QApp::getScannerEngine();
-    const OcrEngineIterator *history = engine->getOcrEngineIterator();
-    const MiniMasterForm *mini = m_app->getMiniMasterForm();
-    const DropDownMenuForm *left = m_app->getDropDownMenu(WIDGET_SIDE_LEFT);
-    const DropDownMenuForm *right = m_app->getDropDownMenu(WIDGET_SIDE_RIGHT);
-    const PreferencesForm *prefs = m_app->getPreferencesForm();
-    const TourForm *tour = m_app->getTourForm();
-    return {
-        {"settings side", settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), {2, 2, 2}},
-        {"settings wireless", settings, SIGNAL(wirelessStateChanged(bool)), {3, 3, 3}},
-        {"settings translation switch", settings, SIGNAL(OnTranslationActivationChaneged(bool)), {6, 5, 6}},
-        {"settings tts translation", settings, SIGNAL(OnTtsTranslationStatusChanged(bool &)), {3, 2, 3}},
-        {"settings tts engine", settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), {3, 2, 3}},
-        {"settings preferred", settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), {3, 3, 3}},
-        {"settings preferred translation", settings,
-         SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), {3, 3, 3}},
-        {"settings scan type", settings, SIGNAL(scanTypeChanged(ScanType)), {4, 3, 4}},
-        {"settings engine language", settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), {5, 4, 5}},
-        {"settings translation language", settings, SIGNAL(selectedTranslationLanguageChanged(LanguageMeta)),
-         {3, 2, 3}},
-        {"settings anonymous stats", settings, SIGNAL(sendAnonymusStatsChanged(bool)), {2, 2, 2}},
-        {"settings start on startup", settings, SIGNAL(startOnStartupChanged(bool)), {1, 1, 1}},
-        {"settings hand", settings, SIGNAL(scanningHandChanged(HandSide)), {3, 3, 3}},
-        {"settings voice", settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), {3, 3, 3}},
-        {"settings voice speed", settings, SIGNAL(voiceSpeedChanged(int)), {3, 3, 3}},
-        {"settings locale", settings, SIGNAL(localeChanged(QLocale &)), {2, 2, 2}},
-        {"settings click separator", settings, SIGNAL(seperatorClickChanged(separatorOption &)), {2, 2, 2}},
-        {"settings scan separator", settings, SIGNAL(seperatorScanChanged(separatorOption &)), {2, 2, 2}},
-        {"settings table separator", settings, SIGNAL(seperatorTableChanged(separatorOption &)), {2, 2, 2}},
-        {"settings vertical", settings, SIGNAL(ChJapVerticalModeChanged(bool)), {1, 1, 1}},
-        {"settings features", settings, SIGNAL(OnFeatureAvailabilityChanged(Features)), {1, 1, 1}},
-        {"settings error logged", settings, SIGNAL(OnErrorLogged(QString)), {1, 1, 1}},
-        {"settings statistics", settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), {1, 1, 1}},
-        {"engine version", engine, SIGNAL(scannerVersionStateChanged(QString)), {1, 1, 1}},
-        {"engine scanner", engine, SIGNAL(onScannerConnected(ScannerData)), {1, 1, 1}},
-        {"engine connected", engine, SIGNAL(scannerConnected(bool)), {2, 2, 2}},
-        {"engine dongle", engine, SIGNAL(BLEDongleConnected(bool)), {1, 1, 1}},
-        {"engine hibernate", engine, SIGNAL(OnSystemHibernate()), {1, 1, 1}},
-        {"engine settings check", engine, SIGNAL(checkSettingsRequested()), {1, 1, 1}},
-        {"engine resume", engine, SIGNAL(OnSystemResume()), {1, 1, 1}},
-        {"engine connection type", engine, SIGNAL(connectionTypeChanged(QString)), {2, 2, 2}},
-        // The practice page and the history, and the tour while it is shown.
-        {"engine new item", engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), {2, 3, 2}},
-        {"engine battery", engine, SIGNAL(battaryPrecentageChanged(int, bool)), {1, 0, 1}},
-        {"engine scan start", engine, SIGNAL(scannerStartScan()), {1, 0, 1}},
-        {"engine scan end", engine, SIGNAL(scannerEndScan()), {1, 0, 1}},
-        {"history translation", history,
-         SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)),
-         {2, 1, 2}},
-        {"history destination", history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), {1, 1, 1}},
-        {"history cleared", history, SIGNAL(clearItems()), {1, 0, 1}},
-        {"history next", history, SIGNAL(haveNext(bool)), {1, 0, 1}},
-        {"history previous", history, SIGNAL(havePrevius(bool)), {1, 0, 1}},
-        {"history count", history, SIGNAL(ocrCountChanged(int)), {1, 0, 1}},
-        {"history index", history, SIGNAL(currentIndexChanged(int)), {1, 0, 1}},
-        {"history indexes", history, SIGNAL(currentIndexesState(int, int)), {1, 0, 1}},
-        {"history new", history, SIGNAL(ocrNewDataReadyAtIndex(int)), {1, 0, 1}},
-        {"history moved", history, SIGNAL(ocrMoveDataReadyAtIndex(int)), {1, 0, 1}},
-        {"app quit", m_app, SIGNAL(aboutToQuit()), {5, 5, 5}},
-        {"app statistics", m_app, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), {1, 1, 1}},
-        {"mini popup", mini, SIGNAL(showPopup(QWidget *, Qt::LayoutDirection)), {1, 1, 1}},
-        {"mini updates", mini, SIGNAL(checkForUpdates()), {1, 1, 1}},
-        {"mini new item", mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)),
-         {1, 1, 1}},
-        {"mini show", mini, SIGNAL(OnShow()), {1, 1, 1}},
-        {"mini hide", mini, SIGNAL(OnHide()), {1, 1, 1}},
-        {"mini read aloud", mini, SIGNAL(sayAloudOCR(DataReq)), {1, 1, 1}},
-        {"mini stop reading", mini, SIGNAL(stopSayOutAload()), {1, 1, 1}},
-        {"mini copy", mini, SIGNAL(copyToClipboard(DataReq)), {1, 1, 1}},
-        {"mini new page", mini, SIGNAL(requestCreateCustomScan()), {1, 1, 1}},
-        {"mini read aloud pressed", mini, SIGNAL(readAloudFromMiniFormPressed(bool)), {1, 1, 1}},
-        {"mini hide popup", mini, SIGNAL(hidePopup()), {2, 2, 2}},
-        {"mini guide", mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), {1, 1, 1}},
-        {"mini state", mini, SIGNAL(reqCurrentState()), {1, 1, 1}},
-        {"mini translate", mini, SIGNAL(reqTranslationForCurrent()), {1, 1, 1}},
-        {"typing failure told", &TypingFailures::instance(), SIGNAL(firstReport(int)), {1, 1, 1}},
-        {"mini next", mini, SIGNAL(getNextOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini previous", mini, SIGNAL(getPreviusOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini last", mini, SIGNAL(getLastOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini first", mini, SIGNAL(getFirstOcrText(QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini at", mini, SIGNAL(getOcrTextAt(int, QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini move", mini, SIGNAL(moveToNewResultAtIndex(int, QSharedPointer<ProcessedImageData> *)), {1, 1, 1}},
-        {"mini delete all", mini, SIGNAL(deleteAll()), {1, 1, 1}},
-        {"mini delete", mini, SIGNAL(deleteCurrent()), {1, 1, 1}},
-        {"mini index", mini, SIGNAL(getCurrentIndex(int &)), {1, 1, 1}},
-        // Only while the mini window is visible: hidden after init and while
-        // the tour is shown, visible after the tour has closed.
-        {"mini paste", mini, SIGNAL(pasteRequest()), {0, 0, 1}},
-        {"left menu translation", left, SIGNAL(OnTranslationActivationChange(bool &)), {1, 1, 1}},
-        {"left menu language", left, SIGNAL(selectedLanguageChanged(int)), {1, 1, 1}},
-        {"left menu translation language", left, SIGNAL(selectedTransLanguageChanged(int)), {1, 1, 1}},
-        {"left menu scan type", left, SIGNAL(scanTypeChanged(ScanType)), {1, 1, 1}},
-        {"left menu settings", left, SIGNAL(showPreferences()), {1, 1, 1}},
-        {"left menu read aloud", left, SIGNAL(readAloudButtonPressed(bool)), {1, 0, 1}},
-        {"left menu closed", left, SIGNAL(onHide()), {1, 0, 1}},
-        {"left menu close", left, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), {1, 1, 1}},
-        {"right menu translation", right, SIGNAL(OnTranslationActivationChange(bool &)), {1, 1, 1}},
-        {"right menu read aloud", right, SIGNAL(readAloudButtonPressed(bool)), {1, 0, 1}},
-        {"right menu closed", right, SIGNAL(onHide()), {1, 0, 1}},
-        {"right menu settings", right, SIGNAL(showPreferences()), {1, 1, 1}},
-        {"prefs auto update", prefs, SIGNAL(updateCBAutoUpdate(bool)), {1, 1, 1}},
-        {"prefs scanner search", prefs, SIGNAL(ScannerSearchReq()), {1, 1, 1}},
-        {"prefs test voice", prefs, SIGNAL(testTTS()), {1, 1, 1}},
-        {"prefs ask startup", prefs, SIGNAL(reqStartOnStartupState(bool &)), {1, 1, 1}},
-        {"prefs startup", prefs, SIGNAL(onStartOnStartupState(bool)), {1, 1, 1}},
-        {"prefs tour", prefs, SIGNAL(showTour()), {1, 1, 1}},
-        {"prefs connect", prefs, SIGNAL(showScannerConnect()), {1, 1, 1}},
-        {"prefs mini", prefs, SIGNAL(showMini()), {1, 1, 1}},
-        {"prefs contact us", prefs, SIGNAL(showContactUs()), {1, 1, 1}},
-        {"prefs ask locale", prefs, SIGNAL(reqLocal(QLocale &)), {1, 1, 1}},
-        {"prefs locale", prefs, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), {1, 1, 1}},
-        {"prefs voice", prefs, SIGNAL(readVoiceSelectionChanged(QtSpeech::VoiceName)), {1, 1, 1}},
-        {"prefs speed", prefs, SIGNAL(readVoiceSpeedSelectionChanged(int)), {1, 1, 1}},
-        {"prefs click separator", prefs, SIGNAL(separatorClickSelectionChanged(separatorOption)), {1, 1, 1}},
-        {"prefs scan separator", prefs, SIGNAL(separatorScanSelectionChanged(separatorOption)), {1, 1, 1}},
-        {"prefs table separator", prefs, SIGNAL(separatorTableSelectionChanged(separatorOption)), {1, 1, 1}},
-        {"prefs hand", prefs, SIGNAL(scanningHandSelectionChanged(HandSide)), {1, 1, 1}},
-        {"prefs ask stats", prefs, SIGNAL(reqSendAnonymusStats(bool &)), {1, 1, 1}},
-        {"prefs stats", prefs, SIGNAL(onSendAnonymusStatsChanged(bool)), {1, 1, 1}},
-        {"prefs guide", prefs, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), {1, 1, 1}},
-        {"prefs close", prefs, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), {1, 1, 1}},
-        {"tour ask stats", tour, SIGNAL(reqSendAnonymusStats(bool &)), {2, 2, 2}},
-        {"tour stats", tour, SIGNAL(onSendAnonymusStatsChanged(bool)), {1, 1, 1}},
-        {"tour scan type", tour, SIGNAL(setScanType(ScanType)), {1, 1, 1}},
-        {"tour hand", tour, SIGNAL(scanningHandSelectionChanged(HandSide)), {1, 1, 1}},
-        {"tour locale", tour, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), {1, 1, 1}},
-        {"tour language", tour, SIGNAL(changeLanguage(EngineLanguageMeta)), {1, 1, 1}},
-        {"tour guide", tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), {1, 1, 1}},
-        {"tour shown", tour, SIGNAL(onTourShow()), {1, 1, 1}},
-        {"tour closed", tour, SIGNAL(onTourClose()), {2, 2, 2}},
-        {"tour cancelled", tour, SIGNAL(scanSelectCancelled()), {1, 1, 1}},
-        {"picker language", m_app->getLanguageSelectionForm(),
-         SIGNAL(engineLanguageSelectionChanged(EngineLanguageMeta)), {1, 1, 1}},
-        {"picker translation language", m_app->getLanguageSelectionForm(),
-         SIGNAL(translationLanguageSelectionChanged(LanguageMeta &)), {1, 1, 1}},
-        {"update box", m_app->getAutoUpdate(), SIGNAL(updateLookForUpdateCB(bool)), {1, 1, 1}},
-        {"update request", m_app->getAutoUpdate(), SIGNAL(sendUpdateRequest(QString, QString, QString, QString)),
-         {1, 1, 1}},
-        {"registrar update", QApp::getPcInfoManager(), SIGNAL(updateReqResultReady(QString, bool)), {1, 1, 1}},
-        {"registrar help", QApp::getPcInfoManager(), SIGNAL(helpReqResultReady(QString, bool)), {1, 1, 1}},
-        {"registrar statistics", QApp::getPcInfoManager(), SIGNAL(statisticsSent()), {1, 1, 1}},
-        {"support request", m_app->getContactUsForm(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)),
-         {1, 1, 1}},
-        {"update downloaded", m_app->getUpdateManager(), SIGNAL(updateDownloaded(QString)), {1, 1, 1}},
-        {"paste destination", m_app->getClipboardController(), SIGNAL(getDestWindowHandleMac(void **)), {1, 1, 1}},
-        {"internet", m_app->getInternetMonitor(), SIGNAL(connectionStateChanged(bool)), {1, 1, 1}},
-        {"speech completed", QApp::getTts(), SIGNAL(sayAloudCompleted()), {1, 0, 1}},
-        {"speech proxy error", m_app->getHttpRequestWorker(), SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), {1, 1, 1}},
+    const QMap<QString, const QObject *> objects{
+        {QStringLiteral("settings"), QApp::getSettings()},
+        {QStringLiteral("engine"), engine},
+        {QStringLiteral("history"), engine->getOcrEngineIterator()},
+        {QStringLiteral("app"), m_app},
+        {QStringLiteral("mini"), m_app->getMiniMasterForm()},
+        {QStringLiteral("left form"), m_app->getMiniForm()},
+        {QStringLiteral("right form"), m_app->getMiniRightForm()},
+        {QStringLiteral("left menu"), m_app->getDropDownMenu(WIDGET_SIDE_LEFT)},
+        {QStringLiteral("right menu"), m_app->getDropDownMenu(WIDGET_SIDE_RIGHT)},
+        {QStringLiteral("prefs"), m_app->getPreferencesForm()},
+        {QStringLiteral("tour"), m_app->getTourForm()},
+        {QStringLiteral("picker"), m_app->getLanguageSelectionForm()},
+        {QStringLiteral("update"), m_app->getAutoUpdate()},
+        {QStringLiteral("registrar"), QApp::getPcInfoManager()},
+        {QStringLiteral("support"), m_app->getContactUsForm()},
+        {QStringLiteral("downloader"), m_app->getUpdateManager()},
+        {QStringLiteral("clipboard"), m_app->getClipboardController()},
+        {QStringLiteral("internet"), m_app->getInternetMonitor()},
+        {QStringLiteral("speech"), QApp::getTts()},
+        {QStringLiteral("speech proxy"), m_app->getHttpRequestWorker()},
+        {QStringLiteral("typing failures"), &TypingFailures::instance()},
     };
-}
-
-void TestQAppWiring::compareCounts(State state)
-{
-    QStringList mismatches;
-    const QList<Row> table = rows();
-    for (const Row &row : table) {
-        const int count = ReceiverCount::of(row.sender, row.signal);
-        if (count != row.expected[state])
-            mismatches.append(QStringLiteral("%1: %2 receivers, expected %3")
-                                  .arg(QLatin1String(row.name))
-                                  .arg(count)
-                                  .arg(row.expected[state]));
+    ReceiverCounts counts;
+    for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
+        const QMetaObject *meta = object.value()->metaObject();
+        // Qt connects to a window's own QObject and QWidget signals when it
+        // first shows; those are not the program's wiring.
+        const int first = object.value()->isWidgetType() ? QWidget::staticMetaObject.methodCount()
+                                                         : QObject::staticMetaObject.methodCount();
+        for (int i = first; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal)
+                continue;
+            const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + method.methodSignature();
+            counts.insert(object.key() + QLatin1Char(' ') + QLatin1String(method.methodSignature()),
+                          ReceiverCount::of(object.value(), signal.constData()));
+        }
     }
-    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
+    return counts;
 }
 
 void TestQAppWiring::showTourAndClose()
@@ -321,17 +199,87 @@ void TestQAppWiring::showTourAndClose()
     QVERIFY(m_app->isMiniFormConnected());
 }
 
+// Showing the tour takes connections away from the mini window and closing
+// it gives them back: after any number of tours the program is wired as it
+// was after start-up, the mini window showing.
 void TestQAppWiring::receiverCounts()
 {
-    compareCounts(AfterInit);
-    m_app->showTour();
-    compareCounts(TourShown);
-    m_app->getTourForm()->close();
-    showTourAndClose();
-    showTourAndClose();
-    // The tour, once completed, gives way to the mini window.
+    QApp::getSettings()->setIsTourCompleated(true);
+    m_app->showMiniForm();
     QVERIFY(m_app->getMiniMasterForm()->isVisible());
-    compareCounts(AfterTourCycles);
+    const ReceiverCounts afterStart = receiverCountsNow();
+    showTourAndClose();
+    showTourAndClose();
+    QVERIFY(m_app->getMiniMasterForm()->isVisible());
+    const ReceiverCounts afterTours = receiverCountsNow();
+    QStringList changed;
+    for (auto count = afterStart.cbegin(); count != afterStart.cend(); ++count) {
+        if (afterTours.value(count.key()) != count.value())
+            changed.append(QStringLiteral("%1: %2 receivers after start-up, %3 after the tours")
+                               .arg(count.key())
+                               .arg(count.value())
+                               .arg(afterTours.value(count.key())));
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void TestQAppWiring::tourGivesScanChoicesBack_data()
+{
+    using Close = std::function<void(QApp *, TourForm *)>;
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<bool>("connectOnly");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Close>("close");
+    const Close closeButton = [](QApp *, TourForm *tour) { formPart<QPushButton>(*tour, "pbTourClose")->click(); };
+    const Close windowClose = [](QApp *, TourForm *tour) { tour->close(); };
+    const Close settingsWindow = [](QApp *app, TourForm *) { app->showPreferences(); };
+    const Close done = [](QApp *, TourForm *tour) {
+        while (tour->isVisible())
+            formPart<QPushButton>(*tour, "pbTourNext")->click();
+    };
+    const Close carryOn = [](QApp *, TourForm *tour) { formPart<QPushButton>(*tour, "pbContinue")->click(); };
+    QTest::newRow("table, close button on the barcode page")
+        << int(SCAN_TABLE) << false << TourForm::kBarcodePage << closeButton;
+    QTest::newRow("numbers, window closed on the image page")
+        << int(SCAN_NUMBERS) << false << TourForm::kImagePage << windowClose;
+    QTest::newRow("text, settings window opened on the translation page")
+        << int(SCAN_TEXT) << false << TourForm::kTranslatePage << settingsWindow;
+    QTest::newRow("table, done on the last page") << int(SCAN_TABLE) << false << TourForm::kLastPage << done;
+    QTest::newRow("barcode, continue when connecting only")
+        << int(SCAN_BARCODE) << true << TourForm::kConnectPage << carryOn;
+}
+
+// The practice pages switch the scan type, and with it translation; however
+// the tour ends, the user's choices come back.
+void TestQAppWiring::tourGivesScanChoicesBack()
+{
+    using Close = std::function<void(QApp *, TourForm *)>;
+    QFETCH(int, scanType);
+    QFETCH(bool, connectOnly);
+    QFETCH(int, page);
+    QFETCH(Close, close);
+    GlobalSettings *settings = QApp::getSettings();
+    settings->setScanType(ScanType(scanType));
+    // Written back as false where the scan type allows no translation.
+    bool translate = true;
+    settings->setTranslationActivation(translate);
+    TourForm *tour = m_app->getTourForm();
+    if (connectOnly)
+        m_app->showConnectOnlyOnTour();
+    else
+        m_app->showTour();
+    if (!connectOnly)
+        formPart<QPushButton>(*tour, "pbContinue")->click();
+    while (tour->currentPage() < page)
+        formPart<QPushButton>(*tour, "pbTourNext")->click();
+    QCOMPARE(tour->currentPage(), page);
+
+    close(m_app, tour);
+
+    QVERIFY(!tour->isVisible());
+    QCOMPARE(int(settings->scanType()), scanType);
+    QCOMPARE(settings->translationActive(), translate);
+    m_app->showMiniForm();
 }
 
 void TestQAppWiring::newItemWhileTourShown()

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QtTest>
@@ -51,6 +52,8 @@ private slots:
     void hiddenMenuForgetsHoveredItem();
     void placement_data();
     void placement();
+    void shapeFollowsWhatIsPainted_data();
+    void shapeFollowsWhatIsPainted();
     void languageRows();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
@@ -315,41 +318,77 @@ void TestDropDownMenu::hiddenMenuForgetsHoveredItem()
 void TestDropDownMenu::placement_data()
 {
     QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<int>("windowY");
-    QTest::addColumn<int>("columnWidth");
-    QTest::addColumn<int>("raisedBy");
+    QTest::addColumn<QPoint>("windowPos");
+    QTest::addColumn<bool>("raised");
 
-    // The anchor sits at (10, 10) in its window, 40 x 20: its bottom edge is
-    // at window y + 30, and the menu's top 21 px above that.
-    QTest::newRow("left to right") << false << 100 << 211 << 0;
-    QTest::newRow("right to left") << true << 100 << 224 << 0;
-    QTest::newRow("near the bottom") << false << 500 << 211 << -1;
-    QTest::newRow("near the bottom, right to left") << true << 520 << 224 << -1;
+    // The anchor is 40 x 20 at (10, 10) of its window.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("left to right") << false << QPoint(100, 100) << false;
+    QTest::newRow("right to left") << true << QPoint(area.right() - 300, 100) << false;
+    QTest::newRow("near the bottom") << false << QPoint(100, area.bottom() - 100) << true;
+    QTest::newRow("near the bottom, right to left") << true << QPoint(area.right() - 300, area.bottom() - 80) << true;
+    QTest::newRow("at the left edge") << false << QPoint(area.left() - 10, 100) << false;
+    QTest::newRow("at the right edge, right to left") << true << QPoint(area.right() + 1 - 50, 100) << false;
 }
 
+// Where the rows land on the screen: below the anchor, against its outer
+// edge, within the work area.
 void TestDropDownMenu::placement()
 {
     QFETCH(bool, rightToLeft);
-    QFETCH(int, windowY);
-    QFETCH(int, columnWidth);
-    QFETCH(int, raisedBy);
-    m_anchorWindow->move(100, windowY);
-    QTRY_COMPARE(m_anchorWindow->pos(), QPoint(100, windowY));
-    const QPoint corner = m_anchor->mapToGlobal(rightToLeft ? QPoint(40, 20) : QPoint(0, 20));
+    QFETCH(QPoint, windowPos);
+    QFETCH(bool, raised);
+    m_anchorWindow->move(windowPos);
+    QTRY_COMPARE(m_anchorWindow->pos(), windowPos);
 
     openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    QCOMPARE(child(QStringLiteral("frameQuickStart"))->width(), columnWidth);
-    const int expectedX = rightToLeft ? corner.x() - 5 - m_menu->width() : corner.x() - 5;
-    const int limit = QGuiApplication::primaryScreen()->availableGeometry().height();
-    const int unraisedY = corner.y() - 21;
-    const int excess = qMax(0, unraisedY + 211 - limit);
-    if (raisedBy < 0)
-        QVERIFY(excess > 0);
-    else
-        QCOMPARE(excess, 0);
-    QTRY_COMPARE(m_menu->pos(), QPoint(expectedX, unraisedY - excess));
-    QTRY_COMPARE(m_anchorWindow->pos(), QPoint(100, windowY - excess));
+    QRect rows;
+    for (const QString &name : kMainRows)
+        rows |= QRect(child(name)->mapToGlobal(QPoint(0, 0)), child(name)->size());
+    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString where = QStringLiteral("rows at %1,%2 %3x%4, anchor at %5,%6 %7x%8")
+                              .arg(rows.x()).arg(rows.y()).arg(rows.width()).arg(rows.height())
+                              .arg(anchor.x()).arg(anchor.y()).arg(anchor.width()).arg(anchor.height());
+    QVERIFY2(area.contains(rows), qPrintable(where));
+    QVERIFY2(rows.top() > anchor.bottom() && rows.top() <= anchor.bottom() + 10, qPrintable(where));
+    const int edgeGap = rightToLeft ? rows.right() - anchor.right() : anchor.left() - rows.left();
+    QVERIFY2(qAbs(edgeGap) <= 10, qPrintable(where));
+    QCOMPARE(m_anchorWindow->pos().y() < windowPos.y(), raised);
+}
+
+// The window takes input and shows only where the rows and the open side
+// list are.
+void TestDropDownMenu::shapeFollowsWhatIsPainted_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestDropDownMenu::shapeFollowsWhatIsPainted()
+{
+    QFETCH(bool, rightToLeft);
+    openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto inShape = [this](const QString &name) {
+        const QWidget *part = child(name);
+        const QRegion painted(QRect(part->mapTo(m_menu.get(), QPoint(0, 0)), part->size()));
+        return painted.subtracted(m_menu->mask()).isEmpty();
+    };
+    QRect rows;
+    for (const QString &name : kMainRows) {
+        QVERIFY2(inShape(name), qPrintable(name));
+        rows |= QRect(child(name)->mapTo(m_menu.get(), QPoint(0, 0)), child(name)->size());
+    }
+    QCOMPARE(m_menu->mask().boundingRect(), rows);
+
+    hoverOver(QStringLiteral("pbOpenScanType"));
+    QVERIFY(inShape(QStringLiteral("frameScanTypeMenu")));
+    QVERIFY(!inShape(QStringLiteral("frameInputLanguage")));
+    hoverOver(QStringLiteral("pbOpenSettings"));
+    QVERIFY(!inShape(QStringLiteral("frameScanTypeMenu")));
+    QCOMPARE(m_menu->mask().boundingRect(), rows);
 }
 
 void TestDropDownMenu::languageRows()

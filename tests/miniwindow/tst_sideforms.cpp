@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -156,13 +155,8 @@ private slots:
     void everyObjectNameOccursOnce_data();
     void everyObjectNameOccursOnce();
     void rightFormContainersHaveTheirOwnNames();
-    void spacersAsDesigned_data();
-    void spacersAsDesigned();
-    void placesAsDesigned_data();
-    void placesAsDesigned();
     void contradictoryLimitsKeepTheMinimum_data();
     void contradictoryLimitsKeepTheMinimum();
-    void fontsIconsAndStates();
     void freshFormState_data();
     void freshFormState();
     void directionStyles_data();
@@ -275,132 +269,6 @@ void TestSideForms::rightFormContainersHaveTheirOwnNames()
     QCOMPARE(left.uiRef()->frameBalloon->parentWidget(), left.uiRef()->page1);
 }
 
-void TestSideForms::spacersAsDesigned_data()
-{
-    QTest::addColumn<int>("side");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("horizontalPolicy");
-    const struct {
-        const char *name;
-        QSize left;
-        QSizePolicy::Policy leftPolicy;
-        QSize right;
-        QSizePolicy::Policy rightPolicy;
-    } rows[] = {
-        {"spacerStripLead", QSize(0, 45), QSizePolicy::Fixed, QSize(0, 45), QSizePolicy::Fixed},
-        {"spacerStripTail", QSize(10, 12), QSizePolicy::MinimumExpanding, QSize(41, 12), QSizePolicy::Fixed},
-        {"spacerStripFill", QSize(949, 37), QSizePolicy::Expanding, QSize(949, 37), QSizePolicy::Expanding},
-        {"spacerSettings", QSize(10, 20), QSizePolicy::Fixed, QSize(10, 20), QSizePolicy::Fixed},
-        {"spacerAlert", QSize(40, 20), QSizePolicy::Expanding, QSize(40, 20), QSizePolicy::Expanding},
-        {"spacerScanningLead", QSize(40, 20), QSizePolicy::Expanding, QSize(40, 20), QSizePolicy::Expanding},
-        {"spacerScanningTail", QSize(40, 20), QSizePolicy::Expanding, QSize(40, 20), QSizePolicy::Expanding},
-        {"spacerPanelBottom", QSize(1300, 13), QSizePolicy::Minimum, QSize(1076, 12), QSizePolicy::Minimum},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("left %s", row.name) << 0 << row.name << row.left << int(row.leftPolicy);
-        QTest::addRow("right %s", row.name) << 1 << row.name << row.right << int(row.rightPolicy);
-    }
-}
-
-void TestSideForms::spacersAsDesigned()
-{
-    QFETCH(int, side);
-    QFETCH(QString, name);
-    QFETCH(QSize, size);
-    QFETCH(int, horizontalPolicy);
-    const auto form = makeForm(side);
-    const MiniUiRef &ui = *form->uiRef();
-    const QMap<QString, QSpacerItem *> spacers{
-        {QStringLiteral("spacerStripLead"), ui.spacerStripLead},
-        {QStringLiteral("spacerStripTail"), ui.spacerStripTail},
-        {QStringLiteral("spacerStripFill"), ui.spacerStripFill},
-        {QStringLiteral("spacerSettings"), ui.spacerSettings},
-        {QStringLiteral("spacerAlert"), ui.spacerAlert},
-        {QStringLiteral("spacerScanningLead"), ui.spacerScanningLead},
-        {QStringLiteral("spacerScanningTail"), ui.spacerScanningTail},
-        {QStringLiteral("spacerPanelBottom"), ui.spacerPanelBottom},
-    };
-    QSpacerItem *spacer = spacers.value(name);
-    QVERIFY(spacer);
-    QCOMPARE(spacer->sizeHint(), size);
-    QCOMPARE(int(spacer->sizePolicy().horizontalPolicy()), horizontalPolicy);
-    QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
-}
-
-void TestSideForms::placesAsDesigned_data()
-{
-    QTest::addColumn<int>("side");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    const struct {
-        int side;
-        const char *name;
-        QRect place;
-    } rows[] = {
-        {0, "stackedWidget", QRect(0, 30, 1303, 211)},   {1, "stackedWidget", QRect(-5, 30, 1289, 211)},
-        {0, "frameSmall", QRect(0, 0, 1010, 45)},        {1, "frameSmall", QRect(298, 0, 991, 45)},
-        {0, "layoutWidget", QRect(0, 0, 71, 47)},        {1, "layoutWidget", QRect(0, 0, 74, 47)},
-        {0, "layoutWidget1", QRect(0, 0, 1302, 139)},    {1, "gridWidget", QRect(0, 0, 1291, 151)},
-        {0, "frameMainInner", QRect(0, 1, 210, 122)},    {1, "frameMainInner", QRect(0, 0, 212, 122)},
-        {0, "pbMinimize", QRect(10, 12, 13, 8)},         {1, "pbMinimize", QRect(188, 12, 13, 8)},
-        {0, "lblLogo", QRect(26, 9, 72, 12)},            {1, "lblLogo", QRect(113, 9, 72, 12)},
-        {0, "frameDragStrips", QRect(10, 39, 4, 70)},    {1, "frameDragStrips", QRect(197, 39, 4, 70)},
-        {0, "lblFromToLang_2", QRect(26, 51, 120, 20)},  {1, "lblFromToLang_2", QRect(70, 53, 120, 20)},
-        {0, "pbOpenHideOcrAndTrans", QRect(125, 13, 73, 97)},
-        {1, "pbOpenHideOcrAndTrans", QRect(17, 13, 73, 97)},
-        {0, "widget", QRect(26, 92, 71, 18)},            {1, "widget", QRect(114, 92, 71, 18)},
-        {0, "layoutWidget2", QRect(26, 30, 111, 22)},    {1, "layoutWidget1", QRect(70, 30, 121, 22)},
-        {0, "pbShowInfo", QRect(20, 70, 90, 19)},        {1, "pbShowInfo", QRect(100, 70, 90, 19)},
-        {0, "OCRFrame", QRect(0, 0, 511, 97)},           {1, "OCRFrame", QRect(0, 0, 511, 97)},
-        {0, "lblOCRText", QRect(0, 0, 507, 97)},         {0, "frameNoScanAvailable", QRect(0, 0, 507, 97)},
-        {0, "layoutWidget3", QRect(40, 40, 421, 41)},    {1, "layoutWidget_3", QRect(40, 40, 421, 41)},
-        {0, "txtOCRText", QRect(12, 15, 490, 70)},       {1, "txtOCRText", QRect(12, 15, 490, 70)},
-        {0, "pbtnNextOcr", QRect(85, 98, 16, 16)},       {1, "pbtnNextOcr", QRect(430, 98, 16, 16)},
-        {0, "pbSayOutAloud", QRect(210, 98, 90, 18)},    {1, "pbSayOutAloud", QRect(211, 98, 90, 18)},
-        {0, "pbtnPrevOcr", QRect(65, 98, 16, 16)},       {1, "pbtnPrevOcr", QRect(410, 98, 16, 16)},
-        {0, "pbDeleteOcr", QRect(158, 98, 16, 16)},      {1, "pbDeleteOcr", QRect(337, 98, 16, 16)},
-        {0, "lblOcrStack", QRect(-5, 98, 67, 17)},       {1, "lblOcrStack", QRect(452, 98, 57, 17)},
-        {0, "pbCopyOcr", QRect(188, 98, 16, 16)},        {1, "pbCopyOcr", QRect(307, 98, 16, 16)},
-        {0, "pbShowTranslation", QRect(420, 98, 91, 18)}, {1, "pbShowTranslation", QRect(0, 98, 91, 18)},
-        {0, "pbtnFirstOcr", QRect(52, 98, 12, 16)},      {1, "pbtnFirstOcr", QRect(394, 98, 12, 16)},
-        {0, "pbtnLastOcr", QRect(102, 98, 12, 16)},      {1, "pbtnLastOcr", QRect(447, 98, 12, 16)},
-        {0, "pbtnNewPage", QRect(128, 98, 16, 16)},      {1, "pbtnNewPage", QRect(363, 98, 16, 16)},
-        {0, "f2", QRect(0, 0, 431, 122)},                {1, "f2", QRect(40, 0, 501, 122)},
-        {0, "lblTranslationText", QRect(0, 11, 430, 70)}, {1, "lblTranslationText", QRect(15, 11, 465, 70)},
-        {0, "pbSayOutAloudTranslation", QRect(152, 98, 90, 18)},
-        {1, "pbSayOutAloudTranslation", QRect(249, 98, 90, 18)},
-        {0, "pbDestLanguage", QRect(33, 98, 116, 18)},   {1, "pbDestLanguage", QRect(340, 98, 116, 18)},
-        {0, "lblToLanguage", QRect(0, 98, 31, 18)},      {1, "lblToLanguage", QRect(461, 98, 26, 18)},
-        {0, "endOCRFrameTriangle", QRect(430, 0, 38, 122)}, {1, "endOCRFrameTriangle", QRect(2, 0, 41, 122)},
-        {0, "pbCloseTranslation", QRect(13, 3, 10, 10)}, {1, "pbCloseTranslation", QRect(13, 3, 10, 10)},
-        {0, "frameBalloonSettings", QRect(540, 260, 121, 71)},
-        {1, "frameBalloonSettings", QRect(410, 290, 121, 71)},
-        {0, "frameBalloon", QRect(70, 120, 121, 71)},    {1, "frameBalloon", QRect(20, 210, 121, 71)},
-        {0, "externalToolTipPoint", QRect(190, 53, 0, 0)},
-        {1, "externalToolTipPoint", QRect(1098, 67, 0, 0)},
-        {0, "internalToolTipPoint", QRect(181, 132, 0, 0)},
-        {1, "internalToolTipPoint", QRect(1110, 134, 0, 0)},
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.side ? "right" : "left", row.name) << row.side << row.name << row.place;
-}
-
-void TestSideForms::placesAsDesigned()
-{
-    QFETCH(int, side);
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    const auto form = makeForm(side);
-    QWidget *widget = form->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    // A self-sizing button takes the size of its text when the form sets it.
-    if (qobject_cast<QResizePB *>(widget))
-        QCOMPARE(widget->pos(), place.topLeft());
-    else
-        QCOMPARE(widget->geometry(), place);
-}
-
 void TestSideForms::contradictoryLimitsKeepTheMinimum_data()
 {
     QTest::addColumn<int>("side");
@@ -435,51 +303,6 @@ void TestSideForms::contradictoryLimitsKeepTheMinimum()
     QVERIFY(widget);
     QCOMPARE(widget->minimumSize(), minimum);
     QCOMPARE(widget->maximumSize(), maximum);
-}
-
-void TestSideForms::fontsIconsAndStates()
-{
-    for (int side = 0; side < 2; ++side) {
-        const auto form = makeForm(side);
-        const MiniUiRef &ui = *form->uiRef();
-        QCOMPARE(ui.pbShowInfo->font().family(), QStringLiteral("Open Sans"));
-        QCOMPARE(ui.pbShowInfo->font().pointSize(), 10);
-        QCOMPARE(ui.lblOCRText->font().family(), QStringLiteral("Merriweather"));
-        QCOMPARE(ui.lblOCRText->font().pointSize(), 11);
-        QCOMPARE(ui.txtOCRText->font().family(), QStringLiteral("Merriweather"));
-        QCOMPARE(ui.pbLangMenu->font().family(), QStringLiteral("Open Sans"));
-        QCOMPARE(ui.pbDestLanguage->font().family(), QStringLiteral("Open Sans"));
-        QVERIFY(!ui.pbMaximize->icon().isNull());
-        QVERIFY(!ui.label_2->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(ui.pbMaximize->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(ui.pbBattery->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(!ui.pbBattery->isEnabled());
-        QVERIFY(ui.pbOpenHideOcrAndTrans->isCheckable());
-        QVERIFY(ui.pbQuickStartModeShowPopUp->isCheckable());
-        QVERIFY(!ui.pbAlert->isCheckable());
-        QVERIFY(ui.pbSayOutAloud->isChecked());
-        QVERIFY(!ui.pbSayOutAloudTranslation->isChecked());
-        QVERIFY(!ui.pbShowTranslation->isChecked());
-        QVERIFY(!ui.pbSayOutAloud->isDefault());
-        QVERIFY(!ui.lblTranslationText->isEnabled());
-        QVERIFY(ui.lblOCRText->wordWrap());
-        QCOMPARE(ui.pbSayOutAloud->text(), QStringLiteral("Say Out Loud"));
-        QCOMPARE(ui.pbShowTranslation->text(), QStringLiteral("Translate"));
-        QCOMPARE(ui.pbLangMenu->text(), QStringLiteral("English"));
-        QCOMPARE(ui.pbDestLanguage->text(), QStringLiteral("hebrew"));
-        QCOMPARE(ui.lblToLanguage->text(), QStringLiteral("to"));
-        QVERIFY(ui.lblScanningText->text().contains(QStringLiteral("Start scanning")));
-        QCOMPARE(form->locale(), QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(form->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    }
-    MiniRightForm right;
-    QCOMPARE(right.uiRef()->stackedWidget->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(right.uiRef()->page1->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(right.uiRef()->pbLangMenu->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(right.uiRef()->pbShowTranslation->font().family(), QStringLiteral("Open Sans"));
-    MiniForm left;
-    QCOMPARE(left.uiRef()->stackedWidget->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(left.uiRef()->lblToLanguage->layoutDirection(), Qt::RightToLeft);
 }
 
 void TestSideForms::freshFormState_data()

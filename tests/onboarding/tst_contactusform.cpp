@@ -90,12 +90,17 @@ void TestContactUsForm::checks_data()
     QTest::newRow("no name") << "" << "jo@mail.com" << "help" << required;
     QTest::newRow("no address") << "Jo" << "" << "help" << required;
     QTest::newRow("no description") << "Jo" << "jo@mail.com" << "" << required;
-    QTest::newRow("one letter before the at sign") << "Jo" << "j@mail.com" << "help" << invalid;
-    QTest::newRow("no dot after the at sign") << "Jo" << "jo@mailcom" << "help" << invalid;
-    QTest::newRow("final part of 7 letters") << "Jo" << "jo@mail.abcdefg" << "help" << invalid;
-    QTest::newRow("final part of 6 letters") << "Jo" << "jo@mail.abcdef" << "help" << sending;
+    QTest::newRow("one letter before the at sign") << "Jo" << "j@example.com" << "help" << sending;
+    QTest::newRow("final part of 11 letters") << "Jo" << "jo@mail.photography" << "help" << sending;
     QTest::newRow("several dotted parts") << "Jo" << "jo.li+x@mail.dept.example.uk" << "help" << sending;
+    QTest::newRow("no dot after the at sign") << "Jo" << "jo@mailcom" << "help" << invalid;
+    QTest::newRow("nothing before the at sign") << "Jo" << "@mail.com" << "help" << invalid;
+    QTest::newRow("two at signs") << "Jo" << "jo@home@mail.com" << "help" << invalid;
+    QTest::newRow("no at sign") << "Jo" << "jo.mail.com" << "help" << invalid;
+    QTest::newRow("empty part after a dot") << "Jo" << "jo@mail." << "help" << invalid;
+    QTest::newRow("empty part before a dot") << "Jo" << "jo@.mail.com" << "help" << invalid;
     QTest::newRow("blank around the address") << "Jo" << " jo@mail.com" << "help" << invalid;
+    QTest::newRow("blank inside the address") << "Jo" << "jo smith@mail.com" << "help" << invalid;
 }
 
 void TestContactUsForm::checks()

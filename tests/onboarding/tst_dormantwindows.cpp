@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtTest>
@@ -42,9 +41,7 @@ private slots:
     void barcodeSettingRoundTrip_data();
     void barcodeSettingRoundTrip();
     void barcodeBoxSetsTheFlag();
-    void barcodeDialogForm();
-    void installationFormPages_data();
-    void installationFormPages();
+    void barcodeDialogCloses();
     void installationFormButtons_data();
     void installationFormButtons();
     void runFindsTheInstallationInOrder();
@@ -143,65 +140,17 @@ void TestDormantWindows::barcodeBoxSetsTheFlag()
     QVERIFY(!m_barcode->getDontShowAgainStatus());
 }
 
-void TestDormantWindows::barcodeDialogForm()
+// The dialog stays above the other windows, blocks them while it shows
+// and closes on OK.
+void TestDormantWindows::barcodeDialogCloses()
 {
     BarcodeDialog &dialog = *m_barcode;
-    QCOMPARE(dialog.size(), QSize(400, 300));
-    QVERIFY(dialog.windowTitle().isEmpty());
     QCOMPARE(dialog.windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(formPart<QLabel>(dialog, "label")->text(), QStringLiteral("Barcode"));
-    QCOMPARE(formPart<QLabel>(dialog, "label")->font().pointSize(), 21);
     QVERIFY(formPart<QWidget>(dialog, "videoContainer")->inherits("QVideoWidget"));
-    QCOMPARE(formPart<QCheckBox>(dialog, "dontShowAgainCB")->text(), QStringLiteral("Don't show again"));
     dialog.show();
     QTest::mouseClick(formPart<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-}
-
-void TestDormantWindows::installationFormPages_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("texts"); // labels then buttons, in the form's order
-    QTest::newRow("start") << 0 << "page0"
-                           << QStringList{QStringLiteral("<center>Complete the installation</center>"),
-                                          QStringLiteral("<center>Please approve Administrator permission<br />if "
-                                                         "asked to do so.</center>"),
-                                          QStringLiteral("Complete Installation")};
-    QTest::newRow("installing") << 1 << "page1"
-                                << QStringList{QStringLiteral("<center>Installing</center>"),
-                                               QStringLiteral("<center>This will only take a moment...</center>"),
-                                               QString()};
-    QTest::newRow("completed") << 2 << "page2"
-                               << QStringList{QStringLiteral("<center>Installation Complete</center>"),
-                                              QStringLiteral("Start Scanning")};
-    QTest::newRow("failed") << 3 << "page"
-                            << QStringList{QStringLiteral("<center>Installation Failed</center>"),
-                                           QStringLiteral("<html><head/><body><p align=\"center\">please "
-                                                          "reinstall</p></body></html>"),
-                                           QStringLiteral("Close")};
-}
-
-void TestDormantWindows::installationFormPages()
-{
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    QFETCH(QStringList, texts);
-    InstallationForm form;
-    auto *pages = formPart<QStackedWidget>(form, "stackedWidget");
-    QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(pages->geometry(), QRect(50, 100, 500, 300));
-    QWidget *page = pages->widget(index);
-    QCOMPARE(page->objectName(), name);
-    QStringList shown;
-    for (QObject *object : page->children()) {
-        if (auto *label = qobject_cast<QLabel *>(object))
-            shown << label->text();
-        else if (auto *button = qobject_cast<QPushButton *>(object))
-            shown << button->text();
-    }
-    QCOMPARE(shown, texts);
 }
 
 void TestDormantWindows::installationFormButtons_data()

@@ -19,8 +19,8 @@ const QString kSupportPage = QStringLiteral("https://127.0.0.1/en-us/conversatio
 
 } // namespace
 
-// The mini window's help menu: where each entry leads, and where its arrow
-// points.
+// The mini window's help menu: where each entry leads (which web page is
+// tst_servicepage's), and where its arrow points.
 class TestQuestionMarkMenuForm : public QObject
 {
     Q_OBJECT
@@ -54,26 +54,24 @@ void TestQuestionMarkMenuForm::entry_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<QUrl>>("links");
     QTest::addColumn<QStringList>("settingsWindowSignals");
     QTest::newRow("find answers") << "pbFindAnswers"
-                                  << "Find answers" << QList<QUrl>{QUrl(kHelpCentre)} << QStringList();
+                                  << "Find answers" << QStringList();
     QTest::newRow("connect scanner") << "pbConnectScanner"
-                                     << "Connect Scanner ..." << QList<QUrl>()
+                                     << "Connect Scanner ..."
                                      << QStringList{"ScannerSearchReq()", "showScannerConnect()"};
     QTest::newRow("tour") << "pbTour"
-                          << "Tour ..." << QList<QUrl>() << QStringList{"showTour()"};
+                          << "Tour ..." << QStringList{"showTour()"};
     // The usage event is handed on, and only the serial-number event ever
     // leaves the program.
     QTest::newRow("contact support") << "pbContactSupport"
-                                     << "Contact support ..." << QList<QUrl>{QUrl(kSupportPage)} << QStringList();
+                                     << "Contact support ..." << QStringList();
 }
 
 void TestQuestionMarkMenuForm::entry()
 {
     QFETCH(QString, button);
     QFETCH(QString, text);
-    QFETCH(QList<QUrl>, links);
     QFETCH(QStringList, settingsWindowSignals);
 
     RecordingLinkOpener opener;
@@ -92,7 +90,6 @@ void TestQuestionMarkMenuForm::entry()
     QTest::mouseClick(entry, Qt::LeftButton);
 
     QVERIFY(menu.isHidden());
-    QCOMPARE(opener.opened(), links);
     QCOMPARE(recorder.lines(), settingsWindowSignals);
     QCOMPARE(m_envelopesSent, 0);
 }

@@ -6,6 +6,7 @@
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "support/DefaultSettings.h"
+#include "support/FakeTranslator.h"
 #include "support/FormPart.h"
 #include "support/RecordingBluetoothSettings.h"
 #include "support/RecordingLinkOpener.h"
@@ -89,6 +90,8 @@ private slots:
     void videoMovesBetweenPages();
     void settingsPage();
     void interfaceLanguagesFilledQuietly();
+    void languageChangeKeepsWhatIsShown_data();
+    void languageChangeKeepsWhatIsShown();
     void links();
 
 private:
@@ -510,6 +513,58 @@ void TestTourForm::interfaceLanguagesFilledQuietly()
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<QLocale>(), combo->currentData().value<LocaleTrans>().locale);
     QCOMPARE(eventKinds(), QStringList{QStringLiteral("settings/modify")});
+}
+
+void TestTourForm::languageChangeKeepsWhatIsShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("scanned");
+    QTest::addColumn<QString>("shownBy");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("connect page") << TourForm::kConnectPage << "" << "" << "Weiter" << "";
+    QTest::newRow("text page, nothing scanned")
+        << TourForm::kTextPage << "" << "" << "Weiter" << "SCHNELLSTART";
+    QTest::newRow("text page") << TourForm::kTextPage << "A printed line" << "lblPage01ScannedText" << "Weiter"
+                               << "SCHNELLSTART";
+    QTest::newRow("read-aloud page") << TourForm::kReadAloudPage << "A printed line" << "lblTTSTourPage06"
+                                     << "Weiter" << "SCHNELLSTART";
+    QTest::newRow("last page") << TourForm::kLastPage << "A printed line" << "lblTourText" << "Fertig"
+                               << "SCHNELLSTART";
+}
+
+// After a change of the interface language the tour shows what it showed,
+// in the new language.
+void TestTourForm::languageChangeKeepsWhatIsShown()
+{
+    QFETCH(int, page);
+    QFETCH(QString, scanned);
+    QFETCH(QString, shownBy);
+    QFETCH(QString, next);
+    QFETCH(QString, header);
+    showAt(page);
+    if (!scanned.isEmpty())
+        m_tour->handleOCR(makeItem(scanned));
+
+    FakeTranslator translator;
+    translator.add("TourForm", "Back", QStringLiteral("Zurück"));
+    translator.add("TourForm", "Next", QStringLiteral("Weiter"));
+    translator.add("TourForm", "Done", QStringLiteral("Fertig"));
+    translator.add("TourForm", "QUICK START", QStringLiteral("SCHNELLSTART"));
+    translator.add("TourForm", "The scanned text will appear here.", QStringLiteral("Hier erscheint der Text."));
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tour.get(), &change);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(child<QPushButton>("pbTourBack")->text(), QStringLiteral("Zurück"));
+    QCOMPARE(child<QPushButton>("pbTourNext")->text(), next);
+    QCOMPARE(child<QPushButton>("pbTourHeader")->text(), header);
+    QCOMPARE(m_tour->currentPage(), page);
+    if (!shownBy.isEmpty())
+        QCOMPARE(child<QLabel>(shownBy.toLatin1().constData())->text(), scanned);
+    if (page == TourForm::kTextPage && scanned.isEmpty())
+        QCOMPARE(child<QLabel>("lblPage01ScannedText")->text(), QStringLiteral("Hier erscheint der Text."));
 }
 
 void TestTourForm::links()

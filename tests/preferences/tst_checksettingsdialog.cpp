@@ -1,3 +1,4 @@
+#include "support/FakeTranslator.h"
 #include "support/ScopedProgramObject.h"
 #include "support/TempSettingsDir.h"
 
@@ -50,7 +51,7 @@ private slots:
     void values();
     void choices_data();
     void choices();
-    void languageChangeRestoresFormTexts();
+    void languageChangeKeepsValues();
 
 private:
     CheckSettingsDialog *dialog() const { return QApp::getInstance()->getCheckSettingsDialog(); }
@@ -185,17 +186,30 @@ void TestCheckSettingsDialog::choices()
     QCOMPARE(dialog()->isVisible(), stored == QLatin1String("1"));
 }
 
-void TestCheckSettingsDialog::languageChangeRestoresFormTexts()
+void TestCheckSettingsDialog::languageChangeKeepsValues()
 {
     m_settings->setScanningHand(HAND_LEFT);
     m_settings->setScanType(SCAN_BARCODE);
+    EngineLanguageMeta language;
+    m_settings->getCurrentEngineLanguage(language);
     dialog()->showCheckSettingsDialog();
     QCOMPARE(labelText(dialog(), "scanTypeLabel"), QStringLiteral("Barcode"));
+
+    FakeTranslator translator;
+    translator.add("CheckSettingsDialog", "Scanning hand:", QStringLiteral("Scanhand:"));
+    translator.add("CheckSettingsDialog", "Left handed", QStringLiteral("Linkshändig"));
+    translator.add("CheckSettingsDialog", "Barcode", QStringLiteral("Strichcode"));
+    QCoreApplication::installTranslator(&translator);
+    QApp::setCurrentLanguage(QStringLiteral("de_DE"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(dialog(), &change);
-    QCOMPARE(labelText(dialog(), "scanningHandLabel"), QStringLiteral("Right handed"));
-    QCOMPARE(labelText(dialog(), "scanninLanguageLabel"), QStringLiteral("English"));
-    QCOMPARE(labelText(dialog(), "scanTypeLabel"), QStringLiteral("Text"));
+    QCoreApplication::removeTranslator(&translator);
+    QApp::setCurrentLanguage(QStringLiteral("en_US"));
+
+    QCOMPARE(labelText(dialog(), "label_3"), QStringLiteral("Scanhand:"));
+    QCOMPARE(labelText(dialog(), "scanningHandLabel"), QStringLiteral("Linkshändig"));
+    QCOMPARE(labelText(dialog(), "scanninLanguageLabel"), language.getTr(QStringLiteral("de_DE")).name);
+    QCOMPARE(labelText(dialog(), "scanTypeLabel"), QStringLiteral("Strichcode"));
 }
 
 int main(int argc, char **argv)

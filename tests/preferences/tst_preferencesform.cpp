@@ -599,32 +599,22 @@ void TestPreferencesForm::practiceGuideShowsNewestItem()
     QCOMPARE(guide.constFirst().constFirst().value<QSharedPointer<ProcessedImageData>>(), newest);
 }
 
+// Where the two buttons lead is tst_servicepage's; here what else they do.
 void TestPreferencesForm::helpLinks_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("setting");
-    QTest::addColumn<QString>("site");
-    QTest::addColumn<QString>("opened");
     QTest::addColumn<int>("supportEvents");
-    QTest::newRow("help centre") << "pbVisitHelpCenter" << int(ServiceSetting::HelpCentreAddress)
-                                 << "http://help.example" << "http://help.example/support/QuoviGlide7" << 0;
-    QTest::newRow("help centre, no address") << "pbVisitHelpCenter" << int(ServiceSetting::HelpCentreAddress) << ""
-                                             << "" << 0;
-    QTest::newRow("support") << "pbContactSupport" << int(ServiceSetting::SupportRequestAddress)
-                             << "https://support.example" << "https://support.example/en-us/conversation/new/2" << 1;
-    QTest::newRow("support, no address") << "pbContactSupport" << int(ServiceSetting::SupportRequestAddress) << ""
-                                         << "" << 1;
+    QTest::newRow("help centre") << "pbVisitHelpCenter" << 0;
+    QTest::newRow("support") << "pbContactSupport" << 1;
 }
 
 void TestPreferencesForm::helpLinks()
 {
     QFETCH(QString, button);
-    QFETCH(int, setting);
-    QFETCH(QString, site);
-    QFETCH(QString, opened);
     QFETCH(int, supportEvents);
     GlobalSettings &settings = *m_settings->get();
-    settings.setServiceSetting(static_cast<ServiceSetting>(setting), site);
+    for (ServiceSetting page : {ServiceSetting::HelpCentreAddress, ServiceSetting::SupportRequestAddress})
+        settings.setServiceSetting(page, QStringLiteral("https://help.example"));
     RecordingLinkOpener links;
     PreferencesForm form;
     QSignalSpy contactForm(&form, &PreferencesForm::showContactUs);
@@ -632,14 +622,15 @@ void TestPreferencesForm::helpLinks()
     m_events.clear();
 
     form.findChild<QPushButton *>(button)->click();
-    QCOMPARE(links.opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(links.opened().size(), 1);
     const QString supportEvent = QJsonDocument(Statistics::getInstance()->createContactSupportEvent(false))
                                      .toJson(QJsonDocument::Compact);
     QCOMPARE(eventNames(QStringLiteral("ui"), QStringLiteral("contact_support")),
              QStringList(QVector<QString>(supportEvents, supportEvent).toList()));
     QCOMPARE(contactForm.count(), 0);
     QVERIFY(form.isVisible());
-    settings.setServiceSetting(static_cast<ServiceSetting>(setting), QString());
+    for (ServiceSetting page : {ServiceSetting::HelpCentreAddress, ServiceSetting::SupportRequestAddress})
+        settings.setServiceSetting(page, QString());
 }
 
 void TestPreferencesForm::tourButton_data()

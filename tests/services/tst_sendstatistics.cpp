@@ -3,6 +3,7 @@
 #include "support/TestCertificates.h"
 
 #include "app/QApp.h"
+#include "platform/SystemInfo.h"
 #include "services/ScanEventParameters.h"
 #include "services/SendStatistics.h"
 #include "services/Statistics.h"
@@ -144,7 +145,7 @@ void TestSendStatistics::nothingIsSentWhenNotAllowed()
 void TestSendStatistics::envelope()
 {
     QApp::getSettings()->setStatisticsScannerName(QStringLiteral("Pen Scanner 7"));
-    m_statistics->initMandatoryFields(QString(), QStringLiteral("machine-42"), QStringLiteral("mac"));
+    m_statistics->initMandatoryFields(QString(), QStringLiteral("machine-42"), SystemInfo::platformName());
     sendSerial(QStringLiteral("SN-0815"));
     QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() >= 1, 10000);
     const FakeWebServer::Request request = m_server->requests().constFirst();
@@ -168,7 +169,7 @@ void TestSendStatistics::envelope()
         {QStringLiteral("scanner_sn"), QStringLiteral("Pen Scanner 7")},
         {QStringLiteral("activation_code"), QStringLiteral("SN-0815")},
         {QStringLiteral("machine_id"), QStringLiteral("machine-42")},
-        {QStringLiteral("os"), QSysInfo::productType()},
+        {QStringLiteral("os"), QStringLiteral("linux")},
         {QStringLiteral("os_version"), QSysInfo::productVersion()},
     };
     QCOMPARE(data.value(QStringLiteral("header")).toObject(), expectedHeader);

@@ -3,6 +3,7 @@
 #include "support/FakeAutostart.h"
 #include "support/SignalRecorder.h"
 
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -33,6 +34,18 @@ QList<bool> switches(GlobalSettings &s)
     return values;
 }
 
+// Turns on the named switches, translation first.
+void switchOn(GlobalSettings &s, bool translation, bool ttsText, bool ttsTranslation)
+{
+    bool on = true;
+    if (translation)
+        s.setTranslationActivation(on = true);
+    if (ttsTranslation)
+        s.setTtsTranslationEnabled(on = true);
+    if (ttsText)
+        s.setTtsEngineEnabled(on = true);
+}
+
 separatorOption separator(const char *key, const QString &name, const QString &value)
 {
     return separatorOption{key, name, value};
@@ -47,6 +60,8 @@ private slots:
     void switchTransitions_data();
     void switchTransitions();
     void scanTypeImageTurnsTranslationOffQuietly();
+    void keptScanChoicesComeBack_data();
+    void keptScanChoicesComeBack();
     void scanTypeRecomputedWhenUnchanged();
     void translationRefusedForBarcode();
     void ttsTranslationRefusedForNumbers();
@@ -134,13 +149,7 @@ void TestSettingsValues::switchTransitions()
     QFETCH(QList<bool>, after);
 
     GlobalSettings &s = *m_settings;
-    bool on = true;
-    if (translation)
-        s.setTranslationActivation(on = true);
-    if (ttsTranslation)
-        s.setTtsTranslationEnabled(on = true);
-    if (ttsText)
-        s.setTtsEngineEnabled(on = true);
+    switchOn(s, translation, ttsText, ttsTranslation);
     s.setScanType(ScanType(scanType));
     QCOMPARE(switches(s), QList<bool>({translation, ttsText, ttsTranslation}));
 
@@ -169,6 +178,54 @@ void TestSettingsValues::scanTypeImageTurnsTranslationOffQuietly()
     QCOMPARE(recorder.names(), QStringList{"scanTypeChanged"});
     QCOMPARE(s.scanType(), SCAN_IMAGE);
     QVERIFY(!s.translationActive());
+}
+
+void TestSettingsValues::keptScanChoicesComeBack_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<bool>("translation");
+    QTest::addColumn<bool>("ttsText");
+    QTest::addColumn<bool>("ttsTranslation");
+    QTest::addColumn<int>("borrowedType");
+    QTest::newRow("text, translating, reading the text, borrowed for barcodes")
+        << int(SCAN_TEXT) << true << true << false << int(SCAN_BARCODE);
+    QTest::newRow("table, reading the translation, borrowed for images")
+        << int(SCAN_TABLE) << true << false << true << int(SCAN_IMAGE);
+    QTest::newRow("numbers, borrowed for text") << int(SCAN_NUMBERS) << false << true << false << int(SCAN_TEXT);
+    QTest::newRow("barcode, borrowed for single words")
+        << int(SCAN_BARCODE) << false << false << false << int(SCAN_SINGLE_WORD);
+}
+
+// Between keeping and restoring the file holds the user's scan type, and
+// after the restore every switch is the user's again.
+void TestSettingsValues::keptScanChoicesComeBack()
+{
+    QFETCH(int, scanType);
+    QFETCH(bool, translation);
+    QFETCH(bool, ttsText);
+    QFETCH(bool, ttsTranslation);
+    QFETCH(int, borrowedType);
+    GlobalSettings &s = *m_settings;
+    s.setScanType(ScanType(scanType));
+    switchOn(s, translation, ttsText, ttsTranslation);
+    const QList<bool> user = switches(s);
+    QCOMPARE(user, QList<bool>({translation, ttsText, ttsTranslation}));
+
+    s.keepScanChoices();
+    s.setScanType(ScanType(borrowedType));
+    s.keepScanChoices();
+    s.setScanType(SCAN_BARCODE);
+    QString written;
+    QXmlStreamWriter writer(&written);
+    s.writeXml(writer, QStringLiteral("UserSettings"));
+    QVERIFY2(written.contains(QStringLiteral("<ScanType selectedValue=\"%1\"/>").arg(scanType)), qPrintable(written));
+    s.restoreScanChoices();
+
+    QCOMPARE(int(s.scanType()), scanType);
+    QCOMPARE(switches(s), user);
+    s.setScanType(ScanType(borrowedType));
+    s.restoreScanChoices();
+    QCOMPARE(int(s.scanType()), borrowedType);
 }
 
 void TestSettingsValues::scanTypeRecomputedWhenUnchanged()

@@ -58,18 +58,20 @@ void TestErrorMessageForm::initTestCase()
     initQuoviResources();
 }
 
+// A fresh popup shows its two buttons whole and keeps the details folded
+// away, where they cannot be edited either.
 void TestErrorMessageForm::startsCollapsed()
 {
     ErrorMessageForm form;
-    QCOMPARE(form.width(), 600);
-    QCOMPARE(form.height(), 380);
-    QCOMPARE(formPart<QFrame>(form, "frame")->height(), 380);
+    form.show();
     QVERIFY(formPart<QPlainTextEdit>(form, "plainTextEdit")->isHidden());
     QVERIFY(formPart<QPlainTextEdit>(form, "plainTextEdit")->isReadOnly());
     QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("Show Details"));
-    QCOMPARE(formPart<QPushButton>(form, "pbOk")->geometry(), QRect(450, 330, 120, 30));
-    QCOMPARE(formPart<QLabel>(form, "lblLine")->geometry(), QRect(1, 306, 598, 2));
-    QCOMPARE(formPart<QLabel>(form, "lblTopText")->width(), 270);
+    for (const char *name : {"pbOk", "pbShowDetails"}) {
+        const QWidget *button = formPart<QPushButton>(form, name);
+        QVERIFY2(button->isVisible(), name);
+        QVERIFY2(form.rect().contains(QRect(button->mapTo(&form, QPoint(0, 0)), button->size())), name);
+    }
 }
 
 void TestErrorMessageForm::detailsToggleHeightAndText()

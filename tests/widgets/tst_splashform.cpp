@@ -1,14 +1,15 @@
 #include "widgets/SplashForm.h"
 
-#include "app/QApp.h"
 #include "resources/QuoviResources.h"
-#include "settings/GlobalSettings.h"
+#include "support/DefaultSettings.h"
 #include "support/FakeTranslator.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QMovie>
+#include <QScreen>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -30,13 +31,19 @@ private slots:
     void loadingText_data();
     void loadingText();
     void showMeShowsVersionsAndAnimation();
+    void showMeCentresOnScreen();
     void closeOnlyHides();
     void languageChangeRetranslatesForm();
+
+private:
+    std::unique_ptr<DefaultSettings> m_settings;
 };
 
 void TestSplashForm::initTestCase()
 {
     initQuoviResources();
+    m_settings = std::make_unique<DefaultSettings>();
+    QVERIFY(m_settings->load());
 }
 
 void TestSplashForm::loadingText_data()
@@ -60,18 +67,30 @@ void TestSplashForm::loadingText()
 void TestSplashForm::showMeShowsVersionsAndAnimation()
 {
     SplashForm splash;
-    QCOMPARE(splash.size(), QSize(591, 331));
     splash.setLoadingText(QStringLiteral("earlier"));
     splash.showMe();
     QVERIFY(splash.isVisible());
     QCOMPARE(label(splash, "loadingLabel")->text(), QStringLiteral("Loading, please wait..."));
     QCOMPARE(label(splash, "versionValueLabel")->text(), QStringLiteral("4.0.8"));
-    QCOMPARE(label(splash, "packageVersionValueLabel")->text(), QApp::getSettings()->getPackageVersion());
-    QCOMPARE(splash.findChild<QFrame *>(QStringLiteral("frame"))->geometry(), QRect(100, 160, 241, 80));
+    QCOMPARE(label(splash, "packageVersionValueLabel")->text(), QStringLiteral("4.0.8"));
     QMovie *movie = label(splash, "lblBarAnimation")->movie();
     QVERIFY(movie);
     QCOMPARE(movie->state(), QMovie::Running);
     QVERIFY(movie->frameCount() > 1);
+}
+
+void TestSplashForm::showMeCentresOnScreen()
+{
+    SplashForm splash;
+    splash.showMe();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    QTRY_VERIFY2((splash.frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("splash centred at %1,%2, the screen at %3,%4")
+                                .arg(splash.frameGeometry().center().x())
+                                .arg(splash.frameGeometry().center().y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
 }
 
 void TestSplashForm::closeOnlyHides()

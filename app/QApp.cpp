@@ -52,7 +52,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcApp, "quovi.app")
+Q_LOGGING_CATEGORY(lcApp, "quovi.app.application")
 
 } // namespace
 

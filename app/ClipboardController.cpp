@@ -10,7 +10,7 @@
 #include <QLoggingCategory>
 #include <QQueue>
 
-Q_LOGGING_CATEGORY(lcPaste, "quovi.paste")
+Q_LOGGING_CATEGORY(lcPaste, "quovi.app.paste")
 
 QMutex ClipboardController::s_mutex;
 SignalWaiter ClipboardController::s_locker(false);

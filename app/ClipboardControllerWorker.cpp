@@ -3,6 +3,7 @@
 #include "app/ClipboardController.h"
 #include "app/MacUtils.h"
 #include "app/PasteTextRule.h"
+#include "settings/SettingsLog.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -77,8 +78,8 @@ void ClipboardControllerWorker::deliver(DataReq &item)
     QString text;
     if (kind == PasteKind::Text || kind == PasteKind::Table) {
         text = item.getText();
-        // The scanned text is the user's content, not log material.
-        qCDebug(lcPaste).noquote() << QStringLiteral("Pasting Text: %1 characters").arg(text.size());
+        qCDebug(lcPaste) << "pasting a text of" << text.size() << "characters";
+        qCDebug(lcContent).noquote() << "pasting:" << text;
     }
     const QStringList typings = pasteTypings(kind, text, m_scanSeparator, m_clickSeparator, m_tableSeparator);
     for (const QString &typing : typings)

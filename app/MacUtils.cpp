@@ -13,7 +13,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-Q_LOGGING_CATEGORY(lcDesktop, "quovi.desktop")
+Q_LOGGING_CATEGORY(lcDesktop, "quovi.app.desktop")
 
 PsnRecord MacUtils::CurrPSN{ProcessSerialNumber{}};
 

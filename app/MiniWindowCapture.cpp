@@ -16,7 +16,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCapture, "quovi.capture")
+Q_LOGGING_CATEGORY(lcCapture, "quovi.app.capture")
 
 constexpr int kLookIntervalMs = 200;
 

@@ -4,7 +4,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcNetwork, "quovi.network")
+Q_LOGGING_CATEGORY(lcNetwork, "quovi.app.network")
 
 QString loggableUrl(const QUrl &url)
 {

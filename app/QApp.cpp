@@ -53,7 +53,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcApp, "quovi.app")
+Q_LOGGING_CATEGORY(lcApp, "quovi.app.application")
 
 } // namespace
 

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QStyle>
+
+Q_LOGGING_CATEGORY(lcLanguage, "quovi.app.language")
 
 namespace {
 
@@ -112,7 +115,7 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
 
 void QApp::loadLanguage(QLocale &locale)
 {
-    qDebug() << "Locale: " << locale;
+    qCDebug(lcLanguage) << "Locale:" << locale;
     QLocale::setDefault(locale);
     switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
                                        + locale.name() + QLatin1String(kTranslationSuffix));
@@ -122,7 +125,7 @@ void QApp::loadLanguage(QLocale &locale)
 
 void QApp::switchTranslator(QTranslator &translator, const QString &fileName)
 {
-    qDebug().noquote() << "File name for translation is " + fileName;
+    qCDebug(lcLanguage).noquote() << "File name for translation is " + fileName;
     removeTranslator(&translator);
     if (translator.load(fileName))
         installTranslator(&translator);

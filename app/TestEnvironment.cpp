@@ -9,7 +9,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcTestEnvironment, "quovi.testenvironment")
+Q_LOGGING_CATEGORY(lcTestEnvironment, "quovi.app.testenvironment")
 
 } // namespace
 

@@ -1,5 +1,7 @@
+#include "app/LogRules.h"
 #include "app/QApp.h"
 #include "app/TestEnvironment.h"
+#include "QuoviCommit.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
@@ -8,9 +10,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcMain, "quovi.app.main")
 
 namespace {
 
@@ -34,8 +40,8 @@ void addLibraryFolders(const char *programPath)
     up.cdUp();
     const QString frameworksDir = up.absolutePath() + QStringLiteral("/Frameworks/");
     const QString plugInsDir = up.absolutePath() + QStringLiteral("/PlugIns/");
-    qDebug().noquote() << "frameworksDir: " << frameworksDir;
-    qDebug().noquote() << "PlugInsDir: " << plugInsDir;
+    qCDebug(lcMain).noquote() << "frameworksDir:" << frameworksDir;
+    qCDebug(lcMain).noquote() << "PlugInsDir:" << plugInsDir;
     QCoreApplication::addLibraryPath(frameworksDir);
     QCoreApplication::addLibraryPath(plugInsDir);
 }
@@ -51,6 +57,17 @@ void sendStatisticsExitEvent()
     statistics->sendStatistics(
         statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
         QStringLiteral("settings"), QStringLiteral("exit"));
+}
+
+// Debug lines are wanted from the very start, before the parser below
+// runs: -l is looked for among the raw arguments.
+bool debugAsked(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-l") == 0)
+            return true;
+    }
+    return false;
 }
 
 // False (the parser's error written to standard error) for an option the
@@ -81,6 +98,7 @@ bool applyOptions(QApp &app)
 
 int main(int argc, char *argv[])
 {
+    LogRules::apply(debugAsked(argc, argv));
     QApp::setLogPattern();
     initQuoviResources();
     addLibraryFolders(argv[0]);
@@ -105,7 +123,7 @@ int main(int argc, char *argv[])
     bundle.cdUp();
     bundle.cdUp();
     QApp::setAppPath(bundle.absolutePath());
-    qDebug().noquote() << "Initializing app. Version Hash: " << QStringLiteral(QUOVI_COMMIT);
+    qCDebug(lcMain).noquote() << "Initializing app. Version Hash:" << QStringLiteral(QUOVI_COMMIT);
 
     app.isRunning();
     QApp::getSettings()->initPackage();

@@ -13,7 +13,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcEngineHost, "quovi.enginehost")
+Q_LOGGING_CATEGORY(lcEngineHost, "quovi.engine.enginehost")
 
 constexpr int kEngineEndWaitMs = 3000;
 

@@ -1,3 +1,3 @@
 #include "engine/EngineLinkLog.h"
 
-Q_LOGGING_CATEGORY(lcEngineLink, "quovi.engine")
+Q_LOGGING_CATEGORY(lcEngineLink, "quovi.engine.link")

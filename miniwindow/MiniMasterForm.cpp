@@ -32,7 +32,7 @@ constexpr int kHelpModePollMs = 500;
 
 } // namespace
 
-Q_LOGGING_CATEGORY(lcMiniWindow, "quovi.miniwindow")
+Q_LOGGING_CATEGORY(lcMiniWindow, "quovi.miniwindow.window")
 
 QSharedPointer<ProcessedImageData> MiniMasterForm::m_currentData;
 int MiniMasterForm::m_count = 0;

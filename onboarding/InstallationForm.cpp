@@ -16,7 +16,7 @@
 #include <QThreadPool>
 
 namespace {
-Q_LOGGING_CATEGORY(lcInstallation, "quovi.install.form")
+Q_LOGGING_CATEGORY(lcInstallation, "quovi.onboarding.installation")
 
 const char kSpinner[] = ":/Images/Icons/Images/icon/loader.gif";
 const char kRepairScript[] = "InstallFix.sh";

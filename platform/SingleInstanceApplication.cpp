@@ -13,7 +13,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "quovi.singleinstance")
+Q_LOGGING_CATEGORY(lcSingleInstance, "quovi.platform.singleinstance")
 
 // Answer of the running instance to every message.
 const QByteArray kAcknowledge = QByteArrayLiteral("ACK");

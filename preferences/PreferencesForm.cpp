@@ -20,7 +20,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences")
+Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences.window")
 
 // The scan-quality hints, by verdict; the first (OK) shows none.
 const char *const kHintKeys[] = {

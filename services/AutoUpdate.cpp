@@ -14,7 +14,7 @@
 #include <QXmlStreamReader>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdate, "quovi.update")
+Q_LOGGING_CATEGORY(lcUpdate, "quovi.services.update")
 
 const char kProgramVersion[] = "4.0.8";
 } // namespace

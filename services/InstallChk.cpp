@@ -16,7 +16,7 @@
 #include <QXmlStreamReader>
 
 namespace {
-Q_LOGGING_CATEGORY(lcInstallChk, "quovi.install.check")
+Q_LOGGING_CATEGORY(lcInstallChk, "quovi.services.installcheck")
 
 const QString kFolderElement = QStringLiteral("validation/folders/folder");
 const QString kFileElement = QStringLiteral("validation/files/file");

@@ -7,7 +7,7 @@
 
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcRegistrar, "quovi.registrar")
+Q_LOGGING_CATEGORY(lcRegistrar, "quovi.services.registrar")
 
 namespace {
 const QString kServicePath = QStringLiteral("/service.asmx");

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 namespace {
-Q_LOGGING_CATEGORY(lcStatistics, "quovi.statistics")
+Q_LOGGING_CATEGORY(lcStatistics, "quovi.services.statistics")
 
 const QString kStatisticsPath = QStringLiteral("/ocrLogApi");
 const QString kQaPath = QStringLiteral("/prod");

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdateHelper, "quovi.update.install")
+Q_LOGGING_CATEGORY(lcUpdateHelper, "quovi.services.updateinstall")
 }
 
 UpdateHelper::UpdateHelper(QObject *parent)

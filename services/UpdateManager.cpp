@@ -12,7 +12,7 @@
 #include <QUrl>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdateManager, "quovi.update.manager")
+Q_LOGGING_CATEGORY(lcUpdateManager, "quovi.services.updatemanager")
 
 const char kPackageName[] = "LVUpdateFile.mpkg";
 const char kTemporarySuffix[] = ".temp";

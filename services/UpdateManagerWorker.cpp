@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdateWorker, "quovi.update.download")
+Q_LOGGING_CATEGORY(lcUpdateWorker, "quovi.services.updatedownload")
 
 bool isAcceptedStatus(int status)
 {

@@ -1,4 +1,5 @@
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsLog.h"
 
 #include "app/MacUtils.h"
 #include "app/QApp.h"
@@ -440,7 +441,7 @@ QString GlobalSettings::getUserName() const
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("USERNAME");
-    qDebug().noquote() << "userName:" << name;
+    qCDebug(lcSettings).noquote() << "userName:" << name;
     return name;
 }
 

@@ -297,6 +297,8 @@ private:
     void applyFirstRunLanguages();
     void readServiceSettings();
     bool writeServiceSettings();
+    QString settingsText(const QString &baseName);
+    bool saveNetworkSettings();
 
     // reader and writer helpers
     bool readElement(QXmlStreamReader &reader);
@@ -372,6 +374,9 @@ private:
     QRecursiveMutex m_FeatureMutex;
     bool m_InternetConnected = false;
     QString m_InternetMonitorDestination;
+    // The network settings as loaded, in the writer's form: saved again
+    // only when they differ.
+    QString m_LoadedNetworkText;
     int m_InternetMonitorTimeout = 5000;
     int m_HelpReqTimeout = 5000;
     int m_StatisticReqTimeout = 5000;

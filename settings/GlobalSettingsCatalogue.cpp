@@ -1,5 +1,6 @@
 // The language catalogue of GlobalSettings.
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,7 +84,7 @@ LanguageMeta GlobalSettings::parseLanguage(QXmlStreamReader &reader)
     QCoreApplication::processEvents();
     language.ttsIds = speechIds(attributes);
     if (readRecordChildren(reader, true, [&language](const QXmlStreamAttributes &tr) { takeLanguageTr(tr, language.tr); }))
-        qDebug().noquote() << "langSettings.name: " + language.name;
+        qCDebug(lcSettings).noquote() << "langSettings.name: " + language.name;
     return language;
 }
 
@@ -106,7 +107,7 @@ EngineLanguageMeta GlobalSettings::parseEngineLanguage(QXmlStreamReader &reader)
     }
     language.ttsIds = speechIds(attributes);
     if (readRecordChildren(reader, false, [&language](const QXmlStreamAttributes &tr) { takeLanguageTr(tr, language.tr); }))
-        qDebug().noquote() << "engLanguage.name: " + language.name;
+        qCDebug(lcSettings).noquote() << "engLanguage.name: " + language.name;
     return language;
 }
 
@@ -176,15 +177,15 @@ void GlobalSettings::writeCatalogue(QXmlStreamWriter &writer) const
 namespace {
 void logPlatformLocales()
 {
-    qDebug() << "lang list:\n";
+    qCDebug(lcSettings) << "lang list:\n";
     const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
     for (const QLocale &locale : locales) {
         QCoreApplication::processEvents();
-        qDebug() << "language: " << QLocale::languageToString(locale.language()) << "name: " << locale.name()
+        qCDebug(lcSettings) << "language: " << QLocale::languageToString(locale.language()) << "name: " << locale.name()
                  << "nativeCountryName: " << locale.nativeCountryName()
                  << "nativeLanguageName: " << locale.nativeLanguageName();
     }
-    qDebug() << "\n-------------";
+    qCDebug(lcSettings) << "\n-------------";
 }
 
 // "kavri_pt_BR.qm" -> "pt_BR"
@@ -201,7 +202,7 @@ void GlobalSettings::initLanguage()
 {
     announceLoadPhase(QT_TR_NOOP("languages"));
     logPlatformLocales();
-    qDebug().noquote() << "file langPath: " + s_ApplicationPath;
+    qCDebug(lcSettings).noquote() << "file langPath: " + s_ApplicationPath;
     const QStringList files = QDir(s_ApplicationPath)
                                   .entryList({QStringLiteral("kavri_*.qm")}, QDir::Files,
                                              QDir::Name | QDir::IgnoreCase);
@@ -209,7 +210,7 @@ void GlobalSettings::initLanguage()
     for (const QString &file : files) {
         QCoreApplication::processEvents();
         const QString name = QLocale(fileLocaleName(file)).name();
-        qDebug().noquote() << "file locale: " + name;
+        qCDebug(lcSettings).noquote() << "file locale: " + name;
         const auto entry = m_LocaleTrans.constFind(name);
         if (entry != m_LocaleTrans.constEnd() && !m_AvailableLocales.contains(entry.value()))
             m_AvailableLocales.append(entry.value());

@@ -1,9 +1,11 @@
 // Settings folders, loading and saving of the settings files.
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -78,7 +80,7 @@ void GlobalSettings::setDirectories(const QString &allUsersFolder, const QString
     s_UserSettingsPath = userFolder;
     const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &location : locations)
-        qDebug().noquote() << "QStandardPaths: " + location;
+        qCDebug(lcSettings).noquote() << "QStandardPaths: " + location;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (userFolder.isEmpty() && !dataHome.isEmpty())
         s_UserSettingsPath = dataHome + QLatin1Char('/') + FOLDER_NAME + QLatin1Char('/');
@@ -90,9 +92,9 @@ void GlobalSettings::setDirectories(const QString &allUsersFolder, const QString
             }
         }
     }
-    qDebug().noquote() << "m_ApplicationPath: " + s_ApplicationPath;
-    qDebug().noquote() << "m_UserSettingsPath: " + s_UserSettingsPath;
-    qDebug().noquote() << "m_AllUsersSettingsPath: " + s_AllUsersSettingsPath;
+    qCDebug(lcSettings).noquote() << "m_ApplicationPath: " + s_ApplicationPath;
+    qCDebug(lcSettings).noquote() << "m_UserSettingsPath: " + s_UserSettingsPath;
+    qCDebug(lcSettings).noquote() << "m_AllUsersSettingsPath: " + s_AllUsersSettingsPath;
     if (!s_AllUsersSettingsPath.isEmpty())
         QDir().mkpath(s_AllUsersSettingsPath);
     if (!s_UserSettingsPath.isEmpty())
@@ -131,6 +133,7 @@ bool GlobalSettings::init(bool forceDefaults)
         if (!readSettings(file.forced, file.folder, file.baseName, file.resource, file.checkVersion))
             return false;
     }
+    m_LoadedNetworkText = settingsText(QStringLiteral("NetSettings"));
     // The service settings have no built-in copy to force: they are the
     // user's own, so a rebuilt settings object keeps them too.
     readServiceSettings();
@@ -168,7 +171,7 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
     const bool userCopy = !forceDefaults && readText(filePath(folder, baseName), &chosen);
     bool fromDefaults = !userCopy;
     if (userCopy && (chosen.isEmpty() || !isWellFormed(chosen))) {
-        qWarning().noquote() << "damaged settings file, using the built-in one:" << filePath(folder, baseName);
+        qCWarning(lcSettings).noquote() << "damaged settings file, using the built-in one:" << filePath(folder, baseName);
         fromDefaults = true;
     }
     if (userCopy && !fromDefaults && checkVersion && textVersion(chosen) < textVersion(defaultText))
@@ -177,7 +180,7 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
         chosen = defaultText;
 
     if (chosen.isEmpty())
-        qDebug() << "error in xml";
+        qCDebug(lcSettings) << "error in xml";
     QXmlStreamReader reader(chosen);
     readXml(reader);
 
@@ -185,7 +188,7 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
         applyFirstRunLanguages();
     if (fromDefaults && resourcePath == QLatin1String(":/Language.xml")) {
         m_Locale = getSystemLocal();
-        qDebug().noquote() << "sysLocale =  " + m_Locale.name();
+        qCDebug(lcSettings).noquote() << "sysLocale =  " + m_Locale.name();
     }
     return !chosen.isEmpty();
 }
@@ -208,7 +211,7 @@ void GlobalSettings::readServiceSettings()
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
         | QFileDevice::WriteUser;
     if (QFile::permissions(path) & ~ownerOnly) {
-        qWarning().noquote() << "service settings were readable by others; restricting to the user:" << path;
+        qCWarning(lcSettings).noquote() << "service settings were readable by others; restricting to the user:" << path;
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     QXmlStreamReader reader(text);
@@ -242,21 +245,39 @@ void GlobalSettings::saveSettings()
     };
     bool allWritten = true;
     for (const Target &target : userFiles) {
-        QString text;
-        QXmlStreamWriter writer(&text);
-        writeXml(writer, target.baseName);
-        allWritten = writeSettings(text, nullptr, target.baseName) && allWritten;
-        qDebug() << target.logLine;
+        allWritten = writeSettings(settingsText(target.baseName), nullptr, target.baseName) && allWritten;
+        qCDebug(lcSettings) << target.logLine;
     }
-    QString network;
-    QXmlStreamWriter writer(&network);
-    writeXml(writer, QStringLiteral("NetSettings"));
-    allWritten = writeSettings(network, &s_AllUsersSettingsPath, QStringLiteral("NetSettings")) && allWritten;
-    qDebug() << "saveSettings: SETTINGS_FILE_NETWORK";
+    allWritten = saveNetworkSettings() && allWritten;
+    qCDebug(lcSettings) << "saveSettings: SETTINGS_FILE_NETWORK";
     allWritten = writeServiceSettings() && allWritten;
     QCoreApplication::processEvents();
     if (!allWritten)
-        qDebug() << "error Writing file";
+        qCDebug(lcSettings) << "error Writing file";
+}
+
+QString GlobalSettings::settingsText(const QString &baseName)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writeXml(writer, baseName);
+    return text;
+}
+
+// The all-users folder is usually the administrator's: a user's program
+// writes it only to keep values that changed, and only where it may.
+bool GlobalSettings::saveNetworkSettings()
+{
+    const QString network = settingsText(QStringLiteral("NetSettings"));
+    if (network == m_LoadedNetworkText)
+        return true;
+    if (s_AllUsersSettingsPath.isEmpty() || !QDir().mkpath(s_AllUsersSettingsPath)
+        || !QFileInfo(s_AllUsersSettingsPath).isWritable()) {
+        qCWarning(lcSettings).noquote() << "network settings not saved: the all-users folder cannot be written:"
+                             << s_AllUsersSettingsPath;
+        return true;
+    }
+    return writeSettings(network, &s_AllUsersSettingsPath, QStringLiteral("NetSettings"));
 }
 
 namespace {

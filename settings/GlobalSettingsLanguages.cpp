@@ -1,5 +1,6 @@
 // Current and preferred languages of GlobalSettings.
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsLog.h"
 
 #include "app/MacUtils.h"
 
@@ -94,7 +95,7 @@ void GlobalSettings::publishPreferredTranslationLanguages()
 QLocale GlobalSettings::getSystemLocal() const
 {
     const QString name = MacUtils::getCurrentLocale();
-    qDebug().noquote() << "sysLocale =  " + name;
+    qCDebug(lcSettings).noquote() << "sysLocale =  " + name;
     return QLocale(name);
 }
 

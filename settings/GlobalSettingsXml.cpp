@@ -1,5 +1,6 @@
 // The settings reader and writer of GlobalSettings.
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsLog.h"
 
 #include "settings/ByteHelpers.h"
 #include "settings/ISettingsWindowValues.h"
@@ -62,7 +63,7 @@ bool GlobalSettings::readXml(QXmlStreamReader &reader)
 bool GlobalSettings::readElement(QXmlStreamReader &reader)
 {
     const QString name = reader.name().toString();
-    qDebug().noquote() << "xml element: " + name;
+    qCDebug(lcSettings).noquote() << "xml element: " + name;
     const QXmlStreamAttributes attributes = reader.attributes();
     if (name == QLatin1String("Settings")) {
         if (attributes.hasAttribute(QLatin1String("ver")))
@@ -182,7 +183,7 @@ bool GlobalSettings::readValueElement(const QString &name, const QXmlStreamAttri
             m_ServiceSettings.insert(name, attributes.value(VALUE).toString());
         return true;
     }
-    qDebug().noquote() << "xmlError - not handled: " + name;
+    qCDebug(lcSettings).noquote() << "xmlError - not handled: " + name;
     return false;
 }
 

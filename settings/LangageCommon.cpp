@@ -1,4 +1,5 @@
 #include "settings/LangageCommon.h"
+#include "settings/SettingsLog.h"
 
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
@@ -26,7 +27,7 @@ LanguageMeta::LanguageMeta(const QString &id, const QString &name, const QString
     , tts(tts)
 {
     for (auto it = ttsIds.constBegin(); it != ttsIds.constEnd(); ++it) {
-        qDebug().noquote() << "key: " + it.key() << "value: " + it.value();
+        qCDebug(lcSettings).noquote() << "key: " + it.key() << "value: " + it.value();
         this->ttsIds.insert(it.key(), it.value());
     }
 }

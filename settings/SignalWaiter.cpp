@@ -3,7 +3,9 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-Q_LOGGING_CATEGORY(lcSignalWaiter, "quovi.signalwaiter")
+// Off until a rule turns debug lines on: the program makes a waiter before
+// main, before its log rules are set.
+Q_LOGGING_CATEGORY(lcSignalWaiter, "quovi.settings.signalwaiter", QtInfoMsg)
 
 namespace {
 const void *threadId()

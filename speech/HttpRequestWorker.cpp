@@ -17,8 +17,6 @@ const QString kAudioOwner = QStringLiteral("proxy");
 const QByteArray kLanguageNotSupported = QByteArrayLiteral("LANGUAGE_NOT_SUPPORTED");
 const int kVolume = 50;
 
-const int kTokenItem = 3;
-
 QByteArray queryItem(const char *name, const QString &value)
 {
     return QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
@@ -107,13 +105,12 @@ void HttpRequestWorker::sendTtsRequest(const QString &text, const QString &voice
     }
 
     const QByteArray base = address.toUtf8() + kPath.toUtf8() + '?';
-    QList<QByteArray> items = queryItems(text, voice, language, speed, token);
+    const QList<QByteArray> items = queryItems(text, voice, language, speed, token);
     QNetworkRequest request(QUrl::fromEncoded(base + items.join('&'), QUrl::StrictMode));
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("audio/mpeg"));
     m_manager->get(request);
 
-    items.removeAt(kTokenItem);
-    qCDebug(lcSpeech).noquote() << QString::fromUtf8(base + items.join('&'));
+    qCDebug(lcSpeech) << "speech proxy request for a text of" << text.size() << "characters";
 }
 
 void HttpRequestWorker::finishedSlot(QNetworkReply *reply)

@@ -2,6 +2,7 @@
 
 #include "speech/TTSControl.h"
 #include "speech/TtsBase.h"
+#include "settings/SettingsLog.h"
 
 TTSWorker::TTSWorker() = default;
 
@@ -30,7 +31,8 @@ void TTSWorker::run()
 void TTSWorker::doSayAloud(const QString &text, const LanguageMeta &language, int speed, const QString &voice)
 {
     qCDebug(lcSpeech) << "About doSayAloud()";
-    qCDebug(lcSpeech).noquote() << "About to say: " + text;
+    qCDebug(lcSpeech) << "About to say a text of" << text.size() << "characters";
+    qCDebug(lcContent).noquote() << "about to say:" << text;
     qCDebug(lcSpeech).noquote() << "About to say in: " + language.id;
     m_engine->speech(text, language, speed, voice);
 }

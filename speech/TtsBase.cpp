@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcSpeech, "quovi.speech")
+Q_LOGGING_CATEGORY(lcSpeech, "quovi.speech.tts")
 
 namespace {
 const int kVolume = 50;

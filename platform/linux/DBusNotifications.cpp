@@ -10,7 +10,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcNotifications, "quovi.notifications")
+Q_LOGGING_CATEGORY(lcNotifications, "quovi.platform.notifications")
 
 // The bus daemon answers at once; a bus that hangs must not hold up start-up.
 const int kBusCallTimeoutMs = 5000;

@@ -6,7 +6,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPower, "quovi.power")
+Q_LOGGING_CATEGORY(lcPower, "quovi.platform.power")
 
 const QString kService = QStringLiteral("org.freedesktop.login1");
 const QString kPath = QStringLiteral("/org/freedesktop/login1");

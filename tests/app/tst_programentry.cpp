@@ -147,6 +147,8 @@ private slots:
     void fixCommand();
     void unknownOptionEndsWithOne();
     void consoleLogFollowsPattern();
+    void debugLinesOnlyWhenAsked_data();
+    void debugLinesOnlyWhenAsked();
     void secondStartRaisesFirst();
     void emptyLanguageSettingStartsOnDefaults();
     void engineStartsOnceAfterTheFirstWindow();
@@ -194,6 +196,7 @@ void TestProgramEntry::unknownOptionEndsWithOne()
 void TestProgramEntry::consoleLogFollowsPattern()
 {
     QuoviProcess quovi;
+    quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QString());
     QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
     const QString window = startToWindow(quovi, {QStringLiteral("-l")});
     QVERIFY(!window.isEmpty());
@@ -213,7 +216,41 @@ void TestProgramEntry::consoleLogFollowsPattern()
     for (; records.hasNext(); records.next())
         ++count;
     QVERIFY(count > 10);
-    QVERIFY(quovi.standardError().contains("|debug|Initializing app. Version Hash: "));
+    QVERIFY(QRegularExpression(QStringLiteral("\\|debug\\|Initializing app\\. Version Hash: [0-9a-f]{40}$"),
+                               QRegularExpression::MultilineOption)
+                .match(output)
+                .hasMatch());
+    QVERIFY(!output.contains(QLatin1String("COLMAP")));
+    QVERIFY(endedCleanly(quovi));
+}
+
+void TestProgramEntry::debugLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("versionLine");
+    QTest::newRow("normal start") << QString() << false;
+    QTest::newRow("a rule names the category") << QStringLiteral("quovi.app.main.debug=true") << true;
+}
+
+// Without -l a start writes no debug line, unless a logging rule asks for
+// one; and no style text reaches Qt with colour tokens still in it.
+void TestProgramEntry::debugLinesOnlyWhenAsked()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, versionLine);
+    QuoviProcess quovi;
+    quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), rules);
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QString window = startToWindow(quovi);
+    QVERIFY(!window.isEmpty());
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+    const QByteArray output = quovi.standardError();
+    QCOMPARE(output.contains("|debug|Initializing app. Version Hash: "), versionLine);
+    // Only the named category's.
+    QCOMPARE(output.count("|debug|") > 0, versionLine);
+    QVERIFY(!output.contains("saveSettings: SETTINGS_FILE_USER"));
+    QVERIFY2(!output.contains("COLMAP"), output.constData());
     QVERIFY(endedCleanly(quovi));
 }
 

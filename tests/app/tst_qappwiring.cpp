@@ -24,6 +24,7 @@
 #include "speech/HttpRequestWorker.h"
 #include "speech/TTSControl.h"
 #include "support/FormPart.h"
+#include "support/PreseededSettings.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -130,6 +131,7 @@ void TestQAppWiring::initTestCase()
     s_previousHandler = qInstallMessageHandler(recordWiringFaults);
     m_app = QApp::getInstance();
     QVERIFY(m_allUsers.isValid() && m_user.isValid());
+    QVERIFY(PreseededSettings::writeNetSettings(m_allUsers.path()));
     GlobalSettings::setDirectories(m_allUsers.path(), m_user.path());
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
     m_app->init();

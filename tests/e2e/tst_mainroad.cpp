@@ -267,6 +267,14 @@ void TestMainRoad::scansAreShownAndTyped()
     const QString text = QString::fromUtf8(saved.readAll());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("<Statistic type=\"[^\"]+\"[^>]* count=\"3\"/>"))),
              qPrintable(text));
+
+    // Even with every debug line on, the scanned and typed text stays out
+    // of the log.
+    QFile logFile(log());
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    const QByteArray logText = logFile.readAll();
+    QVERIFY(logText.contains("|debug|"));
+    QVERIFY(!logText.contains("Hello"));
 }
 
 void TestMainRoad::translationIsShown()

@@ -215,7 +215,7 @@ void TestEngineHostController::quickExitsEndTheApplication()
 
     QCOMPARE(starts(), 4);
     QCOMPARE(m_log->count(QStringLiteral("exit state not Set - restarting...")), 3);
-    QCOMPARE(m_log->count(QStringLiteral("quovi.enginehost: stopping enginehost restarts")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("quovi.engine.enginehost: stopping enginehost restarts")), 1);
     QCOMPARE(m_info->reports.size(), 1);
     const QString report = m_info->reports.constFirst();
     QCOMPARE(report.count(QStringLiteral("EngineHostController::exit -> exitCode:3 abnormal")), 4);

@@ -383,7 +383,9 @@ void TestSideForms::noTokenLeftAfterStyleChange()
 {
     QFETCH(int, side);
     const auto form = makeForm(side);
-    QVERIFY(!MiniWindowTestKit::textsWithTokens(form.get()).isEmpty());
+    // The build put the colours into the form's style sheets.
+    QCOMPARE(MiniWindowTestKit::textsWithTokens(form.get()), QStringList());
+    form->uiRef()->pbLangMenu->setStyleSheet(QStringLiteral("color:#COLMAP_A;"));
     QApp::HandleStyleChange(form.get());
     QCOMPARE(MiniWindowTestKit::textsWithTokens(form.get()), QStringList());
     // The placeholder's picture survives the pass over the labels.

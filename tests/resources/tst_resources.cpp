@@ -3,7 +3,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -136,8 +138,10 @@ void TestResources::noBuiltInAddress()
     for (const QString& path : paths) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        QVERIFY2(!text.contains("://") && !text.contains("www."), qPrintable(path));
+        QString text = QString::fromUtf8(file.readAll());
+        // The one address built in is the internet probe (networkDefaults).
+        text.remove(QRegularExpression(QStringLiteral("<InternetMonitorDestination value=\"[^\"]*\"/>")));
+        QVERIFY2(!text.contains(QLatin1String("://")) && !text.contains(QLatin1String("www.")), qPrintable(path));
     }
 }
 
@@ -350,15 +354,29 @@ void TestResources::networkDefaults()
 {
     const QDomDocument document = loadResource(QStringLiteral(":/NetSettings.xml"));
     QStringList values;
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        values.append(e.tagName() + QLatin1Char('=') + e.attribute(QStringLiteral("value")));
-    QCOMPARE(values, QStringList({QStringLiteral("InternetMonitorDestination="),
-                                  QStringLiteral("InternetMonitorTimeout=5000"),
+    QString probe;
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("InternetMonitorDestination"))
+            probe = e.attribute(QStringLiteral("value"));
+        else
+            values.append(e.tagName() + QLatin1Char('=') + e.attribute(QStringLiteral("value")));
+    }
+    QCOMPARE(values, QStringList({QStringLiteral("InternetMonitorTimeout=5000"),
                                   QStringLiteral("HelpReqTimeout=30000"),
                                   QStringLiteral("StatisticReqTimeout=5000"),
                                   QStringLiteral("CrashRepTimeout=5000"),
                                   QStringLiteral("UpdateManagerTimeout=600000"),
                                   QStringLiteral("UpdateManagerRETRIES=5")}));
+
+    // A public web address that every install probes, named in the README
+    // for administrators who want another.
+    const QUrl url(probe, QUrl::StrictMode);
+    QVERIFY2(url.isValid() && !url.host().isEmpty() && url.host().contains(QLatin1Char('.')), qPrintable(probe));
+    QVERIFY2(url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"), qPrintable(probe));
+    QVERIFY(url.userInfo().isEmpty());
+    QFile readme(QStringLiteral(QUOVI_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    QVERIFY2(readme.readAll().contains(probe.toUtf8()), qPrintable(probe));
 }
 
 QTEST_GUILESS_MAIN(TestResources)

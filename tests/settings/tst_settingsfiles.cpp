@@ -93,7 +93,8 @@ private slots:
     void savedCatalogueIsReplacedAtNextStart();
     void serviceSettingsOnlyForTheUser();
     void unwritableFolder();
-    void undiscoveredFolderIsNotWritten();
+    void networkSettingsSavedOnlyWhenChanged_data();
+    void networkSettingsSavedOnlyWhenChanged();
     void xdgFolders();
     void interfaceLanguages_data();
     void interfaceLanguages();
@@ -386,7 +387,7 @@ void TestSettingsFiles::writerLayout()
 {
     start(true);
     const QString net = written(*m_settings, "NetSettings");
-    QVERIFY2(net.startsWith("<?xml version=\"1.0\"?><Settings>\n <InternetMonitorDestination value=\"\"/>\n"),
+    QVERIFY2(net.startsWith("<?xml version=\"1.0\"?><Settings>\n <InternetMonitorDestination value=\"http"),
              qPrintable(net));
     QVERIFY(net.endsWith("</Settings>\n"));
     QVERIFY(!net.contains("ver="));
@@ -541,8 +542,12 @@ void TestSettingsFiles::damagedFileFallsBackAlone()
     HandSide hand = HAND_RIGHT;
     QCOMPARE(after.getScanningHand(hand), HAND_LEFT);
     QVERIFY(readFile(m_dirs->userFile("UserSettings")).contains("<Statistic type=\"Text\""));
-    QCOMPARE(after.getInternetMonitorDestination(),
-             baseName == QLatin1String("NetSettings") ? QString() : QString("https://127.0.0.1/"));
+    // The all-users file is left as it is: the built-in probe stands in.
+    GlobalSettings builtIn;
+    builtIn.init(true);
+    QCOMPARE(after.getInternetMonitorDestination(), baseName == QLatin1String("NetSettings")
+                                                        ? builtIn.getInternetMonitorDestination()
+                                                        : QString("https://127.0.0.1/"));
 }
 
 void TestSettingsFiles::savedCatalogueIsReplacedAtNextStart()
@@ -589,6 +594,8 @@ void TestSettingsFiles::unwritableFolder()
     const QString user = GlobalSettings::s_UserSettingsPath;
     QVERIFY(writeFile(m_programDir->filePath("plain"), "x"));
     GlobalSettings::s_UserSettingsPath = m_programDir->filePath("plain/user");
+    // A changed value, so the all-users file is written.
+    m_settings->setInternetMonitorDestination(QStringLiteral("http://127.0.0.1:9/probe"));
     LogCapture log;
     m_settings->saveSettings();
     GlobalSettings::s_UserSettingsPath = user;
@@ -597,15 +604,46 @@ void TestSettingsFiles::unwritableFolder()
     QVERIFY(!QFile::exists(m_dirs->userFile("UserSettings")));
 }
 
-void TestSettingsFiles::undiscoveredFolderIsNotWritten()
+void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged_data()
 {
+    QTest::addColumn<QString>("probe"); // empty: the value as loaded
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("warnings");
+    const QString probe = QStringLiteral("http://127.0.0.1:9/probe");
+    QTest::newRow("unchanged") << QString() << "found" << false << 0;
+    QTest::newRow("changed") << probe << "found" << true << 0;
+    QTest::newRow("changed, folder cannot be made") << probe << "below a file" << false << 1;
+    QTest::newRow("changed, folder undiscovered") << probe << "undiscovered" << false << 1;
+}
+
+// The all-users folder is not the user's: an unchanged or unwritable file
+// is no failure at quit.
+void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged()
+{
+    QFETCH(QString, probe);
+    QFETCH(QString, folder);
+    QFETCH(bool, saved);
+    QFETCH(int, warnings);
     start();
     const QString allUsers = GlobalSettings::s_AllUsersSettingsPath;
-    GlobalSettings::s_AllUsersSettingsPath.clear();
+    if (folder == QLatin1String("below a file")) {
+        QVERIFY(writeFile(m_programDir->filePath("plain"), "x"));
+        GlobalSettings::s_AllUsersSettingsPath = m_programDir->filePath("plain/allusers");
+    } else if (folder == QLatin1String("undiscovered")) {
+        GlobalSettings::s_AllUsersSettingsPath.clear();
+    }
+    if (!probe.isEmpty())
+        m_settings->setInternetMonitorDestination(probe);
+    const QString path = GlobalSettings::s_AllUsersSettingsPath + QStringLiteral("/NetSettings.xml");
     LogCapture log;
     m_settings->saveSettings();
     GlobalSettings::s_AllUsersSettingsPath = allUsers;
-    QCOMPARE(log.count("error Writing file"), 1);
+    QCOMPARE(log.count("error Writing file"), 0);
+    QCOMPARE(log.count("network settings not saved"), warnings);
+    QCOMPARE(QFile::exists(path), saved);
+    if (saved)
+        QVERIFY(readFile(path).contains(probe));
     QVERIFY(!QFile::exists("/NetSettings.xml"));
 }
 

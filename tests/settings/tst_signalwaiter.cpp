@@ -28,6 +28,7 @@ class TestSignalWaiter : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void signalBeforeWaitPasses_data();
     void signalBeforeWaitPasses();
     void waitBlocksUntilSignal();
@@ -36,6 +37,12 @@ private slots:
     void resetOfClearEventDoesNotWait();
     void secondSignalOnlyLogsEntry();
 };
+
+void TestSignalWaiter::initTestCase()
+{
+    // The tests follow the waiter through its debug lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("quovi.settings.signalwaiter.debug=true"));
+}
 
 void TestSignalWaiter::signalBeforeWaitPasses_data()
 {

@@ -195,15 +195,19 @@ private slots:
         QVERIFY(m_server->requests().isEmpty());
     }
 
-    void logShowsTheAddressWithoutToken()
+    // The service's address and token and the user's text stay out of the
+    // log; the text's length is enough to follow a request.
+    void logShowsNeitherAddressNorTokenNorText()
     {
         LogCapture log;
-        m_worker->invokeHttpRequestWorker(QStringLiteral("a b"), QStringLiteral("female"), QStringLiteral("en"), 0);
+        m_worker->invokeHttpRequestWorker(QStringLiteral("a secret b"), QStringLiteral("female"), QStringLiteral("en"),
+                                          0);
         QTRY_COMPARE(log.count(QStringLiteral("playing file")), 1);
 
-        const QString address = m_server->url(kPath).toString();
-        QCOMPARE(log.count(address + QStringLiteral("?voice=female&language=en&speed=3&text=a+b")), 1);
+        QCOMPARE(log.count(QStringLiteral("speech proxy request for a text of 10 characters")), 1);
+        QCOMPARE(log.count(m_server->url(QString()).authority()), 0);
         QCOMPARE(log.count(kToken), 0);
+        QCOMPARE(log.count(QStringLiteral("secret")), 0);
     }
 
     void answersArePlayedOneAfterTheOther()

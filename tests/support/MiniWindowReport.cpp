@@ -26,8 +26,13 @@ QString unescaped(const QString &text)
 
 MiniWindowReport MiniWindowReport::read(const QString &folder)
 {
+    return fromFile(QDir(folder).filePath(QStringLiteral("mini-window.txt")));
+}
+
+MiniWindowReport MiniWindowReport::fromFile(const QString &path)
+{
     MiniWindowReport report;
-    QFile file(QDir(folder).filePath(QStringLiteral("mini-window.txt")));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return report;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -14,6 +14,8 @@ class MiniWindowReport
 public:
     // The report in the folder now; invalid while there is none.
     static MiniWindowReport read(const QString &folder);
+    // A report kept in a file of its own (the copy beside a picture).
+    static MiniWindowReport fromFile(const QString &path);
     // Reads the report until it satisfies the condition, running the
     // event loop meanwhile; the last one read (check it again: it may be
     // the one that did not satisfy it in time).

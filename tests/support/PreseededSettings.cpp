@@ -75,11 +75,16 @@ bool PreseededSettings::write(const QString &userFolder, const QString &allUsers
     if (!writeFile(userFolder + QStringLiteral("/ServiceSettings.xml"), services,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
+    return writeNetSettings(allUsersFolder, m_internetProbe);
+}
+
+bool PreseededSettings::writeNetSettings(const QString &allUsersFolder, const QString &probe)
+{
     QFile net(QStringLiteral(":/NetSettings.xml"));
-    if (!net.open(QIODevice::ReadOnly))
+    if (!net.open(QIODevice::ReadOnly) || !QDir().mkpath(allUsersFolder))
         return false;
     QString netText = QString::fromUtf8(net.readAll());
-    netText.replace(QStringLiteral("<InternetMonitorDestination value=\"\"/>"),
-                    QStringLiteral("<InternetMonitorDestination value=\"%1\"/>").arg(m_internetProbe.toHtmlEscaped()));
+    netText.replace(QRegularExpression(QStringLiteral("<InternetMonitorDestination value=\"[^\"]*\"/>")),
+                    QStringLiteral("<InternetMonitorDestination value=\"%1\"/>").arg(probe.toHtmlEscaped()));
     return writeFile(allUsersFolder + QStringLiteral("/NetSettings.xml"), netText);
 }

@@ -26,6 +26,9 @@ public:
 
     // Writes the files into the two folders, making them as needed.
     bool write(const QString &userFolder, const QString &allUsersFolder) const;
+    // The built-in NetSettings.xml with this probe address (empty: offline,
+    // so the program probes nothing) in the all-users folder.
+    static bool writeNetSettings(const QString &allUsersFolder, const QString &probe = QString());
 
 private:
     QString userSettings() const;

@@ -1,5 +1,7 @@
 #include "support/QuoviProcess.h"
 
+#include "support/PreseededSettings.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,9 @@ QuoviProcess::QuoviProcess(const QString &program)
     m_Environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_Root + QStringLiteral("/shared"));
     m_Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_Root + QStringLiteral("/home/.config"));
     m_Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Root + QStringLiteral("/runtime"));
+    // Debug lines on, as -l turns them on, for the tests that read them.
+    m_Environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quovi.*.debug=true"));
+    PreseededSettings::writeNetSettings(allUsersSettingsFolder());
 }
 
 QuoviProcess::~QuoviProcess()

@@ -6,7 +6,9 @@
 
 // The Quovi program run as a child process in a private environment of its
 // own: home, XDG data folders (so the settings folders lie inside it) and
-// runtime folder (so its single-instance lock is its own). Two objects made
+// runtime folder (so its single-instance lock is its own). Its network
+// settings probe nothing (PreseededSettings sets a probe) and its debug
+// lines are on. Two objects made
 // with the same environment (withEnvironmentOf) see each other's instance.
 // Window lookups and closes need the X display and window manager of
 // scripts/with-display.

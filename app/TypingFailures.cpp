@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 
-Q_LOGGING_CATEGORY(lcTypingFailures, "quovi.paste.failures")
+Q_LOGGING_CATEGORY(lcTypingFailures, "quovi.app.typing")
 
 namespace {
 

@@ -124,6 +124,7 @@ private slots:
     void handleNotification(const QString &name, const SystemNotifications::Entries &entries);
     void handleSystemSleep();
     void handleSystemWake();
+    void handleSystemShutdown();
     void listen();
 
 private:

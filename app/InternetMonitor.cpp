@@ -34,9 +34,14 @@ void InternetMonitor::setProbe(const QString &destination, int timeoutMs)
 
 void InternetMonitor::close()
 {
-    QMutexLocker locker(&m_mutex);
-    m_stop = true;
-    m_stopCondition.wakeAll();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_stop = true;
+        m_stopCondition.wakeAll();
+    }
+    // Ends the local event loop a probe waits in (and any later one), so
+    // the probe is aborted now, not at its time-out.
+    exit();
 }
 
 void InternetMonitor::run()
@@ -58,7 +63,10 @@ void InternetMonitor::work()
         destination = m_destination;
         timeoutMs = m_timeoutMs;
     }
-    setConnectionStatus(probe(destination, timeoutMs));
+    const bool connected = probe(destination, timeoutMs);
+    // An aborted probe says nothing about the internet.
+    if (!m_stop)
+        setConnectionStatus(connected);
 }
 
 bool InternetMonitor::probe(const QString &destination, int timeoutMs)

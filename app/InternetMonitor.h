@@ -17,13 +17,13 @@ class InternetMonitor : public QThread
     Q_OBJECT
 public:
     explicit InternetMonitor(QObject *parent = nullptr);
-    // Stops the loop and waits for the thread.
+    // Stops the loop, aborting a probe under way, and waits for the thread.
     ~InternetMonitor() override;
 
     // The address to probe and the time-out of one probe in ms; every
     // probe reads them anew.
     void setProbe(const QString &destination, int timeoutMs);
-    // Asks the loop to end; it ends after the probe under way.
+    // Asks the loop to end; a probe under way is aborted and not reported.
     void close();
 
 public slots:

@@ -121,6 +121,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_Power = SystemPower::create(this);
     s_engine->attachSystem(m_Notifications, m_Power);
     s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
+    watchSessionEnd();
     m_MiniForm->hide();
     m_MiniRightForm->hide();
 
@@ -329,6 +330,11 @@ void QApp::start()
                                                                    s_settings->getScanningHand(hand))),
                                QStringLiteral("settings"), QStringLiteral("start"));
     m_Started = true;
+    if (m_QuitRequested) {
+        QMetaObject::invokeMethod(this, &QApp::exitApp, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [] { s_settings->checkUserFolderWritable(); }, Qt::QueuedConnection);
     static bool isEngineHostRunning = false;
     if (!isEngineHostRunning) {
         isEngineHostRunning = true;
@@ -367,10 +373,5 @@ void QApp::loadPhaseChanged(QString text)
     }
     m_SplashForm->setLoadingText(text);
     processEvents();
-}
-
-void QApp::exitApp()
-{
-    exit(0);
 }
 

@@ -48,6 +48,7 @@ class ScannerEngine;
 class SystemNotifications;
 class SystemPower;
 class SendStatistics;
+class SessionEnd;
 class SplashForm;
 class TTSControl;
 class TtsBase;
@@ -184,8 +185,21 @@ public slots:
     // Shows the text on the splash window; from another thread the text is
     // forwarded to the GUI thread.
     void loadPhaseChanged(QString text);
-    // Ends the event loop with code 0.
+    // Ends the event loop with code 0; asked before start() has finished,
+    // the quit comes right after it (no engine is started then).
     void exitApp();
+    // The desktop session ends the program (a termination signal, a system
+    // shut-down): the same quit as closing the mini window, without popups.
+    void quitForSession();
+    // The display is gone and the program ends right after this returns:
+    // the engine is told to shut down and the settings are saved.
+    void saveWithoutDisplay();
+    // Once the settings are saved at quit: a new start may run at once, and
+    // a system shut-down may go ahead.
+    void releaseSession();
+    // The user's settings cannot be written: told once with the error popup
+    // (not while the session ends, when nobody could answer it).
+    void showSettingsNotSaved(QString path, QString reason);
     // With no scanner connected, the engine is shut down and started again
     // at once.
     void handleScanSelectCancelled();
@@ -277,6 +291,8 @@ private:
     // The start-up job's window steps; on the GUI thread.
     void fillWindows();
     void startHttpWorker();
+    // Watches the termination signals and the display; in the constructor.
+    void watchSessionEnd();
     void stopHttpWorker();
     void startInternetMonitor();
 
@@ -333,4 +349,10 @@ private:
     // The engine link's system mechanisms, children of this object.
     SystemNotifications *m_Notifications = nullptr;
     SystemPower *m_Power = nullptr;
+    // Termination signals and the display's loss; child of this object.
+    SessionEnd *m_SessionEnd = nullptr;
+    // A quit asked for before start() finished.
+    bool m_QuitRequested = false;
+    // The session ends the program: no popup can be answered.
+    bool m_SessionEnding = false;
 };

@@ -172,6 +172,7 @@ void QApp::connectSettingsEvents()
         wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
     wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
     wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), s_info, SLOT(sendStatistics(QList<ScanStatistic>)));
+    wire(settings, SIGNAL(settingsNotSaved(QString, QString)), this, SLOT(showSettingsNotSaved(QString, QString)));
 }
 
 void QApp::connectEngineEvents()
@@ -201,7 +202,7 @@ void QApp::connectEngineEvents()
     // the event loop to wind down.
     wire(engine, SIGNAL(systemShotDown()), supervisor, SLOT(stop()));
     wire(engine, SIGNAL(systemShotDown()), engine, SLOT(applicationSystemClosing()));
-    wire(engine, SIGNAL(systemShotDown()), this, SLOT(exitApp()));
+    wire(engine, SIGNAL(systemShotDown()), this, SLOT(quitForSession()));
 
     OcrEngineIterator *history = engine->getOcrEngineIterator();
     wire(history,
@@ -211,12 +212,15 @@ void QApp::connectEngineEvents()
          SLOT(getCurrentTranslationLanguage(LanguageMeta &)));
 
     // Quitting: no more restarts, the engine's shut-down command, the
-    // settings saved; the supervisor is told twice.
+    // settings saved, then a new start may run; the supervisor is told
+    // twice. A session manager's commit saves the settings too.
     wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
     wire(this, SIGNAL(aboutToQuit()), engine, SLOT(applicationSystemClosing()));
     wire(this, SIGNAL(aboutToQuit()), s_settings, SLOT(saveSettings()));
+    wire(this, SIGNAL(aboutToQuit()), this, SLOT(releaseSession()));
     wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
     wire(this, SIGNAL(aboutToQuit()), this, SLOT(exitApp()));
+    wire(this, SIGNAL(commitDataRequest(QSessionManager &)), s_settings, SLOT(saveSettings()));
     wire(this, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), this, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
 }
 

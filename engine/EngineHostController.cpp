@@ -10,10 +10,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcEngineHost, "quovi.engine.enginehost")
+// What the engine program writes may hold scanned text: debug level only.
+Q_LOGGING_CATEGORY(lcEngineOutput, "quovi.engine.output", QtInfoMsg)
+
+constexpr int kMaxOutputLine = 1000;
 
 constexpr int kEngineEndWaitMs = 3000;
 
@@ -78,6 +83,9 @@ void EngineHostController::init()
     connect(m_Process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &EngineHostController::exit);
     connect(m_Process, &QProcess::errorOccurred, this, &EngineHostController::error);
+    connect(m_Process, &QProcess::readyReadStandardOutput, this,
+            [this] { forwardOutput(QProcess::StandardOutput); });
+    connect(m_Process, &QProcess::readyReadStandardError, this, [this] { forwardOutput(QProcess::StandardError); });
     if (ScannerEngine *engine = QApp::getScannerEngine())
         connect(engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
     connect(this, &EngineHostController::stopTimer, this, &EngineHostController::stopTimerHandler);
@@ -244,6 +252,58 @@ void EngineHostController::error(QProcess::ProcessError error)
     const QString details = QStringLiteral(", stdout: ") + collectedOutput(m_Process->readAllStandardOutput())
         + QStringLiteral(", stderr: ") + collectedOutput(m_Process->readAllStandardError());
     sendReport(errorPrefix(error) + details, false);
+    if (error == QProcess::FailedToStart)
+        reportFailedStart();
+}
+
+void EngineHostController::forwardOutput(QProcess::ProcessChannel channel)
+{
+    const bool errors = channel == QProcess::StandardError;
+    OutputLine &line = errors ? m_Errors : m_Output;
+    m_Process->setReadChannel(channel);
+    line.pending += m_Process->readAll();
+    const char *name = errors ? "stderr:" : "stdout:";
+    const auto log = [name](const QByteArray &text, bool cut) {
+        qCDebug(lcEngineOutput).noquote() << name << QString::fromLocal8Bit(text.left(kMaxOutputLine)).trimmed()
+                                          << (cut ? "[cut]" : "");
+    };
+    int start = 0;
+    for (int end = line.pending.indexOf('\n'); end >= 0; end = line.pending.indexOf('\n', start)) {
+        if (!line.skipping)
+            log(line.pending.mid(start, end - start), end - start > kMaxOutputLine);
+        line.skipping = false;
+        start = end + 1;
+    }
+    line.pending.remove(0, start);
+    if (line.pending.size() > kMaxOutputLine) {
+        if (!line.skipping)
+            log(line.pending, true);
+        line.skipping = true;
+        line.pending.clear();
+    }
+}
+
+void EngineHostController::reportFailedStart()
+{
+    const QString reason = m_Process->errorString();
+    qCWarning(lcEngineHost).noquote() << "the engine program could not be started:" << m_Program << "-" << reason;
+    if (m_FailedStartShown || !m_ErrorMessageForm)
+        return;
+    m_FailedStartShown = true;
+    const QPointer<ErrorMessageForm> form = m_ErrorMessageForm;
+    const QString program = m_Program;
+    // Not inside the process's own signal: the popup runs an event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [form, program, reason] {
+            if (!form)
+                return;
+            form->ShowMessage(QApplication::activeWindow(), program + QStringLiteral(": ") + reason,
+                              tr("The scanning engine could not be started."),
+                              tr("Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.")
+                                  .arg(program.toHtmlEscaped(), reason.toHtmlEscaped()));
+        },
+        Qt::QueuedConnection);
 }
 
 void EngineHostController::sendReport(const QString &text, bool send)

@@ -16,6 +16,9 @@ class ErrorMessageForm;
 // the engine error log of the settings, and crash reports go to the maker's
 // service. After repeated quick exits in a row it gives up: error popup,
 // then the application quits. No restarts while stopped (quitting, asleep).
+// A program that cannot be started at all shows the error popup once and
+// is not tried again until the next wake. The engine's output goes to the
+// log category "quovi.engine.output" at debug level, line by line.
 // GUI thread only.
 class EngineHostController : public QObject
 {
@@ -84,6 +87,12 @@ signals:
     void engineHostStarted(XPID processId);
 
 private:
+    // Passes the engine's complete lines of output on to the log; a line
+    // longer than the limit is cut, so nothing piles up.
+    void forwardOutput(QProcess::ProcessChannel channel);
+    // The error popup, once per run: the engine program could not be
+    // started, where it was looked for and why.
+    void reportFailedStart();
     qint64 msecsSinceStart() const;
     void markSelfTestDone();
     void giveUp(int exitCode);
@@ -106,4 +115,14 @@ private:
     int m_QuickExits = 0;
     Timings m_Timings;
     ErrorMessageForm *m_ErrorMessageForm = nullptr;
+    bool m_FailedStartShown = false;
+    // Per output channel: the start of a line not yet ended, and whether
+    // the rest of a line already logged cut is being skipped.
+    struct OutputLine
+    {
+        QByteArray pending;
+        bool skipping = false;
+    };
+    OutputLine m_Output;
+    OutputLine m_Errors;
 };

@@ -87,6 +87,7 @@ void ScannerEngine::attachSystem(SystemNotifications *notifications, SystemPower
     m_Power = power;
     connect(power, &SystemPower::aboutToSleep, this, &ScannerEngine::handleSystemSleep);
     connect(power, &SystemPower::resumed, this, &ScannerEngine::handleSystemWake);
+    connect(power, &SystemPower::aboutToShutDown, this, &ScannerEngine::handleSystemShutdown);
     power->start();
 }
 
@@ -317,6 +318,14 @@ void ScannerEngine::handleSystemSleep()
     sendEngineHostMessage(APP_ENGINE_SHUTDOWN);
     if (m_Power)
         m_Power->allowSleep();
+}
+
+// The receivers of systemShotDown quit the program in order; the hold on
+// the shut-down is released once the settings are saved.
+void ScannerEngine::handleSystemShutdown()
+{
+    qCInfo(lcEngineLink) << "the system is shutting down";
+    emit systemShotDown();
 }
 
 void ScannerEngine::handleSystemWake()

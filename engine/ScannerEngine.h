@@ -128,6 +128,7 @@ private slots:
     void handleNotification(const QString &name, const SystemNotifications::Entries &entries);
     void handleSystemSleep();
     void handleSystemWake();
+    void handleSystemShutdown();
     void listen();
 
 private:

@@ -54,6 +54,17 @@ SingleInstanceApplication::~SingleInstanceApplication()
         m_Server->close();
 }
 
+void SingleInstanceApplication::releaseInstance()
+{
+    if (m_Server) {
+        m_Server->close();
+        delete m_Server;
+        m_Server = nullptr;
+    }
+    if (m_Lock->isLocked())
+        m_Lock->unlock();
+}
+
 bool SingleInstanceApplication::isRunning()
 {
     if (m_Decided)

@@ -33,6 +33,9 @@ public:
     // for its answer; true when it was answered. False when this instance is
     // the running one or none answered.
     bool sendMessage(const QString &message, int timeoutMs = 5000);
+    // Gives up being the running instance (lock and socket), so that a new
+    // start while this one ends runs at once instead of asking it.
+    void releaseInstance();
 
     // The window that a message brings forward (not owned); null for none.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);

@@ -8,6 +8,7 @@
 #include "settings/separatorOption.h"
 #include "speech/QtSpeech.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QLocale>
 #include <QMap>
@@ -71,6 +72,9 @@ public:
     // a null folder means the user folder. False when the folder is empty
     // or cannot be made, or the file cannot be written.
     bool writeSettings(const QString &text, const QString *folder, const QString &baseName);
+    // Tries a write into the user folder; when it fails, the user is told
+    // as for a failed save (settingsNotSaved). False then.
+    bool checkUserFolderWritable();
     QString getPackageVersion() const { return m_PackageVersion; }
 
     // The highest "ver" of a root Settings element in the text; 0 without.
@@ -177,6 +181,9 @@ public:
 
 public slots:
     void saveSettings();
+    // What saveSettings writes, without letting events run (for an end
+    // that has no event loop left); false when a file was not written.
+    bool writeSettingsFiles();
     void setIsFirstStart(bool isFirstStart) { m_IsFirstStart = isFirstStart; }
     void setIsTourCompleated(bool completed) { m_IsTourCompleated = completed; }
 
@@ -257,6 +264,10 @@ public slots:
     void resetStatistics();
 
 signals:
+    // A file of the user's settings could not be written (path and the
+    // system's reason): the user's choices are not being kept. Emitted once
+    // per settings object, at the first such failure.
+    void settingsNotSaved(QString path, QString reason);
     void OnMiniFormSideChange(WidgetSide side);
     void OnErrorLogged(QString msg);
     void selectedEngineLanguageChanged(EngineLanguageMeta language);
@@ -299,6 +310,11 @@ private:
     bool writeServiceSettings();
     QString settingsText(const QString &baseName);
     bool saveNetworkSettings();
+    // Keeps a damaged user copy aside; with apply, what could be read of it
+    // before the damage goes over the built-in text.
+    void readDamagedCopy(const QString &path, const QString &text, bool apply);
+    bool saveUserFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
+    void reportNotSaved(const QString &path, const QString &reason);
 
     // reader and writer helpers
     bool readElement(QXmlStreamReader &reader);
@@ -328,6 +344,7 @@ private:
     ColorMapTable m_ColorMap;
     QMap<QString, ScanStatistic> m_ScanStatistics;
     int m_SettingsVersion = 0;
+    bool m_NotSavedReported = false;
     QString m_PackageVersion;
     int m_PasteImagePadding = 4000;
     bool m_TranslationAllowed = true;

@@ -2,15 +2,19 @@
 #include "settings/GlobalSettings.h"
 #include "settings/SettingsLog.h"
 
+#include "platform/SafeFileWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtDebug>
+
+#include <cerrno>
 
 QString GlobalSettings::s_AllUsersSettingsPath;
 QString GlobalSettings::s_UserSettingsPath;
@@ -155,7 +159,8 @@ QString GlobalSettings::readResourceText(const QString &resourcePath, bool *ok) 
 
 // A user copy that is empty or not well-formed is set aside for the
 // built-in text of this one file, so a single damaged file neither stops
-// the loading nor makes the next save replace the user's other files.
+// the loading nor makes the next save replace the user's other files; what
+// could still be read of it before the damage is kept.
 bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, const QString &baseName,
                                   const QString &resourcePath, bool checkVersion)
 {
@@ -167,13 +172,12 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
         return false;
     QDir().mkpath(folder);
 
+    const QString path = filePath(folder, baseName);
     QString chosen;
-    const bool userCopy = !forceDefaults && readText(filePath(folder, baseName), &chosen);
-    bool fromDefaults = !userCopy;
-    if (userCopy && (chosen.isEmpty() || !isWellFormed(chosen))) {
-        qCWarning(lcSettings).noquote() << "damaged settings file, using the built-in one:" << filePath(folder, baseName);
-        fromDefaults = true;
-    }
+    const bool userCopy = !forceDefaults && readText(path, &chosen);
+    const bool damaged = userCopy && (chosen.isEmpty() || !isWellFormed(chosen));
+    const QString damagedText = damaged ? chosen : QString();
+    bool fromDefaults = !userCopy || damaged;
     if (userCopy && !fromDefaults && checkVersion && textVersion(chosen) < textVersion(defaultText))
         fromDefaults = true;
     if (fromDefaults)
@@ -190,7 +194,37 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
         m_Locale = getSystemLocal();
         qCDebug(lcSettings).noquote() << "sysLocale =  " + m_Locale.name();
     }
+    if (damaged)
+        readDamagedCopy(path, damagedText, !checkVersion || textVersion(damagedText) >= textVersion(defaultText));
     return !chosen.isEmpty();
+}
+
+// The damaged copy stays beside the file as ".damaged" (the newest only),
+// since the next save replaces the file. Its elements before the damage are
+// applied over the built-in values when it is current (apply).
+void GlobalSettings::readDamagedCopy(const QString &path, const QString &text, bool apply)
+{
+    if (text.isEmpty()) {
+        qCWarning(lcSettings).noquote() << "empty settings file, using the built-in one:" << path;
+        return;
+    }
+    const QString aside = path + QStringLiteral(".damaged");
+    QString error;
+    if (!SafeFileWriter::write(aside, text.toUtf8(), QFile::permissions(path), &error))
+        qCWarning(lcSettings).noquote() << "cannot keep the damaged settings file as" << aside << "-" << error;
+    if (!apply) {
+        qCWarning(lcSettings).noquote() << "damaged settings file of an older version, using the built-in one:"
+                                             << path << "(kept as" << aside + QLatin1Char(')');
+        return;
+    }
+    QXmlStreamReader reader(text);
+    readXml(reader);
+    // As a whole read would: the file's last three.
+    while (m_PreferredEngineLanguages.size() > 3)
+        m_PreferredEngineLanguages.removeFirst();
+    qCWarning(lcSettings).noquote() << "damaged settings file at line" << reader.lineNumber()
+                                         << "- the values before it are kept, the rest are built-in:" << path
+                                         << "(kept as" << aside + QLatin1Char(')');
 }
 
 void GlobalSettings::applyFirstRunLanguages()
@@ -233,6 +267,14 @@ void GlobalSettings::readXmlVersion(QXmlStreamReader &reader, int &version)
 
 void GlobalSettings::saveSettings()
 {
+    const bool allWritten = writeSettingsFiles();
+    QCoreApplication::processEvents();
+    if (!allWritten)
+        qCDebug(lcSettings) << "error Writing file";
+}
+
+bool GlobalSettings::writeSettingsFiles()
+{
     m_IsFirstStart = false;
     struct Target {
         QString baseName;
@@ -250,10 +292,7 @@ void GlobalSettings::saveSettings()
     }
     allWritten = saveNetworkSettings() && allWritten;
     qCDebug(lcSettings) << "saveSettings: SETTINGS_FILE_NETWORK";
-    allWritten = writeServiceSettings() && allWritten;
-    QCoreApplication::processEvents();
-    if (!allWritten)
-        qCDebug(lcSettings) << "error Writing file";
+    return writeServiceSettings() && allWritten;
 }
 
 QString GlobalSettings::settingsText(const QString &baseName)
@@ -280,48 +319,73 @@ bool GlobalSettings::saveNetworkSettings()
     return writeSettings(network, &s_AllUsersSettingsPath, QStringLiteral("NetSettings"));
 }
 
-namespace {
-// Replaces the file atomically: a crash or a short write leaves the old one.
-bool saveFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {})
+void GlobalSettings::reportNotSaved(const QString &path, const QString &reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (permissions && !file.setPermissions(permissions)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    qCWarning(lcSettings).noquote() << "cannot write" << path << "-" << reason;
+    if (m_NotSavedReported)
+        return;
+    m_NotSavedReported = true;
+    emit settingsNotSaved(path, reason);
 }
-} // namespace
+
+// A file of the user folder: a failure is the user's concern.
+bool GlobalSettings::saveUserFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    QString error;
+    if (SafeFileWriter::write(path, bytes, permissions, &error))
+        return true;
+    reportNotSaved(path, error);
+    return false;
+}
 
 // Both kinds of file are written as UTF-8, the encoding they are read in.
 // An empty folder is one that was never found: nothing is written then.
+// The all-users folder is the administrator's and usually not writable by
+// the user, whose choices do not live there: its failure is only logged.
 bool GlobalSettings::writeSettings(const QString &text, const QString *folder, const QString &baseName)
 {
     if (folder && folder->isEmpty())
         return false;
     if (folder) {
         QDir().mkpath(*folder);
-        return saveFile(filePath(*folder, baseName), text.toUtf8());
+        QString error;
+        const bool written = SafeFileWriter::write(filePath(*folder, baseName), text.toUtf8(), {}, &error);
+        if (!written)
+            qCInfo(lcSettings).noquote() << "the all-users settings are not written:" << filePath(*folder, baseName)
+                                              << "-" << error;
+        return written;
     }
-    if (!QDir().mkpath(s_UserSettingsPath))
+    if (!QDir().mkpath(s_UserSettingsPath)) {
+        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
         return false;
-    return saveFile(filePath(s_UserSettingsPath, baseName), text.toUtf8());
+    }
+    return saveUserFile(filePath(s_UserSettingsPath, baseName), text.toUtf8());
 }
 
 // Only the user may read the file that holds service credentials.
 bool GlobalSettings::writeServiceSettings()
 {
-    if (!QDir().mkpath(s_UserSettingsPath))
+    if (!QDir().mkpath(s_UserSettingsPath)) {
+        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
         return false;
+    }
     QString text;
     QXmlStreamWriter writer(&text);
     writeXml(writer, SERVICE_SETTINGS);
-    return saveFile(filePath(s_UserSettingsPath, SERVICE_SETTINGS), text.toUtf8(),
-                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return saveUserFile(filePath(s_UserSettingsPath, SERVICE_SETTINGS), text.toUtf8(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool GlobalSettings::checkUserFolderWritable()
+{
+    if (!QDir().mkpath(s_UserSettingsPath)) {
+        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
+        return false;
+    }
+    QTemporaryFile probe(QDir(s_UserSettingsPath).filePath(QStringLiteral(".write-check-XXXXXX")));
+    if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush()) {
+        reportNotSaved(s_UserSettingsPath, probe.errorString());
+        return false;
+    }
+    return true;
 }

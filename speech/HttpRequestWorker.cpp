@@ -1,9 +1,9 @@
 #include "speech/HttpRequestWorker.h"
 
 #include "app/QApp.h"
+#include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
 
-#include <QFile>
 #include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -56,9 +56,9 @@ QString getSpeedString(int speed)
 
 bool writeToFile(const QString &path, const QByteArray &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
-        qCDebug(lcSpeech) << "could not open file";
+    QString error;
+    if (!SafeFileWriter::write(path, data, {}, &error)) {
+        qCWarning(lcSpeech).noquote() << "cannot write the audio file" << path << "-" << error;
         return false;
     }
     return true;

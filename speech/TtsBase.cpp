@@ -1,9 +1,9 @@
 #include "speech/TtsBase.h"
 
 #include "app/QApp.h"
+#include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
 
-#include <QSaveFile>
 #include <QThread>
 #include <QUrl>
 
@@ -100,9 +100,9 @@ bool TtsBase::synthesise(const QString &text, const LanguageMeta &language, int 
 // reading the previous audio keeps it and nothing waits for its release.
 bool TtsBase::writeAudioFile()
 {
-    QSaveFile file(m_audioFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_audio) != m_audio.size() || !file.commit()) {
-        qCDebug(lcSpeech) << "could not write the audio file:" << file.errorString();
+    QString error;
+    if (!SafeFileWriter::write(m_audioFilePath, m_audio, {}, &error)) {
+        qCWarning(lcSpeech).noquote() << "cannot write the audio file" << m_audioFilePath << "-" << error;
         return false;
     }
     return true;

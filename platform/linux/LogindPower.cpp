@@ -37,11 +37,13 @@ bool LogindPower::start()
         return false;
     }
     QString error;
-    if (!watchSignal(true) || !takeInhibitor(&error)) {
-        watchSignal(false);
+    if (!watchSignals(true) || !takeInhibitor(QStringLiteral("sleep"), &m_inhibitor, &error)) {
+        watchSignals(false);
         qCWarning(lcPower) << "logind is not available, sleep and wake are not handled:" << error;
         return false;
     }
+    if (!takeInhibitor(QStringLiteral("shutdown"), &m_shutdownInhibitor, &error))
+        qCWarning(lcPower) << "a shut-down cannot be held back until the settings are saved:" << error;
     m_started = true;
     return true;
 }
@@ -51,6 +53,19 @@ void LogindPower::allowSleep()
     m_inhibitor = QDBusUnixFileDescriptor();
 }
 
+void LogindPower::allowShutdown()
+{
+    m_shutdownInhibitor = QDBusUnixFileDescriptor();
+}
+
+// A shut-down that logind cancels again (false) needs nothing: the program
+// is quitting already.
+void LogindPower::handlePrepareForShutdown(bool goingDown)
+{
+    if (goingDown)
+        emit aboutToShutDown();
+}
+
 void LogindPower::handlePrepareForSleep(bool goingToSleep)
 {
     if (goingToSleep) {
@@ -58,30 +73,35 @@ void LogindPower::handlePrepareForSleep(bool goingToSleep)
         return;
     }
     QString error;
-    if (!m_inhibitor.isValid() && !takeInhibitor(&error))
+    if (!m_inhibitor.isValid() && !takeInhibitor(QStringLiteral("sleep"), &m_inhibitor, &error))
         qCWarning(lcPower) << "after wake the next sleep cannot be held back:" << error;
     emit resumed();
 }
 
-bool LogindPower::takeInhibitor(QString *error)
+bool LogindPower::takeInhibitor(const QString &what, QDBusUnixFileDescriptor *inhibitor, QString *error)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << QStringLiteral("Quovi")
-         << QStringLiteral("Shutting the scanner engine down") << QStringLiteral("delay");
+    const QString why = what == QLatin1String("sleep") ? QStringLiteral("Shutting the scanner engine down")
+                                                       : QStringLiteral("Saving the settings");
+    call << what << QStringLiteral("Quovi") << why << QStringLiteral("delay");
     const QDBusReply<QDBusUnixFileDescriptor> reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (!reply.isValid()) {
         *error = reply.error().message();
         return false;
     }
-    m_inhibitor = reply.value();
+    *inhibitor = reply.value();
     return true;
 }
 
-bool LogindPower::watchSignal(bool on)
+bool LogindPower::watchSignals(bool on)
 {
     if (on)
-        return m_bus.connect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"),
-                             this, SLOT(handlePrepareForSleep(bool)));
-    return m_bus.disconnect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"),
-                            this, SLOT(handlePrepareForSleep(bool)));
+        return m_bus.connect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"), this,
+                             SLOT(handlePrepareForSleep(bool)))
+            && m_bus.connect(kService, kPath, kManager, QStringLiteral("PrepareForShutdown"), this,
+                             SLOT(handlePrepareForShutdown(bool)));
+    m_bus.disconnect(kService, kPath, kManager, QStringLiteral("PrepareForShutdown"), this,
+                     SLOT(handlePrepareForShutdown(bool)));
+    return m_bus.disconnect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"), this,
+                            SLOT(handlePrepareForSleep(bool)));
 }

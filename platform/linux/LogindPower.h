@@ -5,9 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 
-// Sleep and wake through systemd-logind on the system bus: its
-// PrepareForSleep signal, and a "delay" sleep inhibitor held from start()
-// and again after every wake, whose release lets a pending sleep go ahead.
+// Sleep, wake and shut-down through systemd-logind on the system bus: its
+// PrepareForSleep and PrepareForShutdown signals, a "delay" sleep inhibitor
+// held from start() and again after every wake, whose release lets a
+// pending sleep go ahead, and a "delay" shut-down inhibitor held from
+// start() until allowShutdown().
 class LogindPower : public SystemPower
 {
     Q_OBJECT
@@ -16,15 +18,18 @@ public:
 
     bool start() override;
     void allowSleep() override;
+    void allowShutdown() override;
 
 private slots:
     void handlePrepareForSleep(bool goingToSleep);
+    void handlePrepareForShutdown(bool goingDown);
 
 private:
-    bool takeInhibitor(QString *error);
-    bool watchSignal(bool on);
+    bool takeInhibitor(const QString &what, QDBusUnixFileDescriptor *inhibitor, QString *error);
+    bool watchSignals(bool on);
 
     QDBusConnection m_bus;
     QDBusUnixFileDescriptor m_inhibitor;
+    QDBusUnixFileDescriptor m_shutdownInhibitor;
     bool m_started = false;
 };

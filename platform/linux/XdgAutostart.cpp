@@ -1,10 +1,13 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/SafeFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
+
+#include <cerrno>
 
 Q_LOGGING_CATEGORY(lcAutostart, "quovi.platform.autostart")
 
@@ -86,8 +89,11 @@ void XdgAutostart::setEnabled(bool enabled)
         return;
     }
     qCDebug(lcAutostart) << "Path =" << m_executablePath;
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(entryText()) < 0 || !file.commit())
-        qCWarning(lcAutostart) << "cannot write the autostart entry" << path << file.errorString();
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        error = qt_error_string(errno);
+    else
+        SafeFileWriter::write(path, entryText(), {}, &error);
+    if (!error.isEmpty())
+        qCWarning(lcAutostart) << "cannot write the autostart entry" << path << error;
 }

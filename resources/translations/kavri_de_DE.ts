@@ -254,6 +254,14 @@
         <source>ENGINEHOST_PROBLEM_EXPLAINATION</source>
         <translation>Quovi hat mehrmals vergeblich versucht, sie neu zu starten. Bitte starten Sie Quovi erneut.</translation>
     </message>
+    <message>
+        <source>The scanning engine could not be started.</source>
+        <translation>Die Scan-Engine konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.</source>
+        <translation>Quovi hat sie unter %1 gesucht: %2. Es können keine Scans ankommen; alles andere funktioniert weiter.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessageForm</name>
@@ -1012,6 +1020,14 @@ und das Produkt verbessern helfen</translation>
     <message>
         <source>UI</source>
         <translation>Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved.</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi kann nicht in %1 schreiben (%2). Ihre Einstellungen gehen verloren, wenn Quovi beendet wird.</translation>
     </message>
 </context>
 <context>

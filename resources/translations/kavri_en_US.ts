@@ -254,6 +254,14 @@
         <source>ENGINEHOST_PROBLEM_EXPLAINATION</source>
         <translation>Quovi tried to restart it several times without success. Please start Quovi again.</translation>
     </message>
+    <message>
+        <source>The scanning engine could not be started.</source>
+        <translation>The scanning engine could not be started.</translation>
+    </message>
+    <message>
+        <source>Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.</source>
+        <translation>Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessageForm</name>
@@ -1012,6 +1020,14 @@ and help improve your product</translation>
     <message>
         <source>UI</source>
         <translation>user interface</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved.</source>
+        <translation>Your settings cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,14 @@
         <source>ENGINEHOST_PROBLEM_EXPLAINATION</source>
         <translation>Quovi ניסה להפעיל אותו מחדש כמה פעמים ללא הצלחה. אנא הפעל את Quovi שוב.</translation>
     </message>
+    <message>
+        <source>The scanning engine could not be started.</source>
+        <translation>לא ניתן היה להפעיל את מנוע הסריקה.</translation>
+    </message>
+    <message>
+        <source>Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.</source>
+        <translation>Quovi חיפש אותו ב־%1: %2. סריקות לא יתקבלו; כל השאר ממשיך לעבוד.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessageForm</name>
@@ -1012,6 +1020,14 @@ and help improve your product</source>
     <message>
         <source>UI</source>
         <translation>ממשק משתמש</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved.</source>
+        <translation>לא ניתן לשמור את ההגדרות שלך.</translation>
+    </message>
+    <message>
+        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi אינו יכול לכתוב אל %1 (%2). הבחירות שלך לא יישמרו לאחר סגירת Quovi.</translation>
     </message>
 </context>
 <context>

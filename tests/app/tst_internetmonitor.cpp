@@ -30,6 +30,7 @@ private slots:
     void stateHeldOverProbesReportedOnce();
     void connectionStatusRule();
     void threadProbesUntilClosed();
+    void closingAbortsAProbeInFlight();
 };
 
 void TestInternetMonitor::initTestCase()
@@ -132,6 +133,31 @@ void TestInternetMonitor::threadProbesUntilClosed()
     monitor.close();
     QVERIFY(monitor.wait(10000));
     QCOMPARE(changed.count(), 0);
+}
+
+// The program's quit waits for the monitor: a probe that hangs must not
+// hold it up until the probe's time-out.
+void TestInternetMonitor::closingAbortsAProbeInFlight()
+{
+    constexpr int kProbeTimeoutMs = 120000;
+    FakeWebServer server;
+    FakeWebServer::Response silent;
+    silent.silent = true;
+    server.setResponse(kPath, silent);
+    QElapsedTimer closing;
+    int reported = 0;
+    {
+        InternetMonitor monitor;
+        monitor.setProbe(server.url(kPath).toString(), kProbeTimeoutMs);
+        QObject::connect(&monitor, &InternetMonitor::connectionStateChanged, &monitor, [&reported] { ++reported; },
+                         Qt::DirectConnection);
+        monitor.start();
+        QVERIFY(server.waitForRequests(1, 10000));
+        closing.start();
+        // The destructor closes and waits for the thread.
+    }
+    QCOMPARE(reported, 0);
+    QVERIFY2(closing.elapsed() < kProbeTimeoutMs / 2, "the quit waited for the probe's time-out");
 }
 
 QTEST_GUILESS_MAIN(TestInternetMonitor)

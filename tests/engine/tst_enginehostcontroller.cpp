@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <optional>
@@ -50,7 +51,8 @@ private slots:
     void exitWhileStoppedIsNotRestarted();
     void pendingRestartSkipsTheExitHandling();
     void startedRecentlyOnlyAfterARestart();
-    void missingProgramIsReportedOnly();
+    void missingProgramIsShownOnce();
+    void outputIsForwardedLineByLine();
     void wakeStartsTheEngineAgain();
 
 private:
@@ -264,17 +266,67 @@ void TestEngineHostController::startedRecentlyOnlyAfterARestart()
     m_supervisor->stop();
 }
 
-void TestEngineHostController::missingProgramIsReportedOnly()
+// A program that cannot be started is reported and shown once, with where
+// it was looked for and why; it is not tried again until the next wake,
+// and that try shows nothing new.
+void TestEngineHostController::missingProgramIsShownOnce()
 {
     makeSupervisor(QString(), QStringLiteral("/nonexistent/EngineHost"));
+    int shown = 0;
+    QString popupText;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (!m_popup->isVisible())
+            return;
+        ++shown;
+        for (const QLabel *label : m_popup->findChildren<QLabel *>())
+            popupText += label->text() + QLatin1Char('\n');
+        m_popup->hide();
+    });
+    closer.start(50);
     m_supervisor->start();
     QTRY_VERIFY_WITH_TIMEOUT(
         m_settings->getEngineHostErrorMsgs().contains(QStringLiteral(
             "EngineHostController::error -> FailedToStart (file not found, resource error) , stdout: , stderr: ")),
         kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown, 1, kWaitMs);
+    QVERIFY2(popupText.contains(QStringLiteral("/nonexistent/EngineHost")), qPrintable(popupText));
+    QVERIFY2(popupText.contains(QStringLiteral("No such file or directory")), qPrintable(popupText));
     QTest::qWait(300);
     QCOMPARE(starts(), 1);
+
+    m_supervisor->handleOnSystemResume();
+    QVERIFY(waitForLog(QStringLiteral("the engine program could not be started"), 2));
+    QTest::qWait(300);
+    QCOMPARE(starts(), 2);
+    QCOMPARE(shown, 1);
     QVERIFY(m_info->reports.isEmpty());
+}
+
+// The engine's output is logged line by line, a long line cut, and nothing
+// of it is kept.
+void TestEngineHostController::outputIsForwardedLineByLine()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("EngineHost"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho first line\necho second line >&2\nhead -c 5000 /dev/zero | tr '\\0' x\n"
+                 "echo\nsleep 30\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    QLoggingCategory::setFilterRules(QStringLiteral("quovi.engine.output.debug=true"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    makeSupervisor(QString(), program);
+    m_supervisor->start();
+    QVERIFY(waitForLog(QStringLiteral("[cut]")));
+    QCOMPARE(m_log->count(QStringLiteral("quovi.engine.output: stdout: first line")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("quovi.engine.output: stderr: second line")), 1);
+    const QStringList cut = m_log->lines().filter(QStringLiteral("[cut]"));
+    QCOMPARE(cut.size(), 1);
+    QVERIFY(cut.constFirst().contains(QString(1000, QLatin1Char('x'))));
+    QVERIFY(!cut.constFirst().contains(QString(1001, QLatin1Char('x'))));
+    m_supervisor->stop();
 }
 
 void TestEngineHostController::wakeStartsTheEngineAgain()

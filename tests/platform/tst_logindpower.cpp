@@ -1,51 +1,15 @@
 #include "platform/linux/LogindPower.h"
+#include "support/MockLogind.h"
 #include "support/PrivateBus.h"
 #include "support/TestTimeouts.h"
 
-#include <QDBusArgument>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-const QString kLogind = QStringLiteral("org.freedesktop.login1");
-const QString kPath = QStringLiteral("/org/freedesktop/login1");
-
-// python3-dbusmock's logind template, owning logind's name on the bus.
-class MockLogind
-{
-public:
-    ~MockLogind()
-    {
-        m_mock.terminate();
-        m_mock.waitForFinished();
-    }
-
-    bool start(PrivateBus &bus)
-    {
-        m_mock.setProcessEnvironment(bus.environment());
-        m_mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_mock.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-                      QStringLiteral("--template"), QStringLiteral("logind")});
-        const QDBusConnection connection = bus.connection(QStringLiteral("watch"));
-        QDeadlineTimer deadline(kAnswerTimeoutMs);
-        while (!deadline.hasExpired()) {
-            if (connection.interface()->isServiceRegistered(kLogind))
-                return true;
-            if (m_mock.state() == QProcess::NotRunning)
-                return false;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-
-private:
-    QProcess m_mock;
-};
+const QStringList kBothHeld{QStringLiteral("shutdown/delay"), QStringLiteral("sleep/delay")};
+const QStringList kShutdownHeld{QStringLiteral("shutdown/delay")};
 
 } // namespace
 
@@ -55,13 +19,13 @@ class TestLogindPower : public QObject
 private slots:
     void initTestCase();
     void holdsSleepUntilAllowed();
+    void holdsShutdownUntilAllowed();
     void withoutLogindRunsWithoutPowerHandling();
     void withoutBusRunsWithoutPowerHandling();
 
 private:
     void prepareForSleep(bool goingToSleep);
-    // The inhibitors logind holds, as "what/mode" texts.
-    QStringList inhibitors();
+    QStringList inhibitors() { return m_logind.inhibitors(); }
 
     PrivateBus m_system;
     MockLogind m_logind;
@@ -79,27 +43,43 @@ void TestLogindPower::holdsSleepUntilAllowed()
     QSignalSpy sleeping(&power, &SystemPower::aboutToSleep);
     QSignalSpy resumed(&power, &SystemPower::resumed);
     QVERIFY(power.start());
-    QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
+    QCOMPARE(inhibitors(), kBothHeld);
 
     prepareForSleep(true);
     QTRY_COMPARE_WITH_TIMEOUT(sleeping.count(), 1, kAnswerTimeoutMs);
-    QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
+    QCOMPARE(inhibitors(), kBothHeld);
     power.allowSleep();
-    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), kShutdownHeld, kAnswerTimeoutMs);
 
     prepareForSleep(false);
     QTRY_COMPARE_WITH_TIMEOUT(resumed.count(), 1, kAnswerTimeoutMs);
-    QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
+    QCOMPARE(inhibitors(), kBothHeld);
     QCOMPARE(sleeping.count(), 1);
 
     // A second round works the same way.
     prepareForSleep(true);
     QTRY_COMPARE_WITH_TIMEOUT(sleeping.count(), 2, kAnswerTimeoutMs);
     power.allowSleep();
-    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), kShutdownHeld, kAnswerTimeoutMs);
     prepareForSleep(false);
     QTRY_COMPARE_WITH_TIMEOUT(resumed.count(), 2, kAnswerTimeoutMs);
-    QCOMPARE(inhibitors(), QStringList{QStringLiteral("sleep/delay")});
+    QCOMPARE(inhibitors(), kBothHeld);
+}
+
+void TestLogindPower::holdsShutdownUntilAllowed()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
+    {
+        LogindPower power(m_system.connection(QStringLiteral("system")));
+        QSignalSpy shuttingDown(&power, &SystemPower::aboutToShutDown);
+        QVERIFY(power.start());
+        QVERIFY(m_logind.emitSignal(QStringLiteral("PrepareForShutdown"), true));
+        QTRY_COMPARE_WITH_TIMEOUT(shuttingDown.count(), 1, kAnswerTimeoutMs);
+        QCOMPARE(inhibitors(), kBothHeld);
+        power.allowShutdown();
+        QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList{QStringLiteral("sleep/delay")}, kAnswerTimeoutMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), QStringList(), kAnswerTimeoutMs);
 }
 
 void TestLogindPower::withoutLogindRunsWithoutPowerHandling()
@@ -120,34 +100,7 @@ void TestLogindPower::withoutBusRunsWithoutPowerHandling()
 
 void TestLogindPower::prepareForSleep(bool goingToSleep)
 {
-    QDBusMessage emitSignal = QDBusMessage::createMethodCall(kLogind, kPath, QStringLiteral("org.freedesktop.DBus.Mock"),
-                                                             QStringLiteral("EmitSignal"));
-    emitSignal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
-               << QStringLiteral("b") << QVariantList{goingToSleep};
-    const QDBusMessage reply = m_system.connection(QStringLiteral("system")).call(emitSignal);
-    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
-}
-
-QStringList TestLogindPower::inhibitors()
-{
-    const QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kPath, QStringLiteral("org.freedesktop.login1.Manager"),
-                                                             QStringLiteral("ListInhibitors"));
-    const QDBusMessage reply = m_system.connection(QStringLiteral("system")).call(call);
-    QStringList found;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {reply.errorMessage()};
-    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString what, who, why, mode;
-        uint uid = 0, pid = 0;
-        list.beginStructure();
-        list >> what >> who >> why >> mode >> uid >> pid;
-        list.endStructure();
-        found.append(what + QLatin1Char('/') + mode);
-    }
-    list.endArray();
-    return found;
+    QVERIFY(m_logind.emitSignal(QStringLiteral("PrepareForSleep"), goingToSleep));
 }
 
 QTEST_GUILESS_MAIN(TestLogindPower)

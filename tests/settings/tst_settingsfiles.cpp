@@ -5,11 +5,66 @@
 #include "support/LogCapture.h"
 #include "support/TempSettingsDir.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// A folder that can be made to fail writes: a 400 kB file system of its own
+// that is filled up or made read-only. Mounting needs root; otherwise only
+// a read-only folder is made, through its mode.
+class FaultyFolder
+{
+public:
+    ~FaultyFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString path() const { return m_dir.path(); }
+    bool canFill() const { return ::geteuid() == 0; }
+    bool prepare()
+    {
+        if (!canFill())
+            return m_dir.isValid();
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                QStringLiteral("-o"), QStringLiteral("size=400k"),
+                                                                QStringLiteral("tmpfs"), m_dir.path()})
+            == 0;
+        return m_mounted;
+    }
+    bool fill()
+    {
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+    bool makeReadOnly()
+    {
+        if (m_mounted)
+            return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                                               m_dir.path()})
+                == 0;
+        return QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class FakeWindowValues : public ISettingsWindowValues
 {
 public:
@@ -93,6 +148,10 @@ private slots:
     void savedCatalogueIsReplacedAtNextStart();
     void serviceSettingsOnlyForTheUser();
     void unwritableFolder();
+    void saveFaultKeepsTheGoodFile_data();
+    void saveFaultKeepsTheGoodFile();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
     void networkSettingsSavedOnlyWhenChanged_data();
     void networkSettingsSavedOnlyWhenChanged();
     void xdgFolders();
@@ -602,6 +661,92 @@ void TestSettingsFiles::unwritableFolder()
     QCOMPARE(log.count("error Writing file"), 1);
     QVERIFY(QFile::exists(m_dirs->allUsersFile("NetSettings")));
     QVERIFY(!QFile::exists(m_dirs->userFile("UserSettings")));
+}
+
+void TestSettingsFiles::saveFaultKeepsTheGoodFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+// A save that fails leaves the files of the last good save as they were,
+// logs the file and the system's reason, and tells the user once.
+void TestSettingsFiles::saveFaultKeepsTheGoodFile()
+{
+    QFETCH(bool, diskFull);
+    FaultyFolder folder;
+    if (diskFull && !folder.canFill())
+        QSKIP("a full file system of its own needs root");
+    QVERIFY(folder.prepare());
+    const QString user = GlobalSettings::s_UserSettingsPath;
+    GlobalSettings::s_UserSettingsPath = folder.path();
+    const auto restore = qScopeGuard([user] { GlobalSettings::s_UserSettingsPath = user; });
+    start();
+    m_settings->setScanningHand(HAND_LEFT);
+    m_settings->saveSettings();
+    const QString path = folder.path() + QStringLiteral("/UserSettings.xml");
+    const QByteArray good = readBytes(path);
+    QVERIFY(good.contains("<HandSide selectedValue=\"103\"/>"));
+    const QStringList goodFiles = QDir(folder.path()).entryList(QDir::Files);
+
+    QVERIFY(diskFull ? folder.fill() : folder.makeReadOnly());
+    m_settings->setScanningHand(HAND_RIGHT);
+    QSignalSpy told(m_settings.data(), &GlobalSettings::settingsNotSaved);
+    LogCapture log;
+    m_settings->saveSettings();
+    m_settings->saveSettings();
+
+    QCOMPARE(readBytes(path), good);
+    QCOMPARE(told.count(), 1);
+    const QString reason = told.first().at(1).toString();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(told.first().at(0).toString().startsWith(folder.path()));
+    QVERIFY2(log.count(QStringLiteral("cannot write ") + told.first().at(0).toString() + QStringLiteral(" - ") + reason)
+                 >= 1,
+             qPrintable(log.lines().join(QLatin1Char('\n'))));
+    // Nothing half-written is left beside the files.
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("filler"));
+    QCOMPARE(files, goodFiles);
+}
+
+void TestSettingsFiles::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("tourCompleted");
+    QTest::newRow("cut off") << QByteArray("<Settings ver=\"14\"><HandSide selectedValue=\"103\"/>"
+                                           "<isTourCompleated value=\"1\"/><ScanSep")
+                             << true;
+    QTest::newRow("garbage inside") << QByteArray("<Settings ver=\"14\"><HandSide selectedValue=\"103\"/>\x01"
+                                                  "<isTourCompleated value=\"1\"/></Settings>")
+                                    << false;
+}
+
+// What could be read before the damage is kept, the rest is built-in, and
+// the damaged file stays beside the new one (the newest only).
+void TestSettingsFiles::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, damaged);
+    QFETCH(bool, tourCompleted);
+    const QString path = m_dirs->userFile("UserSettings");
+    const QString aside = path + QStringLiteral(".damaged");
+    QVERIFY(writeFile(aside, "an older damaged file"));
+    QVERIFY(writeFile(path, damaged));
+    LogCapture log;
+    start();
+    QCOMPARE(readBytes(aside), damaged);
+    QCOMPARE(log.count(QStringLiteral("damaged settings file at line")), 1);
+    QCOMPARE(log.count(path), 1);
+    HandSide hand = HAND_RIGHT;
+    QCOMPARE(m_settings->getScanningHand(hand), HAND_LEFT);
+    QCOMPARE(m_settings->getIsTourCompleated(), tourCompleted);
+
+    m_settings->saveSettings();
+    GlobalSettings after;
+    QVERIFY(after.init(false));
+    QCOMPARE(after.getScanningHand(hand), HAND_LEFT);
+    QCOMPARE(readBytes(aside), damaged);
 }
 
 void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged_data()

@@ -4,6 +4,7 @@ bool FakeSystemPower::start()
 {
     m_started = m_available;
     m_holding = m_available;
+    m_holdingShutdown = m_available;
     return m_available;
 }
 

@@ -12,13 +12,17 @@ public:
 
     bool start() override;
     void allowSleep() override;
+    void allowShutdown() override { m_holdingShutdown = false; }
 
     void sleep() { emit aboutToSleep(); }
+    void shutDown() { emit aboutToShutDown(); }
     void wake();
 
     bool isStarted() const { return m_started; }
     // Whether the next sleep is held back (taken by start() and wake()).
     bool isHoldingSleep() const { return m_holding; }
+    // Whether a shut-down is held back (taken by start()).
+    bool isHoldingShutdown() const { return m_holdingShutdown; }
     // The result start() gives; a system without power events when false.
     void setAvailable(bool available) { m_available = available; }
 
@@ -30,4 +34,5 @@ private:
     bool m_available = true;
     bool m_started = false;
     bool m_holding = false;
+    bool m_holdingShutdown = false;
 };

@@ -1,0 +1,76 @@
+// How the program ends when the desktop session around it ends, and what
+// the user is told when the settings cannot be kept.
+#include "app/QApp.h"
+
+#include "engine/EngineHostController.h"
+#include "engine/ScannerEngine.h"
+#include "platform/SessionEnd.h"
+#include "platform/SystemPower.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/ErrorMessageForm.h"
+
+#include <QThread>
+
+void QApp::watchSessionEnd()
+{
+    // A session manager's commit only saves (see the wiring); the program
+    // ends when the session tells it to, not by having its windows closed.
+    setFallbackSessionManagementEnabled(false);
+    m_SessionEnd = SessionEnd::create(this);
+    connect(m_SessionEnd, &SessionEnd::quitRequested, this, &QApp::quitForSession);
+    connect(m_SessionEnd, &SessionEnd::displayLost, this, &QApp::saveWithoutDisplay, Qt::DirectConnection);
+    m_SessionEnd->start();
+}
+
+// The start-up's own local event loops must run to their end, so a quit
+// asked for before start() has finished waits for it.
+void QApp::exitApp()
+{
+    if (!m_Started) {
+        m_QuitRequested = true;
+        return;
+    }
+    exit(0);
+}
+
+void QApp::quitForSession()
+{
+    m_SessionEnding = true;
+    exitApp();
+}
+
+// No event may run any more: the X connection is broken, and Qt ends the
+// process on its next look at it.
+void QApp::saveWithoutDisplay()
+{
+    m_SessionEnding = true;
+    s_engineHostController->stop();
+    s_engine->applicationSystemClosing();
+    s_settings->writeSettingsFiles();
+    releaseSession();
+}
+
+void QApp::releaseSession()
+{
+    releaseInstance();
+    if (m_Power)
+        m_Power->allowShutdown();
+}
+
+// At quit (no event loop left) the popup shows at once, before the program
+// goes; while it runs, from the event loop.
+void QApp::showSettingsNotSaved(QString path, QString reason)
+{
+    const auto show = [this, path, reason] {
+        if (m_SessionEnding)
+            return;
+        m_ErrorMessageForm->ShowMessage(
+            nullptr, path + QStringLiteral(": ") + reason, tr("Your settings cannot be saved."),
+            tr("Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.")
+                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
+    };
+    if (QThread::currentThread()->loopLevel() == 0)
+        show();
+    else
+        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The ways the desktop session ends the program from outside its windows:
+// a termination signal (a logout, a system shut-down, Ctrl+C in a terminal)
+// and the loss of the display (the X server going away).
+class SessionEnd : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The platform's implementation; one per program, on the GUI thread,
+    // made once the application object exists.
+    static SessionEnd *create(QObject *parent = nullptr);
+
+    // Starts watching. From then on no termination signal ends the program
+    // by itself. False (with a log line) when a mechanism could not be set
+    // up; the others still work.
+    virtual bool start() = 0;
+
+signals:
+    // A termination signal arrived (its name, e.g. "SIGTERM"). Delivered
+    // through the event loop, once per signal, so the receiver may quit in
+    // order; a signal arriving during that quit only comes here again.
+    void quitRequested(QString reason);
+    // The display is gone: the event loop cannot go on. Emitted on the GUI
+    // thread through a direct call, once: the receivers save what must not
+    // be lost before they return. The program then ends at once with exit
+    // code 0, without further events or destructors.
+    void displayLost();
+};

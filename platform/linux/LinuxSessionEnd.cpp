@@ -1,0 +1,190 @@
+#include "platform/linux/LinuxSessionEnd.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSessionEnd, "quovi.platform.sessionend")
+
+const int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+int s_pipe[2] = {-1, -1};
+std::atomic<LinuxSessionEnd *> s_instance{nullptr};
+// Set on the GUI thread once displayLost has been emitted.
+bool s_displayLostEmitted = false;
+QtMessageHandler s_previousHandler = nullptr;
+
+// Qt's X connection, when it breaks, logs this and then calls exit(1) on
+// the GUI thread; the static destructors that exit() runs hang or crash
+// under the worker threads still running.
+const char kXcbConnectionBroke[] = "The X11 connection broke";
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    LinuxSessionEnd *instance = s_instance;
+    if (type == QtWarningMsg && instance && QThread::currentThread() == instance->thread()
+        && message.startsWith(QLatin1String(kXcbConnectionBroke)))
+        LinuxSessionEnd::endWithoutDisplay();
+}
+
+// Only async-signal-safe calls: the number goes into the pipe. A full pipe
+// drops it; the signals already in the pipe lead to the same quit.
+void onSignal(int number)
+{
+    const int saved = errno;
+    const char byte = char(number);
+    const ssize_t written = ::write(s_pipe[1], &byte, 1);
+    Q_UNUSED(written)
+    errno = saved;
+}
+
+// Xlib ends the process when its I/O error handler returns; this one does
+// not return.
+int onDisplayIoError(Display *)
+{
+    LinuxSessionEnd::endWithoutDisplay();
+}
+
+QString signalName(int number)
+{
+    switch (number) {
+    case SIGTERM: return QStringLiteral("SIGTERM");
+    case SIGHUP: return QStringLiteral("SIGHUP");
+    case SIGINT: return QStringLiteral("SIGINT");
+    default: return QStringLiteral("signal %1").arg(number);
+    }
+}
+
+} // namespace
+
+SessionEnd *SessionEnd::create(QObject *parent)
+{
+    return new LinuxSessionEnd(parent);
+}
+
+LinuxSessionEnd::LinuxSessionEnd(QObject *parent)
+    : SessionEnd(parent)
+{
+}
+
+LinuxSessionEnd::~LinuxSessionEnd()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    if (m_notifier) {
+        for (int number : kSignals)
+            std::signal(number, SIG_DFL);
+        ::close(s_pipe[0]);
+        ::close(s_pipe[1]);
+        s_pipe[0] = s_pipe[1] = -1;
+    }
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+bool LinuxSessionEnd::start()
+{
+    s_instance = this;
+    const bool signalsWatched = m_notifier || watchSignals();
+    if (!m_display)
+        watchDisplay();
+    return signalsWatched;
+}
+
+bool LinuxSessionEnd::watchSignals()
+{
+    if (::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qCWarning(lcSessionEnd) << "termination signals end the program at once; no pipe:" << qt_error_string(errno);
+        return false;
+    }
+    m_notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &LinuxSessionEnd::readSignals);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kSignals)
+        sigaction(number, &action, nullptr);
+    return true;
+}
+
+// Qt's own X connection, when it breaks, ends the process with exit() on
+// the GUI thread right after a warning: that warning, and failing it a look
+// at a connection of this object's own made at that exit, lead to the same
+// end as Xlib's I/O error. The message handler is put in front of the
+// program's own from the first turn of the event loop on, when the program
+// has installed that.
+void LinuxSessionEnd::watchDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_display = XOpenDisplay(nullptr);
+    if (!m_display) {
+        qCWarning(lcSessionEnd) << "no connection to the display of its own; a lost display may end the program"
+                                   " without saving";
+        return;
+    }
+    XSetIOErrorHandler(onDisplayIoError);
+    QTimer::singleShot(0, this, [] { s_previousHandler = qInstallMessageHandler(onMessage); });
+    static bool atExitSet = false;
+    if (!atExitSet)
+        atExitSet = std::atexit(checkDisplayAtExit) == 0;
+}
+
+void LinuxSessionEnd::checkDisplayAtExit()
+{
+    LinuxSessionEnd *instance = s_instance;
+    if (!instance || !instance->m_display || QThread::currentThread() != instance->thread())
+        return;
+    // On a lost display the I/O error handler runs and does not return.
+    XSync(instance->m_display, False);
+}
+
+void LinuxSessionEnd::readSignals()
+{
+    char numbers[16];
+    ssize_t count = 0;
+    while ((count = ::read(s_pipe[0], numbers, sizeof numbers)) > 0) {
+        for (ssize_t i = 0; i < count; ++i) {
+            const QString name = signalName(numbers[i]);
+            qCInfo(lcSessionEnd).noquote() << name << "received: quitting";
+            emit quitRequested(name);
+        }
+    }
+}
+
+void LinuxSessionEnd::endWithoutDisplay()
+{
+    LinuxSessionEnd *instance = s_instance;
+    if (!instance)
+        ::_exit(0);
+    if (QThread::currentThread() == instance->thread()) {
+        if (!s_displayLostEmitted) {
+            s_displayLostEmitted = true;
+            qCWarning(lcSessionEnd) << "the display is gone: saving and ending";
+            emit instance->displayLost();
+        }
+        ::_exit(0);
+    }
+    QMetaObject::invokeMethod(instance, [] { endWithoutDisplay(); }, Qt::QueuedConnection);
+    for (;;)
+        ::pause();
+}

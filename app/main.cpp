@@ -1,4 +1,5 @@
 #include "app/QApp.h"
+#include "app/StartupTrace.h"
 #include "app/TestEnvironment.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
@@ -95,7 +96,9 @@ int main(int argc, char *argv[])
         userFolder = QString::fromLocal8Bit(argv[3]);
     }
 
+    StartupTrace::mark("entry");
     QApp app(QLatin1String(kInstanceId), argc, argv);
+    StartupTrace::mark("constructor");
     GlobalSettings::setDirectories(allUsersFolder, userFolder);
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
     if (!applyOptions(app))
@@ -116,6 +119,7 @@ int main(int argc, char *argv[])
 
     app.showSplash();
     app.loadPhaseChanged(QCoreApplication::translate("QApp", "UI"));
+    StartupTrace::mark("splash");
     app.init();
     app.hideSplash();
     app.start();

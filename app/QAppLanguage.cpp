@@ -8,6 +8,7 @@
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/QCloseableWidget.h"
+#include "widgets/Repolish.h"
 
 #include <QFile>
 #include <QLabel>
@@ -45,14 +46,6 @@ void repolishAndRepaint(QWidget *widget)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->repaint();
-}
-
-// Setting a sheet polishes the widget and those below it with it; the same
-// sheet again would only repeat that work.
-void setSheet(QWidget *widget, const QString &sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
 }
 
 // The widget's sheet and, for a label, its text with the colour tokens
@@ -125,12 +118,12 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
     if (!sheet.isEmpty()) {
         if (styleSheet() != sheet)
             setStyleSheet(sheet);
-        setSheet(m_TourForm.get(), sheet);
+        setStyleSheetIfChanged(m_TourForm.get(), sheet);
         QString tourSheet = sheet;
         m_TourForm->setLayoutStyle(&tourSheet);
-        setSheet(m_PreferencesForm.get(), sheet);
-        setSheet(m_MiniForm.get(), sheet);
-        setSheet(m_MiniRightForm.get(), sheet);
+        setStyleSheetIfChanged(m_PreferencesForm.get(), sheet);
+        setStyleSheetIfChanged(m_MiniForm.get(), sheet);
+        setStyleSheetIfChanged(m_MiniRightForm.get(), sheet);
         m_MiniForm->setLayoutStyle();
         m_MiniRightForm->setLayoutStyle();
     }

@@ -14,6 +14,7 @@
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "widgets/Repolish.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -435,24 +436,19 @@ void TourForm::changeEvent(QEvent *event)
 
 void TourForm::setLayoutStyle(QString *style)
 {
-    // A sheet set again, unchanged, would only polish its widgets again.
-    const auto setSheet = [](QWidget *widget, const QString &sheet) {
-        if (widget->styleSheet() != sheet)
-            widget->setStyleSheet(sheet);
-    };
-    setSheet(m_Ui->tourStackedWidget, style ? *style : styleSheet());
+    setStyleSheetIfChanged(m_Ui->tourStackedWidget, style ? *style : styleSheet());
     const Qt::LayoutDirection direction = QApplication::layoutDirection();
     if (m_CurrentPage == kConnectPage) {
-        setSheet(m_Ui->pbTourBack, QStringLiteral("QPushButton#pbTourBack{background-image:url();}"));
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral("QPushButton#pbTourBack{background-image:url();}"));
     } else if (direction == Qt::RightToLeft) {
-        setSheet(m_Ui->pbTourBack, QStringLiteral(
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral(
             "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-right.png);}"));
     } else if (direction == Qt::LeftToRight) {
-        setSheet(m_Ui->pbTourBack, QStringLiteral(
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral(
             "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-left.png);}"));
     }
     if (style)
-        setSheet(this, *style);
+        setStyleSheetIfChanged(this, *style);
     if (QApp::getSettings())
         QApp::HandleStyleChange(this);
 }

@@ -7,6 +7,7 @@
 #include "app/MacUtils.h"
 #include "app/NetworkReqMan.h"
 #include "app/SimpleWorker.h"
+#include "app/StartupTrace.h"
 #include "app/WindowValues.h"
 #include "engine/DataReq.h"
 #include "engine/EngineHostController.h"
@@ -243,6 +244,7 @@ void QApp::init()
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
     worker.start(QThreadPool::globalInstance());
     worker.exec();
+    StartupTrace::mark("settings");
 
     m_LanguageSelectionForm->LoadEngineLang(s_settings->getEngineLanguages());
     m_LanguageSelectionForm->LoadTransLang(s_settings->getTranslationLanguages());
@@ -253,6 +255,7 @@ void QApp::init()
     connectMiniForm();
     connectInitEvents();
     startInternetMonitor();
+    StartupTrace::mark("language");
 }
 
 void QApp::startInternetMonitor()

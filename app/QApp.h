@@ -295,6 +295,9 @@ private:
     void watchSessionEnd();
     void stopHttpWorker();
     void startInternetMonitor();
+    // Sets the application's style sheet to that of its layout direction
+    // unless it has it already; true when the sheet is in place.
+    bool installStartSheet();
 
     static GlobalSettings *s_settings;
     static QString s_currentLanguage;
@@ -307,6 +310,11 @@ private:
     static PcInfoManager *s_info;
     static TTSControl *s_tts;
 
+    // Installed before any window is made: the sheet of the application's
+    // starting layout direction, so that a start in that direction styles
+    // each widget as it is made rather than every widget again when the
+    // interface language is applied.
+    const bool m_StartSheetInstalled = installStartSheet();
     std::unique_ptr<AutoUpdate> m_AutoUpdate;
     std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
     std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;

@@ -8,6 +8,7 @@
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/QCloseableWidget.h"
+#include "widgets/Repolish.h"
 
 #include <QFile>
 #include <QLabel>
@@ -50,36 +51,54 @@ void repolishAndRepaint(QWidget *widget)
     widget->repaint();
 }
 
-void setSheet(QWidget *widget, const QString &sheet)
+// The widget's sheet and, for a label, its text with the colour tokens
+// replaced; true when that changed anything.
+bool replaceColourTokens(QWidget *widget, const ColorMapTable &colorMap)
 {
-    widget->setStyleSheet(sheet);
-    repolishAndRepaint(widget);
+    bool changed = false;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        // Setting a label's text drops its picture, so only a text with
+        // tokens is set again.
+        const QString text = GlobalSettings::applyColorMap(label->text(), colorMap);
+        if (text != label->text()) {
+            label->setText(QString());
+            label->setText(text);
+            changed = true;
+        }
+    }
+    const QString sheet = GlobalSettings::applyColorMap(widget->styleSheet(), colorMap);
+    if (sheet != widget->styleSheet()) {
+        widget->setStyleSheet(sheet);
+        changed = true;
+    }
+    return changed;
 }
 
 } // namespace
 
+bool QApp::installStartSheet()
+{
+    const QString sheet = styleSheetFor(layoutDirection());
+    if (!sheet.isEmpty() && styleSheet() != sheet)
+        setStyleSheet(sheet);
+    return !sheet.isEmpty();
+}
+
+// Every sheet is replaced before any widget is polished or painted, so no
+// widget is ever styled with a sheet that still holds tokens. A widget
+// whose sheet and text stay as they were keeps its polish: polishing it
+// again would change nothing.
 void QApp::HandleStyleChange(QWidget *widget)
 {
     const ColorMapTable colorMap = getSettings()->getColorMap();
     QList<QWidget *> widgets = widget->findChildren<QWidget *>();
     widgets.append(widget);
-    // Every sheet is replaced before any widget is polished or painted, so
-    // no widget is ever styled with a sheet that still holds tokens.
+    QList<QWidget *> changed;
     for (QWidget *current : qAsConst(widgets)) {
-        if (auto *label = qobject_cast<QLabel *>(current)) {
-            // Setting a label's text drops its picture, so only a text with
-            // tokens is set again.
-            const QString text = GlobalSettings::applyColorMap(label->text(), colorMap);
-            if (text != label->text()) {
-                label->setText(QString());
-                label->setText(text);
-            }
-        }
-        const QString sheet = GlobalSettings::applyColorMap(current->styleSheet(), colorMap);
-        if (sheet != current->styleSheet())
-            current->setStyleSheet(sheet);
+        if (replaceColourTokens(current, colorMap))
+            changed.append(current);
     }
-    for (QWidget *current : qAsConst(widgets))
+    for (QWidget *current : qAsConst(changed))
         repolishAndRepaint(current);
     repolishAndRepaint(widget);
 }
@@ -100,13 +119,14 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
 
     const QString sheet = styleSheetFor(direction);
     if (!sheet.isEmpty()) {
-        setStyleSheet(sheet);
-        setSheet(m_TourForm.get(), sheet);
+        if (styleSheet() != sheet)
+            setStyleSheet(sheet);
+        setStyleSheetIfChanged(m_TourForm.get(), sheet);
         QString tourSheet = sheet;
         m_TourForm->setLayoutStyle(&tourSheet);
-        setSheet(m_PreferencesForm.get(), sheet);
-        setSheet(m_MiniForm.get(), sheet);
-        setSheet(m_MiniRightForm.get(), sheet);
+        setStyleSheetIfChanged(m_PreferencesForm.get(), sheet);
+        setStyleSheetIfChanged(m_MiniForm.get(), sheet);
+        setStyleSheetIfChanged(m_MiniRightForm.get(), sheet);
         m_MiniForm->setLayoutStyle();
         m_MiniRightForm->setLayoutStyle();
     }

@@ -1,5 +1,6 @@
 #include "app/LogRules.h"
 #include "app/QApp.h"
+#include "app/StartupTrace.h"
 #include "app/TestEnvironment.h"
 #include "QuoviCommit.h"
 #include "resources/QuoviResources.h"
@@ -113,7 +114,9 @@ int main(int argc, char *argv[])
         userFolder = QString::fromLocal8Bit(argv[3]);
     }
 
+    StartupTrace::mark("entry");
     QApp app(QLatin1String(kInstanceId), argc, argv);
+    StartupTrace::mark("constructor");
     GlobalSettings::setDirectories(allUsersFolder, userFolder);
     GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
     if (!applyOptions(app))
@@ -134,6 +137,7 @@ int main(int argc, char *argv[])
 
     app.showSplash();
     app.loadPhaseChanged(QCoreApplication::translate("QApp", "UI"));
+    StartupTrace::mark("splash");
     app.init();
     app.hideSplash();
     app.start();

@@ -1,21 +1,24 @@
 // The main road, measured on the X display and session bus of
 // scripts/with-display (scripts/bench provides them), with the program
 // started as a user starts it (settings of a returning user, the engine
-// simulator beside it) and scans written to its data port as the engine
-// writes them:
+// simulator beside it, its debug lines off) and scans written to its data
+// port as the engine writes them:
 //  - start-up: from starting the process to the mini window on screen,
 //    against a minimal Qt widgets program showing one window (the floor);
-//    target: at most 6 times the floor;
+//    target: at most 4 times the floor. The program's own marks
+//    (StartupTrace) split it into phases;
 //  - scan to typed: from a scan handed to the data connection to the first
 //    key event in the focused window of another application; the program
 //    waits 500 ms before it types each scan, by design, so the figure is
 //    set against 500 ms plus a key event sent straight to that window;
 //    target: at most 1.5 times that;
-//  - memory: the program's resident memory with 1,000 scans in its
-//    history against an empty history; target: at most 1.5 times the
-//    image bytes the scans brought in, on top of the empty program.
-// Medians of several rounds where a figure is a time. The key times come
-// from the target itself (its own monotonic clock, which is this one's).
+//  - memory: the idle program's resident memory with an empty history
+//    against the floor's, target at most 2 times; and with 1,000 scans in
+//    its history, target at most 1.5 times the image bytes the scans
+//    brought in, on top of the empty program.
+// Medians of several rounds where a figure is a time. The key times and
+// the phase marks come from the program itself (its own monotonic clock,
+// which is this one's).
 
 #include "support/MiniWindowReport.h"
 #include "support/PreseededSettings.h"
@@ -27,6 +30,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -37,6 +43,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 namespace {
@@ -48,9 +55,21 @@ constexpr int StripWidth = 800;
 constexpr int StripRows = 128;
 constexpr qint64 DesignedPauseNs = 500 * 1000 * 1000;
 constexpr int WaitMs = 60000;
-constexpr double StartTarget = 6;
+constexpr double StartTarget = 4;
 constexpr double ScanTarget = 1.5;
 constexpr double MemoryTarget = 1.5;
+constexpr double IdleMemoryTarget = 2;
+// The start-up marks the program logs, in order, and the phase each ends.
+const struct {
+    const char *mark;
+    const char *phase;
+} Phases[] = {
+    {"entry", "before the application object"},
+    {"constructor", "constructor"},
+    {"splash", "instance check and splash"},
+    {"settings", "settings"},
+    {"language", "wiring, style and language"},
+};
 
 qint64 nowNs()
 {
@@ -66,6 +85,33 @@ qint64 median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// A line of /proc/PID/status, such as "VmRSS:" or "Threads:": its number.
+qint64 statusValue(qint64 pid, const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return 0;
+}
+
+// The GStreamer plugins the process has loaded.
+int gstreamerPlugins(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/gstreamer-1.0/"))
+            plugins.insert(line.mid(line.indexOf('/')));
+    }
+    return plugins.size();
 }
 
 quint16 freePort()
@@ -187,8 +233,10 @@ public:
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(m_port));
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("status 1"));
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), captureFolder());
-        // Nobody reads its log; a full pipe would stop it.
-        m_quovi.process().setStandardErrorFile(QProcess::nullDevice());
+        m_quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
+                                    QStringLiteral("*.debug=false\nquovi.startup.debug=true"));
+        // Into a file: a full pipe would stop it.
+        m_quovi.process().setStandardErrorFile(logFile());
         m_quovi.process().setStandardOutputFile(QProcess::nullDevice());
     }
     ~Program() { stop(); }
@@ -212,6 +260,22 @@ public:
     qint64 pid() const { return m_quovi.pid(); }
     QString captureFolder() const { return m_quovi.root() + QStringLiteral("/capture"); }
 
+    // The start-up marks logged so far, by name.
+    QMap<QString, qint64> startupMarks() const
+    {
+        QMap<QString, qint64> marks;
+        QFile log(logFile());
+        if (!log.open(QIODevice::ReadOnly))
+            return marks;
+        const QRegularExpression mark(QStringLiteral("\\|phase (\\w+) (\\d+)$"));
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QRegularExpressionMatch match = mark.match(QString::fromUtf8(line));
+            if (match.hasMatch())
+                marks.insert(match.captured(1), match.captured(2).toLongLong());
+        }
+        return marks;
+    }
+
     bool connectEngine()
     {
         m_engine.connectToHost(QHostAddress::LocalHost, m_port);
@@ -230,19 +294,9 @@ public:
         return true;
     }
 
-    qint64 residentKb() const
-    {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid()));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-        }
-        return 0;
-    }
-
 private:
+    QString logFile() const { return m_quovi.root() + QStringLiteral("/quovi.log"); }
+
     QuoviProcess m_quovi;
     quint16 m_port;
     QTcpSocket m_engine;
@@ -257,32 +311,77 @@ QByteArray scan(const QString &text, int width)
         + EngineWire::processedImageMessage(width, StripRows, pixels, text);
 }
 
+// The floor program, started; its window is waited for.
+class Floor
+{
+public:
+    explicit Floor(const QString &program) { m_process.start(program, QStringList()); }
+    ~Floor()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+};
+
+// The median time of each phase: from the mark before it (the start for
+// the first) to its own mark; the last phase, "first show", ends when the
+// window is on screen.
+void printPhases(const QList<QMap<QString, qint64>> &rounds)
+{
+    std::printf("  phases (median ms):");
+    QString previous = QStringLiteral("launch");
+    for (const auto &phase : Phases) {
+        QList<qint64> times;
+        for (const QMap<QString, qint64> &marks : rounds)
+            times.append(marks.value(QLatin1String(phase.mark)) - marks.value(previous));
+        std::printf(" %s %.0f;", phase.phase, ms(median(times)));
+        previous = QLatin1String(phase.mark);
+    }
+    QList<qint64> shown;
+    for (const QMap<QString, qint64> &marks : rounds)
+        shown.append(marks.value(QStringLiteral("shown")) - marks.value(previous));
+    std::printf(" first show %.0f\n", ms(median(shown)));
+}
+
 bool measureStartUp(ClientWindows &windows, const QString &floorProgram)
 {
     QList<qint64> floor;
     QList<qint64> program;
+    QList<QMap<QString, qint64>> phases;
     for (int round = 0; round < StartRounds; ++round) {
-        QProcess floorProcess;
         const qint64 floorStart = nowNs();
-        floorProcess.start(floorProgram, QStringList());
-        const qint64 floorShown = windows.waitForViewable(floorProcess.processId(), 0);
-        floorProcess.kill();
-        floorProcess.waitForFinished();
+        const qint64 floorShown = [&] {
+            Floor floorProcess(floorProgram);
+            return windows.waitForViewable(floorProcess.pid(), 0);
+        }();
 
         Program quovi;
         const qint64 started = quovi.start();
         // The mini window is the program's window that is 300 pixels high.
         const qint64 shown = windows.waitForViewable(quovi.pid(), 300);
+        QMap<QString, qint64> marks = quovi.startupMarks();
         if (floorShown == 0 || shown == 0) {
             std::fprintf(stderr, "bench_mainroad: a window did not come up\n");
             return false;
         }
+        if (marks.size() != int(std::size(Phases))) {
+            std::fprintf(stderr, "bench_mainroad: the program logged %d of the start-up marks\n", int(marks.size()));
+            return false;
+        }
+        marks.insert(QStringLiteral("launch"), started);
+        marks.insert(QStringLiteral("shown"), shown);
+        phases.append(marks);
         floor.append(floorShown - floorStart);
         program.append(shown - started);
     }
     const double ratio = double(median(program)) / double(median(floor));
     std::printf("start-up to the mini window: %.0f ms; one Qt window (floor): %.0f ms; ratio %.2f (target <= %.1f)\n",
                 ms(median(program)), ms(median(floor)), ratio, StartTarget);
+    printPhases(phases);
     return ratio <= StartTarget;
 }
 
@@ -355,16 +454,36 @@ bool measureScanToTyped(ClientWindows &windows)
     return ratio <= ScanTarget;
 }
 
-bool measureMemory(ClientWindows &windows)
+// The idle program with an empty history against the floor, both settled.
+// The program's resident memory, or 0 when it failed.
+qint64 measureIdleMemory(ClientWindows &windows, const QString &floorProgram, Program &quovi, bool *met)
 {
-    Program quovi;
+    const Floor floor(floorProgram);
     quovi.start();
-    if (!windows.waitForViewable(quovi.pid(), 300) || !quovi.connectEngine()) {
+    if (!windows.waitForViewable(quovi.pid(), 300) || !windows.waitForViewable(floor.pid(), 0)
+        || !quovi.connectEngine()) {
         std::fprintf(stderr, "bench_mainroad: the program did not come up\n");
-        return false;
+        return 0;
     }
     QThread::sleep(2);
-    const qint64 empty = quovi.residentKb();
+    const qint64 idle = statusValue(quovi.pid(), "VmRSS:");
+    const qint64 floorKb = statusValue(floor.pid(), "VmRSS:");
+    const double ratio = double(idle) / double(floorKb);
+    std::printf("idle resident memory, empty history: %.1f MB; one Qt window (floor): %.1f MB; ratio %.2f (target <= "
+                "%.1f); %lld threads, %d GStreamer plugins loaded\n",
+                double(idle) / 1024, double(floorKb) / 1024, ratio, IdleMemoryTarget,
+                statusValue(quovi.pid(), "Threads:"), gstreamerPlugins(quovi.pid()));
+    *met = ratio <= IdleMemoryTarget;
+    return idle;
+}
+
+bool measureMemory(ClientWindows &windows, const QString &floorProgram)
+{
+    Program quovi;
+    bool idleMet = false;
+    const qint64 empty = measureIdleMemory(windows, floorProgram, quovi, &idleMet);
+    if (empty == 0)
+        return false;
     qint64 imageBytes = 0;
     for (int i = 0; i < MemoryScans; ++i) {
         const QByteArray message = scan(QStringLiteral("Line %1 of the memory check, a line of usual length").arg(i + 1),
@@ -383,7 +502,7 @@ bool measureMemory(ClientWindows &windows)
         return false;
     }
     QThread::sleep(2);
-    const qint64 full = quovi.residentKb();
+    const qint64 full = statusValue(quovi.pid(), "VmRSS:");
     const double perScanKb = double(full - empty) / MemoryScans;
     const double imageKb = double(imageBytes) / 1024 / MemoryScans;
     const double ratio = double(full) / double(empty);
@@ -391,7 +510,7 @@ bool measureMemory(ClientWindows &windows)
                 "image (%.2f times; target <= %.1f)\n",
                 double(empty) / 1024, MemoryScans, double(full) / 1024, ratio, perScanKb, imageKb, perScanKb / imageKb,
                 MemoryTarget);
-    return perScanKb / imageKb <= MemoryTarget;
+    return idleMet && perScanKb / imageKb <= MemoryTarget;
 }
 
 } // namespace
@@ -406,8 +525,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     qputenv("QUOVI_EXECUTABLE", QUOVI_PROGRAM);
-    const bool startUp = measureStartUp(windows, QStringLiteral(QUOVI_FLOOR_PROGRAM));
+    const QString floor = QStringLiteral(QUOVI_FLOOR_PROGRAM);
+    const bool startUp = measureStartUp(windows, floor);
     const bool typed = measureScanToTyped(windows);
-    const bool memory = measureMemory(windows);
+    const bool memory = measureMemory(windows, floor);
     return startUp && typed && memory ? 0 : 1;
 }

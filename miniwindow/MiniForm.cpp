@@ -2,6 +2,7 @@
 
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/SideFormStyles.h"
+#include "widgets/Repolish.h"
 #include "ui_MiniForm.h"
 
 #include "app/QApp.h"
@@ -35,9 +36,9 @@ MiniUiRef *MiniForm::setupUiRef()
 void MiniForm::setLayoutStyle()
 {
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
+        setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::rightStrip());
     else
-        ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QString()));
+        setStyleSheetIfChanged(ui->pbOpenHideOcrAndTrans, SideFormStyles::panelSwitch(QString()));
 }
 
 void MiniForm::onTtsErrorEvent(TtsBase::TtsErrors ttsError)

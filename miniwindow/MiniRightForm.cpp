@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/SideFormStyles.h"
+#include "widgets/Repolish.h"
 #include "settings/GlobalSettings.h"
 #include "ui_MiniRightForm.h"
 
@@ -31,13 +32,13 @@ MiniUiRef *MiniRightForm::setupUiRef()
 void MiniRightForm::setLayoutStyle()
 {
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-        ui->pbShowTranslation->setStyleSheet(SideFormStyles::plainTranslationArrow());
-        ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
+        setStyleSheetIfChanged(ui->pbShowTranslation, SideFormStyles::plainTranslationArrow());
+        setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::rightStrip());
     } else {
         // The colours go in before the text is set: Qt parses a sheet as it
         // is set and warns about every token it finds.
-        ui->pbShowTranslation->setStyleSheet(GlobalSettings::applyColorMap(
+        setStyleSheetIfChanged(ui->pbShowTranslation, GlobalSettings::applyColorMap(
             SideFormStyles::mirroredTranslationArrow(), QApp::getSettings()->getColorMap()));
-        ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QStringLiteral("RTL/")));
+        setStyleSheetIfChanged(ui->pbOpenHideOcrAndTrans, SideFormStyles::panelSwitch(QStringLiteral("RTL/")));
     }
 }

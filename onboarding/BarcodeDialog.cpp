@@ -15,7 +15,6 @@ const char kVideoName[] = "barcode.mov";
 BarcodeDialog::BarcodeDialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::BarcodeDialog>())
-    , m_player(std::make_unique<QMediaPlayer>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
@@ -33,6 +32,9 @@ void BarcodeDialog::setDontShowAgainStatus(bool dontShowAgain)
 void BarcodeDialog::showDialog()
 {
     show();
+    // Made on first use: an idle program holds no media pipeline.
+    if (!m_player)
+        m_player = std::make_unique<QMediaPlayer>();
     m_player->setVideoOutput(ui->videoContainer);
     m_player->setMedia(QUrl::fromLocalFile(QDir(GlobalSettings::s_ApplicationPath).filePath(QLatin1String(kVideoName))));
     m_player->play();

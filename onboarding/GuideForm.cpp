@@ -65,7 +65,6 @@ QString trGuide(const char *key)
 GuideForm::GuideForm(QWidget *parent)
     : QCloseableWidget(parent)
     , ui(std::make_unique<Ui::GuideForm>())
-    , m_player(nullptr, QMediaPlayer::VideoSurface)
     , m_errorLabel(new QLabel)
     , m_videoWidget(new QVideoWidget)
 {
@@ -82,15 +81,25 @@ GuideForm::GuideForm(QWidget *parent)
     layout->addLayout(controls);
     layout->addWidget(m_errorLabel);
     m_videoWidget->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    m_player.setVideoOutput(m_videoWidget);
-
-    connect(&m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &GuideForm::handleError);
     ui->lbGuideHeader->installEventFilter(this);
 }
 
+// The player goes before the video widget it draws on.
 GuideForm::~GuideForm()
 {
-    m_player.stop();
+    if (m_player)
+        m_player->stop();
+    delete m_player;
+}
+
+QMediaPlayer *GuideForm::player()
+{
+    if (!m_player) {
+        m_player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
+        m_player->setVideoOutput(m_videoWidget);
+        connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &GuideForm::handleError);
+    }
+    return m_player;
 }
 
 void GuideForm::showGuide(QSharedPointer<ProcessedImageData> item)
@@ -121,7 +130,7 @@ void GuideForm::on_pbShowCorrections_clicked()
 
 void GuideForm::setPosition(int position)
 {
-    m_player.setPosition(position);
+    player()->setPosition(position);
 }
 
 void GuideForm::openFile(QString videoFilePath)
@@ -129,25 +138,27 @@ void GuideForm::openFile(QString videoFilePath)
     m_errorLabel->clear();
     if (videoFilePath.isEmpty())
         return;
-    m_player.setMedia(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath));
+    player()->setMedia(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath));
 }
 
 void GuideForm::play()
 {
-    if (m_player.state() == QMediaPlayer::PlayingState)
-        m_player.pause();
+    QMediaPlayer *video = player();
+    if (video->state() == QMediaPlayer::PlayingState)
+        video->pause();
     else
-        m_player.play();
+        video->play();
 }
 
 void GuideForm::pause()
 {
-    m_player.pause();
+    if (m_player)
+        m_player->pause();
 }
 
 void GuideForm::handleError()
 {
-    m_errorLabel->setText(QStringLiteral("Error: ") + m_player.errorString());
+    m_errorLabel->setText(QStringLiteral("Error: ") + m_player->errorString());
 }
 
 void GuideForm::on_pbOk_clicked()

@@ -48,8 +48,12 @@ public slots:
     void on_pbOk_clicked();
 
 private:
+    // The player, made on first use: an idle program holds no media
+    // pipeline.
+    QMediaPlayer *player();
+
     std::unique_ptr<Ui::GuideForm> ui;
-    QMediaPlayer m_player;
+    QMediaPlayer *m_player = nullptr;
     QLabel *m_errorLabel;
     QVideoWidget *m_videoWidget;
 };

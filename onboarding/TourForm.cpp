@@ -14,6 +14,7 @@
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "widgets/Repolish.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,7 +87,6 @@ TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
     , m_LoadingAnimation(new QMovie(this))
     , m_PairingAnimation(new QMovie(this))
     , m_Ui(std::make_unique<Ui::TourForm>())
-    , m_Player(new QMediaPlayer(this, QMediaPlayer::VideoSurface))
 {
     m_Ui->setupUi(this);
     m_FormReady = true;
@@ -164,12 +164,6 @@ void TourForm::buildVideoView()
     m_VideoLayout->setContentsMargins(0, 0, 0, 0);
     m_VideoLayout->addWidget(m_VideoWidget);
     m_VideoLayout->addLayout(controls);
-
-    m_Player->setVideoOutput(m_VideoWidget);
-    connect(m_Player, &QMediaPlayer::stateChanged, this, &TourForm::mediaStateChanged);
-    connect(m_Player, &QMediaPlayer::mediaStatusChanged, this, &TourForm::mediaStatusChanged);
-    connect(m_Player, &QMediaPlayer::positionChanged, this, &TourForm::positionChanged);
-    connect(m_Player, &QMediaPlayer::durationChanged, this, &TourForm::durationChanged);
 
     for (QWidget *canvas : {m_Ui->videoCanvas, m_Ui->page_barcodeVid}) {
         auto *layout = new QVBoxLayout(canvas);
@@ -472,19 +466,19 @@ void TourForm::retranslateForm()
 
 void TourForm::setLayoutStyle(QString *style)
 {
-    m_Ui->tourStackedWidget->setStyleSheet(style ? *style : styleSheet());
+    setStyleSheetIfChanged(m_Ui->tourStackedWidget, style ? *style : styleSheet());
     const Qt::LayoutDirection direction = QApplication::layoutDirection();
     if (m_CurrentPage == kConnectPage) {
-        m_Ui->pbTourBack->setStyleSheet(QStringLiteral("QPushButton#pbTourBack{background-image:url();}"));
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral("QPushButton#pbTourBack{background-image:url();}"));
     } else if (direction == Qt::RightToLeft) {
-        m_Ui->pbTourBack->setStyleSheet(QStringLiteral(
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral(
             "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-right.png);}"));
     } else if (direction == Qt::LeftToRight) {
-        m_Ui->pbTourBack->setStyleSheet(QStringLiteral(
+        setStyleSheetIfChanged(m_Ui->pbTourBack, QStringLiteral(
             "QPushButton#pbTourBack{background-image:url(:Images/tour/Images/tour/tour-arrow-left.png);}"));
     }
     if (style)
-        setStyleSheet(*style);
+        setStyleSheetIfChanged(this, *style);
     if (QApp::getSettings())
         QApp::HandleStyleChange(this);
 }
@@ -546,25 +540,44 @@ void TourForm::onLinkBLEClick()
 
 // ---- Videos ----
 
+QMediaPlayer *TourForm::mediaPlayer()
+{
+    if (m_Player)
+        return m_Player;
+    m_Player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
+    m_Player->setVideoOutput(m_VideoWidget);
+    connect(m_Player, &QMediaPlayer::stateChanged, this, &TourForm::mediaStateChanged);
+    connect(m_Player, &QMediaPlayer::mediaStatusChanged, this, &TourForm::mediaStatusChanged);
+    connect(m_Player, &QMediaPlayer::positionChanged, this, &TourForm::positionChanged);
+    connect(m_Player, &QMediaPlayer::durationChanged, this, &TourForm::durationChanged);
+    if (!m_VideoPath.isEmpty())
+        m_Player->setMedia(QUrl::fromLocalFile(m_VideoPath));
+    return m_Player;
+}
+
 void TourForm::openFile(QString path)
 {
     if (path.isEmpty())
         return;
-    m_Player->setMedia(QUrl::fromLocalFile(path));
+    m_VideoPath = path;
+    if (m_Player)
+        m_Player->setMedia(QUrl::fromLocalFile(path));
     m_PlayButton->setEnabled(true);
 }
 
 void TourForm::play()
 {
-    if (m_Player->state() == QMediaPlayer::PlayingState)
-        m_Player->pause();
+    QMediaPlayer *player = mediaPlayer();
+    if (player->state() == QMediaPlayer::PlayingState)
+        player->pause();
     else
-        m_Player->play();
+        player->play();
 }
 
+// Without a player nothing plays.
 void TourForm::pause()
 {
-    if (m_Player->state() == QMediaPlayer::PlayingState)
+    if (m_Player && m_Player->state() == QMediaPlayer::PlayingState)
         m_Player->pause();
 }
 
@@ -591,7 +604,7 @@ void TourForm::durationChanged(qint64 duration)
 
 void TourForm::setPosition(int position)
 {
-    m_Player->setPosition(position);
+    mediaPlayer()->setPosition(position);
 }
 
 // ---- Practice pages ----

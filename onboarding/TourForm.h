@@ -81,8 +81,9 @@ public:
     ScannerEngine *engine() const { return m_Engine; }
     // The absolute path of a video delivered beside the program.
     static QString getVideoFile(const QString &name);
-    // The player of the tutorial and barcode videos; for tests.
-    QMediaPlayer *mediaPlayer() const { return m_Player; }
+    // The player of the tutorial and barcode videos, made on first use with
+    // the video opened so far: an idle program holds no media pipeline.
+    QMediaPlayer *mediaPlayer();
     // The speech-proxy worker that reads page 7's text; the application
     // object's unless another is installed (not owned).
     void setSpeechWorker(HttpRequestWorker *worker) { m_SpeechWorker = worker; }
@@ -226,7 +227,9 @@ private:
     QMovie *m_LoadingAnimation;
     QMovie *m_PairingAnimation;
     std::unique_ptr<Ui::TourForm> m_Ui;
-    QMediaPlayer *m_Player;
+    QMediaPlayer *m_Player = nullptr;
+    // The video the player shows, or will show once it is made.
+    QString m_VideoPath;
     QVideoWidget *m_VideoWidget = nullptr;
     QPushButton *m_PlayButton = nullptr;
     QSlider *m_PositionSlider = nullptr;

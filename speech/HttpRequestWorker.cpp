@@ -67,7 +67,7 @@ bool writeToFile(const QString &path, const QByteArray &data)
 HttpRequestWorker::HttpRequestWorker(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
-    , m_player(new QMediaPlayer)
+    , m_playerHost(new QObject)
 {
     qRegisterMetaType<TtsBase::TtsErrors>("TtsBase::TtsErrors");
     connect(m_manager, &QNetworkAccessManager::finished, this, &HttpRequestWorker::finishedSlot);
@@ -76,7 +76,7 @@ HttpRequestWorker::HttpRequestWorker(QObject *parent)
 HttpRequestWorker::~HttpRequestWorker()
 {
     // The player belongs to the thread that created the worker.
-    m_player->deleteLater();
+    m_playerHost->deleteLater();
 }
 
 void HttpRequestWorker::invokeHttpRequestWorker(const QString &text, const QString &voice, const QString &language,
@@ -148,13 +148,15 @@ void HttpRequestWorker::playNext()
         }
         m_playing = true;
         const quint64 serial = ++m_serial;
-        QMediaPlayer *player = m_player;
         const QPointer<HttpRequestWorker> self(this);
         QMetaObject::invokeMethod(
-            player,
-            [this, self, player, path, serial] {
+            m_playerHost,
+            [this, self, path, serial] {
                 if (!self)
                     return;
+                if (!m_player)
+                    m_player = new QMediaPlayer(m_playerHost);
+                QMediaPlayer *player = m_player;
                 // Reports of this playback reach the worker with its serial.
                 auto ended = [self, serial] {
                     if (self)

@@ -21,7 +21,8 @@ bool writeToFile(const QString &path, const QByteArray &data);
 
 // Reads texts aloud through the maker's speech proxy: one GET per text for
 // MP3 audio, played answer after answer. Lives on a thread of its own; its
-// player stays on the thread that created the worker.
+// player, made for the first answer, belongs to the thread that created the
+// worker.
 class HttpRequestWorker : public QObject
 {
     Q_OBJECT
@@ -55,7 +56,10 @@ private:
     void playbackEnded(quint64 serial);
 
     QNetworkAccessManager *m_manager;
-    QMediaPlayer *m_player;
+    // Lives on the thread that created the worker and owns the player;
+    // the player is reached there only.
+    QObject *m_playerHost;
+    QMediaPlayer *m_player = nullptr;
     // Answers waiting for the playback before them to end, oldest first.
     QList<QByteArray> m_waiting;
     // The playback in progress, if any, by serial number.

@@ -10,3 +10,9 @@ void repolish(QWidget *widget)
     style->polish(widget);
     widget->update();
 }
+
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}

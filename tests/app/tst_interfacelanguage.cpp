@@ -64,6 +64,7 @@ private slots:
     void languageTable();
     void localeWithoutFileLeavesNoTranslator();
     void germanReachesTheMiniWindow();
+    void sameDirectionRestylesNothing();
     void sheetsParse_data();
     void sheetsParse();
     void namedSelectors_data();
@@ -161,6 +162,39 @@ void TestInterfaceLanguage::germanReachesTheMiniWindow()
 
     load(QStringLiteral("he_IL"));
     QTRY_COMPARE(placeholder->text(), QStringLiteral("חבר את הסורק כדי להתחיל לסרוק"));
+}
+
+namespace {
+
+// Counts the style changes any widget receives while it lives.
+class StyleChangeCounter : public QObject
+{
+public:
+    StyleChangeCounter() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// A language of the same direction keeps every sheet: no widget is styled
+// again, while the texts follow the language.
+void TestInterfaceLanguage::sameDirectionRestylesNothing()
+{
+    load(QStringLiteral("en_US"));
+    StyleChangeCounter counter;
+    load(QStringLiteral("de_DE"));
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(QCoreApplication::translate("QObject", "Settings"), QStringLiteral("Einstellungen"));
+    load(QStringLiteral("he_IL"));
+    QVERIFY(counter.count > 0);
 }
 
 void TestInterfaceLanguage::sheetsParse_data()

@@ -33,6 +33,7 @@ class TestGuideForm : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void noPlayerBeforeTheFirstTip();
     void tip_data();
     void tip();
     void resultWithoutTipKeepsThePrevious();
@@ -75,6 +76,15 @@ QString TestGuideForm::shownVideo() const
 QLabel *TestGuideForm::errorLabel() const
 {
     return m_form->findChild<QWidget *>(QStringLiteral("frameAnimationHolder"))->findChild<QLabel *>();
+}
+
+// A dialog never shown holds no media pipeline.
+void TestGuideForm::noPlayerBeforeTheFirstTip()
+{
+    GuideForm form;
+    QVERIFY(form.findChildren<QMediaPlayer *>().isEmpty());
+    form.showGuide(makeItem(enumValidationResultStatus::SLOW_BAD));
+    QCOMPARE(form.findChildren<QMediaPlayer *>().size(), 1);
 }
 
 void TestGuideForm::tip_data()

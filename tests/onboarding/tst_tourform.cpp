@@ -425,6 +425,8 @@ void TestTourForm::scanningTipsPassLastItem()
 
 void TestTourForm::videoMovesBetweenPages()
 {
+    // A tour never shown holds no media pipeline.
+    QVERIFY(m_tour->findChildren<QMediaPlayer *>().isEmpty());
     const auto videoIn = [this](const char *canvas) {
         return !child<QWidget>(canvas)->findChildren<QVideoWidget *>().isEmpty();
     };

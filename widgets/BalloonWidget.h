@@ -28,6 +28,7 @@ public:
 
     // Stores the rich text and repaints at once.
     void setText(const QString &text);
+    QString text() const { return m_RichText; }
     // Callers set the text first. The target is not owned.
     void show(QWidget *target, BalloonPosition position, int fontSize);
 

@@ -1151,6 +1151,18 @@ oder übersetzter Text wird eingetippt</translation>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Für die aktuelle Scansprache ist keine Übersetzung verfügbar.</translation>
     </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Hilfe und Support</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>Für die Übersetzung ist eine Internetverbindung nötig.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>Zum Vorlesen ist eine Internetverbindung nötig.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionMarkMenuForm</name>

@@ -1151,6 +1151,18 @@ or translated text is typed in</translation>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Translation is unavailable for the current scanning language.</translation>
     </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Help and support</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>Translation needs an internet connection.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>Reading aloud needs an internet connection.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionMarkMenuForm</name>

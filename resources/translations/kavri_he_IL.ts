@@ -1151,6 +1151,18 @@ or translated text is typed in</source>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>תרגום אינו זמין לשפת הסריקה הנוכחית.</translation>
     </message>
+    <message>
+        <source>Help and support</source>
+        <translation>עזרה ותמיכה</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>התרגום דורש חיבור לאינטרנט.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>ההקראה בקול דורשת חיבור לאינטרנט.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionMarkMenuForm</name>

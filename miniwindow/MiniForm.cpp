@@ -32,11 +32,13 @@ MiniUiRef *MiniForm::setupUiRef()
     return ref;
 }
 
+// The strip takes the left-edge picture in every language: it hangs from
+// the left screen edge, and the right-edge picture would paint the strip at
+// the far end of the form, outside its shape.
 void MiniForm::setLayoutStyle()
 {
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        ui->frameSmall->setStyleSheet(SideFormStyles::rightStrip());
-    else
+    ui->frameSmall->setStyleSheet(SideFormStyles::leftStrip());
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
         ui->pbOpenHideOcrAndTrans->setStyleSheet(SideFormStyles::panelSwitch(QString()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/LinkOpener.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/TrPair.h"
 
 #include <QApplication>
@@ -176,6 +177,9 @@ PreferencesForm::PreferencesForm(QWidget *parent)
         label->setAlignment(Qt::AlignLeft);
     ui->horizontalLayout_4->setSpacing(12);
     TrPair::CreateGlobal("PreferencesForm", ui->lblScannerName, QStringLiteral("No Default"));
+    // The form places most of its widgets by position; right to left they
+    // are mirrored with the layouts.
+    new DirectionalPlacement(this);
 }
 
 PreferencesForm::~PreferencesForm() = default;

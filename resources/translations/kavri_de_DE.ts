@@ -1006,6 +1006,14 @@ und das Produkt verbessern helfen</translation>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>Ihr Scan war zu langsam, ruckartig und nicht in der Zeile</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>Weiblich</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>

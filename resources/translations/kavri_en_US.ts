@@ -1006,6 +1006,14 @@ and help improve your product</translation>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>Your scan was too slow, jerky and out of line</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>female</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>

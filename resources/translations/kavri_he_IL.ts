@@ -1006,6 +1006,14 @@ and help improve your product</source>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>הסריקה שלך הייתה איטית מדי, קטועה ויצאה מהשורה</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>קול גברי</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>קול נשי</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>

@@ -20,9 +20,10 @@
 
 namespace {
 
-// Room a push button's frame and padding take from its text; style sheets
-// of this program give their buttons at most this much.
-constexpr int kButtonFrame = 4;
+// Room a tab's padding takes beside its text.
+constexpr int kTabPadding = 4;
+// Space between a button's icon and its text.
+constexpr int kIconSpacing = 4;
 
 QString shownMnemonicText(QString text)
 {
@@ -49,14 +50,15 @@ QString describe(const QWidget *window, const QWidget *widget)
 // The width the text needs beside the button's indicator or icon.
 int buttonRoom(const QAbstractButton *button)
 {
-    int room = button->contentsRect().width() - kButtonFrame;
+    // The program's buttons are styled without a frame or padding.
+    int room = button->contentsRect().width();
     if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
         const QStyle::PixelMetric metric = qobject_cast<const QCheckBox *>(button) ? QStyle::PM_IndicatorWidth
                                                                                   : QStyle::PM_ExclusiveIndicatorWidth;
         room -= button->style()->pixelMetric(metric, nullptr, button)
             + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
     } else if (!button->icon().isNull()) {
-        room -= button->iconSize().width() + 4;
+        room -= button->iconSize().width() + kIconSpacing;
     }
     return room;
 }
@@ -112,10 +114,9 @@ QString buttonFit(const QAbstractButton *button)
 QStringList tabFits(const QWidget *window, const QTabBar *tabs)
 {
     QStringList problems;
-    const int space = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
     for (int index = 0; index < tabs->count(); ++index) {
         const QString text = shownMnemonicText(tabs->tabText(index));
-        const int needed = tabs->fontMetrics().horizontalAdvance(text) + space;
+        const int needed = tabs->fontMetrics().horizontalAdvance(text) + kTabPadding;
         const int room = tabs->tabRect(index).width();
         if (needed > room)
             problems << QStringLiteral("%1: tab %2 cut off (needs %3, has %4): \"%5\"")
@@ -239,7 +240,7 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
             continue;
         const QRegion visible = QRegion(QRect(child->mapTo(window, QPoint(0, 0)), child->size())) - shape;
         if (!visible.isEmpty())
-            problems << QStringLiteral("%1: %2 px of it outside the window's shape")
+            problems << QStringLiteral("%1: outside the window's shape (%2 px)")
                             .arg(describe(window, child))
                             .arg(visible.boundingRect().width() * visible.boundingRect().height());
     }

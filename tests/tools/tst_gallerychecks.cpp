@@ -16,8 +16,8 @@ namespace {
 const char *const kTolerated[] = {
     // The drop-down menu's size and placement belong to its own rework.
     "DropDownMenuForm/DropDownMenuForm: outside the work area",
-    // The right form's painted header reaches past the screen edge it is
-    // docked to; nothing of it is missing on screen.
+    // The right form's shape reaches past the work area; its pictures show
+    // nothing cut off. Not looked into yet.
     "MiniRightForm/MiniRightForm: outside the work area",
     // The language picker's fixed-width buttons and the catalogue's
     // language names without a Hebrew name.

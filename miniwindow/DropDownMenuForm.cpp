@@ -41,13 +41,15 @@ const ScanTypeText kScanTypeTexts[] = {
     {SCAN_BARCODE, QT_TRANSLATE_NOOP("DropDownMenuForm", "Barcode")},
 };
 
-QString scanTypeText(ScanType type)
+// The untranslated text, kept by the label's translation record so that
+// a later interface language shows it translated too.
+const char *scanTypeSource(ScanType type)
 {
     for (const ScanTypeText &entry : kScanTypeTexts) {
         if (entry.type == type)
-            return DropDownMenuForm::tr(entry.text);
+            return entry.text;
     }
-    return QString();
+    return "";
 }
 
 // Row i shows the full name of entry i; rows without an entry stay empty.
@@ -420,7 +422,8 @@ void DropDownMenuForm::markScanType(QMouseFrame *row)
     }
     static const ScanType kTypes[] = {SCAN_TEXT, SCAN_NUMBERS, SCAN_IMAGE, SCAN_TABLE, SCAN_BARCODE};
     m_scanType = kTypes[m_scanTypeRows.indexOf(row)];
-    TrPair::setValue(ui->lblScanType, scanTypeText(m_scanType));
+    TrPair::CreateGlobalText(kContext, ui->lblScanType, scanTypeSource(m_scanType));
+    TrPair::GlobalGet(ui->lblScanType)->translate();
 }
 
 void DropDownMenuForm::on_pbFirstInputLangSelect_clicked()

@@ -33,11 +33,13 @@ MiniUiRef *MiniForm::setupUiRef()
     return ref;
 }
 
+// The strip takes the left-edge picture in every language: it hangs from
+// the left screen edge, and the right-edge picture would paint the strip at
+// the far end of the form, outside its shape.
 void MiniForm::setLayoutStyle()
 {
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::rightStrip());
-    else
+    setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::leftStrip());
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
         setStyleSheetIfChanged(ui->pbOpenHideOcrAndTrans, SideFormStyles::panelSwitch(QString()));
 }
 

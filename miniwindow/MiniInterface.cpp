@@ -89,6 +89,14 @@ void MiniInterface::raiseMaximaToMinima()
     }
 }
 
+void MiniInterface::addPopup(QWidget *popup)
+{
+    if (m_popups.contains(popup))
+        return;
+    m_popups.append(popup);
+    popup->installEventFilter(this);
+}
+
 QRegion MiniInterface::paintedRegion() const
 {
     QRegion region;
@@ -111,6 +119,10 @@ QRegion MiniInterface::paintedRegion() const
     for (const QWidget *surface : surfaces) {
         if (surface->isVisibleTo(this))
             region += QRect(surface->mapTo(this, QPoint(0, 0)), surface->size());
+    }
+    for (const QPointer<QWidget> &popup : m_popups) {
+        if (popup && popup->parentWidget() == this && popup->isVisibleTo(this))
+            region += popup->geometry();
     }
     return region;
 }
@@ -267,9 +279,18 @@ bool MiniInterface::isBalloon(const QObject *object) const
         && (object->parent() == this || object->parent() == m_uiRef->page1);
 }
 
+bool MiniInterface::isPopup(const QObject *object) const
+{
+    for (const QPointer<QWidget> &popup : m_popups) {
+        if (popup == object)
+            return popup->parent() == this;
+    }
+    return false;
+}
+
 bool MiniInterface::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isBalloon(watched)) {
+    if (isBalloon(watched) || isPopup(watched)) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:

@@ -4,6 +4,9 @@
 
 #include <QRegion>
 
+#include <QList>
+#include <QPointer>
+
 #include <memory>
 
 class MiniMasterForm;
@@ -42,9 +45,13 @@ public:
     void setPopupDir(Qt::LayoutDirection direction) { m_popupDir = direction; }
     Qt::LayoutDirection popupDir() const { return m_popupDir; }
 
+    // A panel placed over this form while it is its child (the help menu):
+    // while shown it is part of the painted region.
+    void addPopup(QWidget *popup);
+
     // The parts that are painted now: the strip's handle in strip mode, the
     // header, text and translation blocks shown in panel mode, and the
-    // balloons shown; in this form's coordinates.
+    // balloons and popups shown; in this form's coordinates.
     QRegion paintedRegion() const;
     // Makes the window's shape (what is shown and what takes the mouse)
     // follow paintedRegion, so the transparent rest of the window neither
@@ -89,9 +96,11 @@ protected:
 
 private:
     bool isBalloon(const QObject *object) const;
+    bool isPopup(const QObject *object) const;
     void raiseMaximaToMinima();
 
     std::unique_ptr<MiniUiRef> m_uiRef;
     MiniMasterForm *m_controller = nullptr;
     Qt::LayoutDirection m_popupDir = Qt::LeftToRight;
+    QList<QPointer<QWidget>> m_popups;
 };

@@ -91,6 +91,7 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
     }
     m_questionMarkMenu->setParent(form);
     m_questionMarkMenu->setSide(side);
+    form->addPopup(m_questionMarkMenu);
 }
 
 // The controller's visibility belongs to the controller, not to a form: a

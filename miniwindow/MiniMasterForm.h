@@ -288,6 +288,7 @@ private:
     void carryOverVisibility(MiniInterface *from);
     void showHelpPicture();
     void showAlertAdvice();
+    QString missingFeaturesText();
     void showHelpMenu();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);

@@ -115,7 +115,11 @@ bool MiniMasterForm::showTooltip(QObject *watched, bool ownRowsOnly)
     } else if (watched == ui.pbBattery && m_batteryPercentage > 0) {
         tip = {QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above, kHintSize, false};
     } else if (watched == ui.pbAlert && !m_isHelpActivated) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "TROUBLESHOOTING_TOOLTIP_MSG"), ui.pbAlert, Above, kHintSize, false};
+        // The troubleshooting words only while something is wrong; the
+        // plain help button opens the help menu.
+        tip = {m_isAlertActivated ? QT_TRANSLATE_NOOP("QObject", "TROUBLESHOOTING_TOOLTIP_MSG")
+                                  : QT_TRANSLATE_NOOP("QObject", "Help and support"),
+               ui.pbAlert, Above, kHintSize, false};
     } else {
         return false;
     }
@@ -230,12 +234,26 @@ void MiniMasterForm::showAlertAdvice()
     setActionText();
     if (!m_isAlertActivated)
         return;
-    QString text;
-    if (m_internetStatus.getStatus(&text))
-        showBalloon(m_uiRef->pbAlert, text, kTooltipSize, Below, 0);
-    else if (m_currentData)
+    if (m_internetStatus.getStatus(nullptr)) {
+        const QString reason = missingFeaturesText();
+        if (!reason.isEmpty())
+            showBalloon(m_uiRef->pbAlert, reason, kTooltipSize, Below, 0);
+    } else if (m_currentData)
         QMetaObject::invokeMethod(QCoreApplication::instance(), "showMessageForm",
                                   Q_ARG(QSharedPointer<ProcessedImageData>, m_currentData), Q_ARG(WidgetSide, m_side));
+}
+
+// What the alert's balloon tells: which switched-on feature cannot work now,
+// one line each; empty when none is missing.
+QString MiniMasterForm::missingFeaturesText()
+{
+    const Features missing = m_internetStatus.getMissingFeatures();
+    QStringList lines;
+    if (missing.testFlag(FEATURE_TRANSLATION))
+        lines << trObject(QT_TRANSLATE_NOOP("QObject", "Translation needs an internet connection."));
+    if (missing.testFlag(FEATURE_TTS_TEXT))
+        lines << trObject(QT_TRANSLATE_NOOP("QObject", "Reading aloud needs an internet connection."));
+    return lines.join(QStringLiteral("<br>"));
 }
 
 void MiniMasterForm::showGuide()

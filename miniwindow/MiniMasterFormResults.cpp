@@ -37,7 +37,7 @@ const QString kTextDocument = QStringLiteral(
     "}</style></head><body style=\" font-family:'Merriweather'; font-size:15px; font-weight:400; "
     "font-style:normal;\">%5<p dir=\"%1\" style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
     "margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:23px;\"><span style=\" "
-    "color:#bcbcbc;\">%2</span></p><p dir=\"%3\" style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
+    "color:#767676;\">%2</span></p><p dir=\"%3\" style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
     "margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:23px;\"><span style=\" "
     "color:#000000;\">%4</span></p></body></html>");
 // Keeps a lone item's text on the second line.

@@ -10,18 +10,31 @@ QString pictureRule(const QString &selector, const QString &picture, const QStri
         + layout + QStringLiteral("}");
 }
 
+QString strip(const QString &position, const QString &normal, const QString &hover, const QString &error)
+{
+    const QString layout = QStringLiteral("background-repeat: no-repeat;background-position: ") + position
+        + QStringLiteral(" center;border:none;");
+    return pictureRule(QStringLiteral("QFrame#frameSmall"), normal, layout)
+        + pictureRule(QStringLiteral("QFrame#frameSmall::hover"), hover, layout)
+        + pictureRule(QStringLiteral("QFrame#frameSmall[error=\"true\"]"), error, layout);
+}
+
 } // namespace
 
 namespace SideFormStyles {
 
+QString leftStrip()
+{
+    return strip(QStringLiteral("left"), QStringLiteral("LTR/widget-mini-mode-LTR.png"),
+                 QStringLiteral("LTR/widget-mini-mode-clicked-LTR.png"),
+                 QStringLiteral("LTR/widget-mini-disconnected.png"));
+}
+
 QString rightStrip()
 {
-    const QString layout = QStringLiteral("background-repeat: no-repeat;background-position: right center;border:none;");
-    return pictureRule(QStringLiteral("QFrame#frameSmall"), QStringLiteral("RTL/widget-mini-mode-RTL.png"), layout)
-        + pictureRule(QStringLiteral("QFrame#frameSmall::hover"), QStringLiteral("RTL/widget-mini-mode-clicked-RTL.png"),
-                      layout)
-        + pictureRule(QStringLiteral("QFrame#frameSmall[error=\"true\"]"),
-                      QStringLiteral("RTL/widget-mini-disconnected-flip.png"), layout);
+    return strip(QStringLiteral("right"), QStringLiteral("RTL/widget-mini-mode-RTL.png"),
+                 QStringLiteral("RTL/widget-mini-mode-clicked-RTL.png"),
+                 QStringLiteral("RTL/widget-mini-disconnected-flip.png"));
 }
 
 QString panelSwitch(const QString &pictureFolder)

@@ -6,6 +6,9 @@
 // direction; each is one line, set by the side form's setLayoutStyle.
 namespace SideFormStyles {
 
+// The strip docked on the left (pictures of the "LTR/" folder), in every
+// language.
+QString leftStrip();
 // The strip docked on the right (pictures of the "RTL/" folder).
 QString rightStrip();
 // The text panel switch with the pictures of a picture folder: "" for the

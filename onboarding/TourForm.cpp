@@ -360,6 +360,12 @@ void TourForm::on_pbTourNext_clicked()
 
 void TourForm::on_pbTourBack_clicked()
 {
+    // On the connect page, back leads from one way of connecting to the
+    // choice between them.
+    if (m_CurrentPage == kConnectPage && m_ConnectionState.inputType() != DEV_NONE) {
+        m_ConnectionState.InputSelectionChanged(DEV_NONE);
+        return;
+    }
     if (m_CurrentPage > kConnectPage)
         --m_CurrentPage;
     setPage(m_CurrentPage);

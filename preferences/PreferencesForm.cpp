@@ -5,6 +5,7 @@
 #include "engine/ProcessedImageData.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
 
@@ -65,10 +66,29 @@ void selectFound(QComboBox *box, int index)
         box->setCurrentIndex(index);
 }
 
+// The separators' names are marked for translation where the settings
+// define them.
+QString separatorText(const separatorOption &separator)
+{
+    return QCoreApplication::translate("GlobalSettings", separator.key.c_str());
+}
+
 void appendSeparators(QComboBox *box, const QList<separatorOption> &separators)
 {
     for (const separatorOption &separator : separators)
-        box->addItem(separator.name, QVariant::fromValue(separator));
+        box->addItem(separatorText(separator), QVariant::fromValue(separator));
+}
+
+// The speech engines' voice names ("male", "female") as the user reads them.
+QString voiceText(const QString &name)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("PreferencesForm", "male"),
+                                        QT_TRANSLATE_NOOP("PreferencesForm", "female")};
+    for (const char *known : names) {
+        if (name == QLatin1String(known))
+            return QCoreApplication::translate("PreferencesForm", known);
+    }
+    return name;
 }
 
 void selectSeparator(QComboBox *box, const separatorOption &separator)
@@ -81,7 +101,7 @@ void selectSeparator(QComboBox *box, const separatorOption &separator)
 void translateSeparators(QComboBox *box)
 {
     for (int i = 0; i < box->count(); ++i)
-        box->setItemText(i, QCoreApplication::translate("QObject", box->itemData(i).value<separatorOption>().key.c_str()));
+        box->setItemText(i, separatorText(box->itemData(i).value<separatorOption>()));
 }
 
 // The current entry shows as read-only text with the given alignment; the
@@ -148,10 +168,7 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     for (QComboBox *box : {ui->cmbInterfaceLanguage, ui->cmbInsertAfterScan, ui->cmbInsertOnDeviceClick, ui->cmbInsertOnTableSep})
         showAsText(box, Qt::AlignLeft);
     ui->cmbReadVoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
-    ui->pbCmbReadVoiceOpen->setMinimumWidth(ui->cmbReadVoice->width() + 43);
-    ui->pbCmbReadVoiceOpen->resize(ui->cmbReadVoice->width(), ui->pbCmbReadVoiceOpen->height());
-    ui->pbCmbReadVoiceOpen->resize(ui->pbCmbReadVoiceOpen->sizeHint());
+    fitReadVoiceBox();
 
     ui->lblSlow->setAlignment(Qt::AlignCenter);
     ui->lblFast->setAlignment(Qt::AlignCenter);
@@ -159,6 +176,9 @@ PreferencesForm::PreferencesForm(QWidget *parent)
         label->setAlignment(Qt::AlignLeft);
     ui->horizontalLayout_4->setSpacing(12);
     TrPair::CreateGlobal("PreferencesForm", ui->lblScannerName, QStringLiteral("No Default"));
+    // The form places most of its widgets by position; right to left they
+    // are mirrored with the layouts.
+    new DirectionalPlacement(this);
 }
 
 PreferencesForm::~PreferencesForm() = default;
@@ -362,17 +382,34 @@ void PreferencesForm::translateSeparetors()
 {
     for (QComboBox *box : {ui->cmbInsertOnDeviceClick, ui->cmbInsertAfterScan, ui->cmbInsertOnTableSep})
         translateSeparators(box);
+    for (int i = 0; i < ui->cmbReadVoice->count(); ++i)
+        ui->cmbReadVoice->setItemText(i, voiceText(ui->cmbReadVoice->itemData(i).value<QtSpeech::VoiceName>().name));
+    fitReadVoiceBox();
+}
+
+// The voice box is as wide as its longest name; the button over it that
+// opens the list covers it.
+void PreferencesForm::fitReadVoiceBox()
+{
+    ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
+    ui->pbCmbReadVoiceOpen->setMinimumWidth(ui->cmbReadVoice->width() + 43);
+    ui->pbCmbReadVoiceOpen->resize(ui->pbCmbReadVoiceOpen->sizeHint());
 }
 
 void PreferencesForm::setReadVoices(QList<QtSpeech::VoiceName> &voices)
 {
     for (const QtSpeech::VoiceName &voice : qAsConst(voices))
-        ui->cmbReadVoice->addItem(voice.name, QVariant::fromValue(voice));
+        ui->cmbReadVoice->addItem(voiceText(voice.name), QVariant::fromValue(voice));
+    fitReadVoiceBox();
     qCDebug(lcPreferences) << "current text is: " << ui->cmbReadVoice->currentText();
     if (!ui->cmbReadVoice->currentText().isEmpty())
         return;
-    ui->cmbReadVoice->setCurrentIndex(
-        ui->cmbReadVoice->findText(QStringLiteral("female"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int female = -1;
+    for (int i = 0; i < ui->cmbReadVoice->count() && female < 0; ++i) {
+        if (ui->cmbReadVoice->itemData(i).value<QtSpeech::VoiceName>().name == QLatin1String("female"))
+            female = i;
+    }
+    ui->cmbReadVoice->setCurrentIndex(female);
     onReadVoiceSelectionChanged(ui->cmbReadVoice->currentIndex());
 }
 

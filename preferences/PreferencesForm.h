@@ -145,6 +145,7 @@ private slots:
 private:
     void setLayoutStyle();
     void translateSeparetors();
+    void fitReadVoiceBox();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
     void moveByHeaderDrag(QEvent *event);
     void reportPageVisit(QObject *page);

@@ -70,3 +70,9 @@ int ErrorMessageForm::onButtonClick(QWidget *button)
     }
     return 0;
 }
+
+void ErrorMessageForm::onLanguageChange()
+{
+    ui->pbOk->setText(tr("Okay"));
+    setWindowSize();
+}

@@ -25,6 +25,9 @@ public:
     void setWindowSize();
 
     int onButtonClick(QWidget *button) override;
+    // The buttons' texts in the new language; the texts of a shown message
+    // are the caller's.
+    void onLanguageChange() override;
 
 private:
     int m_CollapsedHeight = 0;

@@ -1014,6 +1014,14 @@ und das Produkt verbessern helfen</translation>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>Ihr Scan war zu langsam, ruckartig und nicht in der Zeile</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>Weiblich</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>
@@ -1166,6 +1174,18 @@ oder übersetzter Text wird eingetippt</translation>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Für die aktuelle Scansprache ist keine Übersetzung verfügbar.</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Hilfe und Support</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>Für die Übersetzung ist eine Internetverbindung nötig.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>Zum Vorlesen ist eine Internetverbindung nötig.</translation>
     </message>
 </context>
 <context>

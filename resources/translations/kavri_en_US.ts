@@ -1014,6 +1014,14 @@ and help improve your product</translation>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>Your scan was too slow, jerky and out of line</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>female</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>
@@ -1166,6 +1174,18 @@ or translated text is typed in</translation>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>Translation is unavailable for the current scanning language.</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Help and support</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>Translation needs an internet connection.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>Reading aloud needs an internet connection.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ and help improve your product</source>
         <source>GUIDE_PROBLEM_SLOW_JERKY_TEXTOUT_BAD</source>
         <translation>הסריקה שלך הייתה איטית מדי, קטועה ויצאה מהשורה</translation>
     </message>
+    <message>
+        <source>male</source>
+        <translation>קול גברי</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>קול נשי</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>
@@ -1166,6 +1174,18 @@ or translated text is typed in</source>
     <message>
         <source>Translation is unavailable for the current scanning language.</source>
         <translation>תרגום אינו זמין לשפת הסריקה הנוכחית.</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>עזרה ותמיכה</translation>
+    </message>
+    <message>
+        <source>Translation needs an internet connection.</source>
+        <translation>התרגום דורש חיבור לאינטרנט.</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs an internet connection.</source>
+        <translation>ההקראה בקול דורשת חיבור לאינטרנט.</translation>
     </message>
 </context>
 <context>

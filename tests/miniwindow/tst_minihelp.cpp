@@ -186,6 +186,9 @@ void TestMiniHelp::alert()
     QCOMPARE(pictureOf(ui().pbAlert), QString::fromLatin1(raised ? "error.png" : "help.png"));
     QCOMPARE(helpApp()->calls, calls);
     QCOMPARE(ui().frameBalloon->isVisible(), balloon);
+    // A shown balloon says why the alert is up.
+    if (balloon)
+        QCOMPARE(ui().frameBalloon->text(), QStringLiteral("Translation needs an internet connection."));
     QCOMPARE(m_controller->getIsGuideEnabled(), guide);
 }
 
@@ -258,6 +261,9 @@ void TestMiniHelp::helpMenu()
     const int x = side ? helpX + help->width() - menu->width() + 5 : helpX - 5;
     const QWidget *holder = help->parentWidget();
     QCOMPARE(menu->pos(), QPoint(x, holder->mapTo(m_form, QPoint(0, holder->height())).y()));
+    // The window shows only its painted region: the menu must be part of it.
+    QVERIFY(m_form->rect().contains(menu->geometry()));
+    QVERIFY((QRegion(menu->geometry()) - m_form->paintedRegion()).isEmpty());
 
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!m_controller->OnGeneralEventFilter(ui().lblActionHeader, &press));

@@ -450,7 +450,7 @@ void TestMiniMasterForm::layoutDirectionChangeKeepsHeight()
     m_left->setLayoutDirection(Qt::LeftToRight);
     QCOMPARE(m_left->y(), 200);
     QCOMPARE(ui().stackedWidget->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("RTL/widget-mini-mode-RTL.png")));
+    QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("LTR/widget-mini-mode-LTR.png")));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

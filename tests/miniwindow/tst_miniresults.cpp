@@ -119,7 +119,7 @@ void TestMiniResults::rendering_data()
 {
     QTest::addColumn<QStringList>("scans"); // "type:text", type t(ext), c(lick), p(age break), h(ebrew text)
     QTest::addColumn<QStringList>("blocks");
-    const QString grey = QStringLiteral("|ltr|#bcbcbc");
+    const QString grey = QStringLiteral("|ltr|#767676");
     const QString black = QStringLiteral("|ltr|#000000");
     QTest::newRow("first item") << QStringList{"t:one"} << QStringList{"\u00a0|ltr|#000000", "one" + black};
     QTest::newRow("second item, first grey") << QStringList{"t:one", "t:two"}

@@ -86,7 +86,8 @@ void TestMiniWindowPictures::everyNamedPictureIsBuiltIn_data()
                 paths.insert(path);
         }
     }
-    const QString styleTexts[] = {SideFormStyles::rightStrip(), SideFormStyles::panelSwitch(QString()),
+    const QString styleTexts[] = {SideFormStyles::leftStrip(), SideFormStyles::rightStrip(),
+                                  SideFormStyles::panelSwitch(QString()),
                                   SideFormStyles::panelSwitch(QStringLiteral("RTL/")),
                                   SideFormStyles::plainTranslationArrow(), SideFormStyles::mirroredTranslationArrow(),
                                   resourceText(QStringLiteral(":/StyleSheetLTR.qss")),

@@ -390,7 +390,7 @@ void TestMiniWindowX11::screenshots()
         m_controller->moveWindow(420);
         m_controller->show();
         m_form->uiRef()->txtOCRText->setHtml(
-            QStringLiteral("<p style=\"color:#bcbcbc\">The quick brown fox</p><p>jumps over the lazy dog.</p>"));
+            QStringLiteral("<p style=\"color:#767676\">The quick brown fox</p><p>jumps over the lazy dog.</p>"));
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
         for (int connected = 1; connected >= 0; --connected) {
             m_controller->setScannerConnected(connected);

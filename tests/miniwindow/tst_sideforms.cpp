@@ -344,8 +344,12 @@ void TestSideForms::directionStyles_data()
     QTest::addColumn<QString>("picture");
     QTest::newRow("left, left to right: switch")
         << 0 << int(Qt::LeftToRight) << "pbOpenHideOcrAndTrans" << "widget/switch-quovi-disconnected.png";
+    // The strip hangs from the screen edge the form is docked to, whatever
+    // the language's direction.
+    QTest::newRow("left, left to right: strip")
+        << 0 << int(Qt::LeftToRight) << "frameSmall" << "LTR/widget-mini-disconnected.png";
     QTest::newRow("left, right to left: strip")
-        << 0 << int(Qt::RightToLeft) << "frameSmall" << "RTL/widget-mini-disconnected-flip.png";
+        << 0 << int(Qt::RightToLeft) << "frameSmall" << "LTR/widget-mini-disconnected.png";
     QTest::newRow("right, left to right: arrow")
         << 1 << int(Qt::LeftToRight) << "pbShowTranslation" << "translation-arrow-selectedRTL.png";
     QTest::newRow("right, left to right: switch")

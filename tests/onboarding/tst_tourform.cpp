@@ -237,7 +237,7 @@ void TestTourForm::connectPage_data()
     QTest::newRow("dongle removed") << QStringList{"pbConnectViaBTDongle", "dongle+", "dongle-"} << 0 << 401;
     QTest::newRow("found while searching") << QStringList{"pbConnectViaUSB", "scanner+"} << 5 << 401;
     QTest::newRow("lost when connected") << QStringList{"pbConnectViaUSB", "scanner+", "scanner-"} << 0 << 401;
-    QTest::newRow("back keeps the search") << QStringList{"pbConnectViaUSB", "pbTourBack"} << 1 << 351;
+    QTest::newRow("back returns to the choice") << QStringList{"pbConnectViaUSB", "pbTourBack"} << 0 << 401;
     QTest::newRow("notice on another page dropped")
         << QStringList{"pbContinue", "scanner+", "pbTourBack"} << 0 << 401;
 }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -37,6 +38,17 @@ bool showMessage(ErrorMessageForm &form, QWidget *parent, const std::function<vo
     return !rescued;
 }
 
+// Every text of the popup's context in capitals.
+class ShoutingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "ErrorMessageForm" ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestErrorMessageForm : public QObject
@@ -45,6 +57,7 @@ class TestErrorMessageForm : public QObject
 private slots:
     void initTestCase();
     void startsCollapsed();
+    void buttonsFollowTheLanguage();
     void detailsToggleHeightAndText();
     void showMessageFillsTexts();
     void showMessageEnds_data();
@@ -72,6 +85,21 @@ void TestErrorMessageForm::startsCollapsed()
         QVERIFY2(button->isVisible(), name);
         QVERIFY2(form.rect().contains(QRect(button->mapTo(&form, QPoint(0, 0)), button->size())), name);
     }
+}
+
+// A popup made before the interface language was loaded shows its buttons
+// in that language.
+void TestErrorMessageForm::buttonsFollowTheLanguage()
+{
+    ErrorMessageForm form;
+    ShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(formPart<QPushButton>(form, "pbOk")->text(), QStringLiteral("OKAY"));
+    QCOMPARE(formPart<QPushButton>(form, "pbShowDetails")->text(), QStringLiteral("SHOW DETAILS"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(formPart<QPushButton>(form, "pbOk")->text(), QStringLiteral("Okay"));
 }
 
 void TestErrorMessageForm::detailsToggleHeightAndText()

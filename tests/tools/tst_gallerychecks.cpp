@@ -1,0 +1,139 @@
+// The gallery's checks of what the windows show, in every interface
+// language: no text cut off, no translation key or untranslated English in
+// a translated language, no popup outside the mini window's shape or a
+// window outside the screen's work area.
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Findings known and not fixed yet, by the text they contain. A finding
+// that goes away needs no change here; a new one fails.
+const char *const kTolerated[] = {
+    // The drop-down menu's size and placement belong to its own rework.
+    "DropDownMenuForm/DropDownMenuForm: outside the work area",
+    // The right form's shape reaches past the work area; its pictures show
+    // nothing cut off. Not looked into yet.
+    "MiniRightForm/MiniRightForm: outside the work area",
+    // The language picker's fixed-width buttons and the catalogue's
+    // language names without a Hebrew name.
+    "LanguageSelectionForm/QPushButton: cut off",
+    "LanguageSelectionForm/QPushButton: untranslated",
+    "DropDownMenuForm/lblInputLang: untranslated",
+    // Texts longer than their fixed-size widgets.
+    "TourForm/pbConnectViaBTEmbedded: cut off",
+    "TourForm/label_24: cut off",
+    "TourForm/label_37: cut off",
+    "GuideForm/pbOk: cut off",
+    "PreferencesForm/lblInstructTestDev: cut off",
+    "PreferencesForm/cbSendAnonymusStats: cut off",
+    "PreferencesForm/lblReadingVoice: cut off",
+    "/lblScanningText: cut off",
+};
+
+bool tolerated(const QString &finding)
+{
+    for (const char *known : kTolerated) {
+        if (finding.contains(QLatin1String(known)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestGalleryChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void findings_data();
+    void findings();
+
+private:
+    // The findings of one gallery run, run once per language and side.
+    QStringList findingsOf(const QString &locale, const QString &side);
+
+    QTemporaryDir m_out;
+    QMap<QString, QStringList> m_runs;
+};
+
+void TestGalleryChecks::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the X server of scripts/with-display");
+    QVERIFY(m_out.isValid());
+}
+
+QStringList TestGalleryChecks::findingsOf(const QString &locale, const QString &side)
+{
+    const QString key = locale + QLatin1Char('-') + side;
+    if (m_runs.contains(key))
+        return m_runs.value(key);
+    QProcess gallery;
+    gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    gallery.start(QStringLiteral(QUOVI_GALLERY_PATH),
+                  {QStringLiteral("--language"), locale, QStringLiteral("--side"), side, QStringLiteral("--out"),
+                   m_out.filePath(key), QStringLiteral("--sources"),
+                   QStringLiteral(QUOVI_TRANSLATIONS_SOURCE "/kavri_%1.ts").arg(locale)});
+    if (!gallery.waitForFinished(240000) || gallery.exitStatus() != QProcess::NormalExit || gallery.exitCode() != 0) {
+        gallery.kill();
+        gallery.waitForFinished();
+        m_runs.insert(key, {QStringLiteral("the gallery did not finish: ") + gallery.errorString()});
+        return m_runs.value(key);
+    }
+    QFile report(QDir(m_out.filePath(key)).filePath(locale.left(2) + QLatin1Char('-') + side
+                                                     + QStringLiteral("-problems.txt")));
+    QStringList findings;
+    if (report.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &line : QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                findings << line;
+        }
+    } else {
+        findings << QStringLiteral("no report: ") + report.fileName();
+    }
+    m_runs.insert(key, findings);
+    return findings;
+}
+
+void TestGalleryChecks::findings_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
+                            QStringLiteral("translation key shown"), QStringLiteral("outside")};
+    const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
+                                              {QStringLiteral("de_DE"), QStringLiteral("right")},
+                                              {QStringLiteral("he_IL"), QStringLiteral("left")},
+                                              {QStringLiteral("he_IL"), QStringLiteral("right")}};
+    for (const auto &run : runs) {
+        for (const QString &kind : kinds) {
+            const QString name = run.first + QLatin1Char(' ') + run.second + QStringLiteral(": ") + kind;
+            QTest::newRow(qPrintable(name)) << run.first << run.second << kind;
+        }
+    }
+}
+
+void TestGalleryChecks::findings()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, side);
+    QFETCH(QString, kind);
+    QStringList found;
+    for (const QString &finding : findingsOf(locale, side)) {
+        const bool ofKind = finding.contains(QStringLiteral(": ") + kind)
+            || finding.startsWith(QLatin1String("the gallery")) || finding.startsWith(QLatin1String("no report"));
+        if (ofKind && !tolerated(finding))
+            found << finding;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestGalleryChecks)
+#include "tst_gallerychecks.moc"

@@ -1,0 +1,308 @@
+#include "Gallery.h"
+#include "ScreenChecks.h"
+
+#include "app/QApp.h"
+#include "engine/ProcessedImageData.h"
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
+#include "miniwindow/MiniUiRef.h"
+#include "onboarding/ContactUsForm.h"
+#include "onboarding/GuideForm.h"
+#include "onboarding/TourForm.h"
+#include "preferences/LanguageSelectionForm.h"
+#include "preferences/PreferencesForm.h"
+#include "settings/GlobalSettings.h"
+#include "widgets/ErrorMessageForm.h"
+#include "widgets/MessageForm.h"
+#include "widgets/SplashForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+QSharedPointer<ProcessedImageData> scannedItem(enumValidationResultStatus quality)
+{
+    auto item = QSharedPointer<ProcessedImageData>::create();
+    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog.");
+    item->set_Text(&text);
+    item->set_ScanCorrection(quality);
+    return item;
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->size().isEmpty())
+            windows << window;
+    }
+    return windows;
+}
+
+// The texts a user reads in the shown windows, one "objectName: text" line
+// each, for a reader who cannot read the picture's script.
+QStringList shownTexts()
+{
+    QStringList lines;
+    for (QWidget *window : shownWindows()) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisible())
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else if (auto *combo = qobject_cast<QComboBox *>(widget))
+                text = combo->currentText();
+            if (!text.trimmed().isEmpty())
+                lines << widget->objectName() + QStringLiteral(": ") + text.simplified();
+        }
+    }
+    return lines;
+}
+
+QList<QWidget *> pageStacks(QWidget *within)
+{
+    QList<QWidget *> stacks;
+    for (QWidget *widget : within->findChildren<QWidget *>()) {
+        // A tab widget's own page stack is turned through the tab widget.
+        const bool tabPages = qobject_cast<QTabWidget *>(widget->parentWidget());
+        if ((qobject_cast<QStackedWidget *>(widget) || qobject_cast<QTabWidget *>(widget)) && widget->isVisible()
+            && !tabPages)
+            stacks << widget;
+    }
+    return stacks;
+}
+
+int pageCount(QWidget *stack)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(stack))
+        return tabs->count();
+    return static_cast<QStackedWidget *>(stack)->count();
+}
+
+void setPage(QWidget *stack, int index)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(stack))
+        tabs->setCurrentIndex(index);
+    else
+        static_cast<QStackedWidget *>(stack)->setCurrentIndex(index);
+}
+
+int currentPage(QWidget *stack)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(stack))
+        return tabs->currentIndex();
+    return static_cast<QStackedWidget *>(stack)->currentIndex();
+}
+
+} // namespace
+
+Gallery::Gallery(QApp &app, const QDir &out, const QString &prefix, const ScreenChecks *checks)
+    : m_app(app)
+    , m_out(out)
+    , m_prefix(prefix)
+    , m_checks(checks)
+{
+}
+
+int Gallery::shootAll()
+{
+    shootMiniWindow();
+    shootMiniPopups();
+    shootSettings();
+    shootLanguagePicker();
+    shootTour();
+    shootHelpWindows();
+    return m_count;
+}
+
+void Gallery::settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Gallery::hideAll()
+{
+    for (QWidget *window : shownWindows())
+        window->hide();
+    settle(200);
+}
+
+void Gallery::shoot(const QString &name)
+{
+    settle();
+    QRect area;
+    for (QWidget *window : shownWindows())
+        area |= window->frameGeometry();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    area = area.adjusted(-24, -24, 24, 24) & screen->geometry();
+    if (area.isEmpty())
+        area = screen->geometry();
+    const QString base = QStringLiteral("%1-%2-%3").arg(m_prefix).arg(++m_count, 2, 10, QLatin1Char('0')).arg(name);
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!picture.save(m_out.filePath(base + QStringLiteral(".png"))))
+        qWarning().noquote() << "could not write" << m_out.filePath(base + QStringLiteral(".png"));
+    if (m_checks) {
+        for (const QString &problem : m_checks->check(shownWindows()))
+            m_problems << base + QStringLiteral(": ") + problem;
+    }
+    QFile texts(m_out.filePath(base + QStringLiteral(".txt")));
+    if (texts.open(QIODevice::WriteOnly | QIODevice::Text))
+        texts.write(shownTexts().join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+void Gallery::shootPages(const QString &name, QWidget *window)
+{
+    const QList<QWidget *> stacks = pageStacks(window);
+    if (stacks.isEmpty()) {
+        shoot(name);
+        return;
+    }
+    QWidget *stack = stacks.first();
+    const int start = currentPage(stack);
+    for (int page = 0; page < pageCount(stack); ++page) {
+        setPage(stack, page);
+        settle(200);
+        const QString pageName = QStringLiteral("%1-page%2").arg(name).arg(page);
+        // A page with a stack of its own shows each of its pages.
+        QWidget *nested = nullptr;
+        for (QWidget *candidate : pageStacks(stack)) {
+            if (pageCount(candidate) > 1)
+                nested = candidate;
+        }
+        if (!nested) {
+            shoot(pageName);
+            continue;
+        }
+        for (int innerPage = 0; innerPage < pageCount(nested); ++innerPage) {
+            setPage(nested, innerPage);
+            shoot(QStringLiteral("%1-%2").arg(pageName).arg(innerPage));
+        }
+    }
+    setPage(stack, start);
+}
+
+void Gallery::shootMiniWindow()
+{
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    m_app.showMiniForm();
+    mini->setMode(OCR_WINDOW_MINIMIZED);
+    shoot(QStringLiteral("mini-strip"));
+    mini->setMode(OCR_WINDOW_PANEL);
+    mini->setIsOCRControlsVisable(false);
+    shoot(QStringLiteral("mini-header"));
+    mini->setIsOCRControlsVisable(true);
+    shoot(QStringLiteral("mini-panel-empty"));
+    mini->setScannerConnected(true);
+    mini->setBatteryPercentage(80);
+    mini->setCurrentData(scannedItem(enumValidationResultStatus::OK));
+    shoot(QStringLiteral("mini-panel-text"));
+}
+
+void Gallery::shootMiniPopups()
+{
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    MiniInterface *form = m_app.getMiniForm()->isVisible() ? static_cast<MiniInterface *>(m_app.getMiniForm())
+                                                           : m_app.getMiniRightForm();
+    MiniUiRef *ui = form->uiRef();
+    mini->on_pbAlert_clicked(true);
+    shoot(QStringLiteral("mini-help-menu"));
+    mini->repaintMini();
+    emit mini->hidePopup();
+
+    ui->pbQuickStartModeShowPopUp->click();
+    shoot(QStringLiteral("mini-drop-down"));
+    ui->pbQuickStartModeShowPopUp->click();
+
+    QApp::getSettings()->handleInternetConnectionChanged(false);
+    mini->setIsTranslationActive(true);
+    shoot(QStringLiteral("mini-alert-offline"));
+    mini->on_pbAlert_clicked(true);
+    shoot(QStringLiteral("mini-alert-balloon"));
+    mini->setIsTranslationActive(false);
+    QApp::getSettings()->handleInternetConnectionChanged(true);
+
+    mini->setCurrentData(scannedItem(enumValidationResultStatus::SLOW_BAD));
+    shoot(QStringLiteral("mini-scan-tip"));
+    m_app.getMessageForm()->hide();
+    mini->setMode(OCR_WINDOW_MINIMIZED);
+    mini->setMode(OCR_WINDOW_PANEL);
+    hideAll();
+}
+
+void Gallery::shootSettings()
+{
+    m_app.showPreferences();
+    shootPages(QStringLiteral("settings"), m_app.getPreferencesForm());
+    hideAll();
+}
+
+void Gallery::shootLanguagePicker()
+{
+    m_app.showMiniForm();
+    m_app.getLanguageSelectionForm()->ShowEngine();
+    shoot(QStringLiteral("language-picker-scan"));
+    m_app.getLanguageSelectionForm()->hide();
+    m_app.getLanguageSelectionForm()->ShowTrans();
+    shoot(QStringLiteral("language-picker-translation"));
+    hideAll();
+}
+
+void Gallery::shootTour()
+{
+    m_app.showTour();
+    shootPages(QStringLiteral("tour"), m_app.getTourForm());
+    hideAll();
+}
+
+void Gallery::shootHelpWindows()
+{
+    m_app.showMiniForm();
+    m_app.getGuideForm()->showGuide(scannedItem(enumValidationResultStatus::JERKY_BAD));
+    shoot(QStringLiteral("guide"));
+    hideAll();
+
+    ErrorMessageForm *error = m_app.getErrorMsgForm();
+    shootModal(QStringLiteral("error-popup"), error, [error] {
+        error->ShowMessage(nullptr, QStringLiteral("engine exited with status 1"),
+                           QCoreApplication::translate("EngineHostController", "The scanner engine stopped."),
+                           QString());
+    });
+    ContactUsForm *contact = m_app.getContactUsForm();
+    shootModal(QStringLiteral("contact-support"), contact, [contact] { contact->showModal(); });
+
+    m_app.showSplash();
+    shoot(QStringLiteral("splash"));
+    m_app.hideSplash();
+    hideAll();
+}
+
+// The window runs a loop of its own until hidden: the picture is taken from
+// inside that loop.
+void Gallery::shootModal(const QString &name, QWidget *window, const std::function<void()> &open)
+{
+    QTimer::singleShot(0, window, [this, name, window] {
+        shoot(name);
+        window->hide();
+    });
+    open();
+    hideAll();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QApp;
+class QWidget;
+class ScreenChecks;
+
+// Opens the program's windows and pages one after another, as a user meets
+// them, and keeps a picture of the screen around each: NN-name.png in the
+// output folder, with NN-name.txt beside it listing the shown texts. The
+// pictures come from the X server, so they show what the window's shape
+// lets through, not what the widgets paint.
+class Gallery
+{
+public:
+    // checks, when given, run on every scene; they must outlive the gallery.
+    Gallery(QApp &app, const QDir &out, const QString &prefix, const ScreenChecks *checks);
+
+    // Every scene in turn; the number of pictures written.
+    int shootAll();
+    // The checks' findings, each line led by its picture's name.
+    QStringList problems() const { return m_problems; }
+
+private:
+    void shootMiniWindow();
+    void shootMiniPopups();
+    void shootSettings();
+    void shootLanguagePicker();
+    void shootTour();
+    void shootHelpWindows();
+    void shootModal(const QString &name, QWidget *window, const std::function<void()> &open);
+
+    // Every page of the window's visible page stacks, one picture each.
+    void shootPages(const QString &name, QWidget *window);
+    void shoot(const QString &name);
+    static void settle(int ms = 400);
+    static void hideAll();
+
+    QApp &m_app;
+    QDir m_out;
+    QString m_prefix;
+    const ScreenChecks *m_checks;
+    int m_count = 0;
+    QStringList m_problems;
+};

@@ -1,0 +1,248 @@
+#include "ScreenChecks.h"
+
+#include "onboarding/QuestionMarkMenuForm.h"
+#include "widgets/BalloonWidget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QtMath>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Room a tab's padding takes beside its text.
+constexpr int kTabPadding = 4;
+// Space between a button's icon and its text.
+constexpr int kIconSpacing = 4;
+
+QString shownMnemonicText(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
+        QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString plainText(const QLabel *label)
+{
+    if (!Qt::mightBeRichText(label->text()))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QString describe(const QWidget *window, const QWidget *widget)
+{
+    const QString name = widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                                        : widget->objectName();
+    return window->metaObject()->className() + QStringLiteral("/") + name;
+}
+
+// The width the text needs beside the button's indicator or icon.
+int buttonRoom(const QAbstractButton *button)
+{
+    // The program's buttons are styled without a frame or padding.
+    int room = button->contentsRect().width();
+    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+        const QStyle::PixelMetric metric = qobject_cast<const QCheckBox *>(button) ? QStyle::PM_IndicatorWidth
+                                                                                  : QStyle::PM_ExclusiveIndicatorWidth;
+        room -= button->style()->pixelMetric(metric, nullptr, button)
+            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    } else if (!button->icon().isNull()) {
+        room -= button->iconSize().width() + kIconSpacing;
+    }
+    return room;
+}
+
+QString labelFit(const QLabel *label)
+{
+    const QString text = plainText(label);
+    if (text.trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+        return QString();
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                     -label->margin());
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap() || Qt::mightBeRichText(label->text())) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        if (Qt::mightBeRichText(label->text()))
+            document.setHtml(label->text());
+        else
+            document.setPlainText(text);
+        document.setTextWidth(room.width());
+        const int needed = qCeil(document.size().height());
+        if (needed > room.height() + 2 || (!label->wordWrap() && document.idealWidth() > room.width() + 1))
+            return QStringLiteral("needs %1x%2, has %3x%4")
+                .arg(qCeil(document.idealWidth()))
+                .arg(needed)
+                .arg(room.width())
+                .arg(room.height());
+        return QString();
+    }
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int height = metrics.height() * (text.count(QLatin1Char('\n')) + 1);
+    if (widest > room.width() || height > room.height() + metrics.descent())
+        return QStringLiteral("needs %1x%2, has %3x%4").arg(widest).arg(height).arg(room.width()).arg(room.height());
+    return QString();
+}
+
+QString buttonFit(const QAbstractButton *button)
+{
+    const QString text = button->text();
+    if (text.trimmed().isEmpty())
+        return QString();
+    const int needed = button->fontMetrics().horizontalAdvance(shownMnemonicText(text));
+    const int room = buttonRoom(button);
+    if (needed > room)
+        return QStringLiteral("needs %1, has %2").arg(needed).arg(room);
+    return QString();
+}
+
+// Tabs too narrow for their text are elided by the tab bar.
+QStringList tabFits(const QWidget *window, const QTabBar *tabs)
+{
+    QStringList problems;
+    for (int index = 0; index < tabs->count(); ++index) {
+        const QString text = shownMnemonicText(tabs->tabText(index));
+        const int needed = tabs->fontMetrics().horizontalAdvance(text) + kTabPadding;
+        const int room = tabs->tabRect(index).width();
+        if (needed > room)
+            problems << QStringLiteral("%1: tab %2 cut off (needs %3, has %4): \"%5\"")
+                            .arg(describe(window, tabs))
+                            .arg(index)
+                            .arg(needed)
+                            .arg(room)
+                            .arg(text);
+    }
+    return problems;
+}
+
+} // namespace
+
+bool ScreenChecks::loadSources(const QString &tsFile)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(file.readAll());
+    QString source;
+    while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const QString translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!translation.isEmpty() && translation != source)
+                m_translatedSources.insert(source);
+        }
+    }
+    if (reader.hasError())
+        qWarning().noquote() << tsFile << reader.errorString();
+    return !reader.hasError();
+}
+
+QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
+{
+    QStringList problems;
+    for (QWidget *window : windows)
+        problems << checkTexts(window) << checkPlaces(window);
+    return problems;
+}
+
+QString ScreenChecks::textProblem(const QString &text) const
+{
+    static const QRegularExpression key(QStringLiteral("^[A-Za-z]+(::|_)[A-Z0-9_:]+$"));
+    const QString trimmed = text.trimmed();
+    if (key.match(trimmed).hasMatch())
+        return QStringLiteral("translation key shown");
+    if (m_translatedSources.contains(text) || m_translatedSources.contains(trimmed))
+        return QStringLiteral("untranslated");
+    return QString();
+}
+
+QStringList ScreenChecks::checkTexts(QWidget *window) const
+{
+    QStringList problems;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (const QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisible() || widget->size().isEmpty())
+            continue;
+        QString text;
+        QString fit;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            text = plainText(label);
+            fit = labelFit(label);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = button->text();
+            fit = buttonFit(button);
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            problems << tabFits(window, tabs);
+            for (int index = 0; index < tabs->count(); ++index) {
+                const QString wrong = textProblem(shownMnemonicText(tabs->tabText(index)));
+                if (!wrong.isEmpty())
+                    problems << QStringLiteral("%1: %2: \"%3\"").arg(describe(window, tabs), wrong,
+                                                                     tabs->tabText(index));
+            }
+            continue;
+        } else {
+            continue;
+        }
+        const QString shown = text.simplified();
+        if (!fit.isEmpty())
+            problems << QStringLiteral("%1: cut off (%2): \"%3\"").arg(describe(window, widget), fit, shown);
+        const QString wrong = textProblem(text);
+        if (!wrong.isEmpty())
+            problems << QStringLiteral("%1: %2: \"%3\"").arg(describe(window, widget), wrong, shown);
+    }
+    return problems;
+}
+
+// A popup on a shaped window (a balloon, the help menu) must lie inside the
+// window's shape; what the window shows, inside the work area.
+QStringList ScreenChecks::checkPlaces(QWidget *window) const
+{
+    QStringList problems;
+    const QScreen *screen = window->screen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    const QRegion shape = window->mask();
+    const QRect shown = shape.isEmpty() ? window->frameGeometry()
+                                        : shape.boundingRect().translated(window->geometry().topLeft());
+    if (!work.isEmpty() && !work.contains(shown))
+        problems << QStringLiteral("%1: outside the work area %2,%3 %4x%5")
+                        .arg(describe(window, window))
+                        .arg(work.x())
+                        .arg(work.y())
+                        .arg(work.width())
+                        .arg(work.height());
+    if (shape.isEmpty())
+        return problems;
+    QList<QWidget *> popups;
+    for (BalloonWidget *balloon : window->findChildren<BalloonWidget *>())
+        popups << balloon;
+    for (QuestionMarkMenuForm *menu : window->findChildren<QuestionMarkMenuForm *>())
+        popups << menu;
+    for (const QWidget *child : qAsConst(popups)) {
+        if (!child->isVisible() || child->size().isEmpty())
+            continue;
+        const QRegion visible = QRegion(QRect(child->mapTo(window, QPoint(0, 0)), child->size())) - shape;
+        if (!visible.isEmpty())
+            problems << QStringLiteral("%1: outside the window's shape (%2 px)")
+                            .arg(describe(window, child))
+                            .arg(visible.boundingRect().width() * visible.boundingRect().height());
+    }
+    return problems;
+}

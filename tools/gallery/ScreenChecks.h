@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a picture cannot be trusted to show a reviewer, checked on the live
+// widgets of the shown windows:
+// - a label's or button's text wider (or a wrapped text taller) than the
+//   widget, so part of it is cut off;
+// - a text that is a translation key ("APP_ENGINE_LNG_GERMAN") or, in a
+//   translated language, the English source of a text that has a
+//   translation;
+// - a popup that stands outside the mini window's shape (so it cannot be
+//   seen) or a window outside the screen's work area.
+// Each finding is one line naming the window, the widget and the text.
+class ScreenChecks
+{
+public:
+    // The translation source (.ts) of the interface language: its English
+    // texts that are translated to something else count as untranslated
+    // when shown. False when the file does not read.
+    bool loadSources(const QString &tsFile);
+
+    QStringList check(const QList<QWidget *> &windows) const;
+
+private:
+    QStringList checkTexts(QWidget *window) const;
+    QStringList checkPlaces(QWidget *window) const;
+    QString textProblem(const QString &text) const;
+
+    QSet<QString> m_translatedSources;
+};

@@ -1,0 +1,101 @@
+// quovi_gallery: pictures of every window and page, for a person to review
+// in one pass. scripts/gallery runs it once per interface language and
+// docking side under the virtual display of scripts/with-display.
+//
+//   quovi_gallery --language de_DE --side right --out DIR [--sources TS] [--strict]
+//
+// Beside the pictures it checks what it shows (ScreenChecks) and writes the
+// findings to <language>-<side>-problems.txt; --sources names the language's
+// translation source, for the check of untranslated texts; --strict makes
+// any finding end the program with status 2.
+
+#include "Gallery.h"
+#include "ScreenChecks.h"
+
+#include "app/QApp.h"
+#include "resources/QuoviResources.h"
+#include "settings/GlobalSettings.h"
+#include "support/PreseededSettings.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool writeLanguage(const QString &userFolder, const QString &locale)
+{
+    QFile file(userFolder + QStringLiteral("/LanguageSetting.xml"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings ver=\"14\">\n"
+                              " <Locale selectedValue=\"%1\"/>\n</Settings>\n")
+                   .arg(locale)
+                   .toUtf8());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    initQuoviResources();
+    QApp::initTypes();
+    QApp app(QStringLiteral("Quovi gallery %1").arg(QCoreApplication::applicationPid()), argc, argv);
+
+    QCommandLineParser parser;
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("interface locale"),
+                                      QStringLiteral("locale"), QStringLiteral("en_US"));
+    const QCommandLineOption side(QStringLiteral("side"), QStringLiteral("left or right"), QStringLiteral("side"),
+                                  QStringLiteral("left"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("picture folder"), QStringLiteral("dir"),
+                                 QStringLiteral("gallery"));
+    const QCommandLineOption sources(QStringLiteral("sources"), QStringLiteral("translation source (.ts)"),
+                                     QStringLiteral("file"));
+    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("fail on any finding"));
+    parser.addOptions({language, side, out, sources, strict});
+    parser.addHelpOption();
+    parser.process(app);
+
+    QTemporaryDir settings;
+    const QString user = settings.path() + QStringLiteral("/user");
+    const QString allUsers = settings.path() + QStringLiteral("/all");
+    PreseededSettings seed;
+    const bool right = parser.value(side) == QLatin1String("right");
+    seed.setUserValue(QStringLiteral("MiniFormSide"), QStringLiteral("value"), right ? QStringLiteral("1")
+                                                                                     : QStringLiteral("0"));
+    if (!settings.isValid() || !seed.write(user, allUsers) || !writeLanguage(user, parser.value(language))) {
+        std::fprintf(stderr, "quovi_gallery: could not write the settings\n");
+        return 1;
+    }
+    GlobalSettings::setDirectories(allUsers, user);
+    GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
+    QDir folder(parser.value(out));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "quovi_gallery: cannot make %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    ScreenChecks checks;
+    if (parser.isSet(sources) && !checks.loadSources(parser.value(sources))) {
+        std::fprintf(stderr, "quovi_gallery: cannot read %s\n", qPrintable(parser.value(sources)));
+        return 1;
+    }
+
+    app.init();
+    const QString prefix = parser.value(language).left(2) + QLatin1Char('-') + parser.value(side);
+    Gallery gallery(app, folder, prefix, &checks);
+    const int count = gallery.shootAll();
+    const QStringList problems = gallery.problems();
+    QFile report(folder.filePath(prefix + QStringLiteral("-problems.txt")));
+    if (report.open(QIODevice::WriteOnly | QIODevice::Text))
+        report.write(problems.join(QLatin1Char('\n')).toUtf8() + '\n');
+    for (const QString &problem : problems)
+        std::printf("%s\n", qPrintable(problem));
+    std::printf("%d pictures, %d findings in %s\n", count, int(problems.size()), qPrintable(folder.absolutePath()));
+    if (count == 0)
+        return 1;
+    return parser.isSet(strict) && !problems.isEmpty() ? 2 : 0;
+}

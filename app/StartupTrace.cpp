@@ -5,7 +5,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcStartup, "quovi.startup", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStartup, "quovi.app.startup", QtInfoMsg)
 
 } // namespace
 

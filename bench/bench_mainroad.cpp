@@ -234,7 +234,7 @@ public:
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("status 1"));
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), captureFolder());
         m_quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
-                                    QStringLiteral("*.debug=false\nquovi.startup.debug=true"));
+                                    QStringLiteral("*.debug=false\nquovi.app.startup.debug=true"));
         // Into a file: a full pipe would stop it.
         m_quovi.process().setStandardErrorFile(logFile());
         m_quovi.process().setStandardOutputFile(QProcess::nullDevice());

@@ -1037,6 +1037,14 @@ und das Produkt verbessern helfen</translation>
         <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
         <translation>Quovi kann nicht in %1 schreiben (%2). Ihre Einstellungen gehen verloren, wenn Quovi beendet wird.</translation>
     </message>
+    <message>
+        <source>Scans cannot be received</source>
+        <translation>Scans können nicht empfangen werden</translation>
+    </message>
+    <message>
+        <source>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</source>
+        <translation>Ein anderes Programm belegt auf diesem Computer den Port %1, über den Quovi die Scans vom Scanner-Modul empfängt. Quovi versucht es weiter; schließen Sie dieses Programm, um Scans zu empfangen.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -1037,6 +1037,14 @@ and help improve your product</translation>
         <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
         <translation>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</translation>
     </message>
+    <message>
+        <source>Scans cannot be received</source>
+        <translation>Scans cannot be received</translation>
+    </message>
+    <message>
+        <source>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</source>
+        <translation>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -1037,6 +1037,14 @@ and help improve your product</source>
         <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
         <translation>Quovi אינו יכול לכתוב אל %1 (%2). הבחירות שלך לא יישמרו לאחר סגירת Quovi.</translation>
     </message>
+    <message>
+        <source>Scans cannot be received</source>
+        <translation>לא ניתן לקבל סריקות</translation>
+    </message>
+    <message>
+        <source>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</source>
+        <translation>תוכנה אחרת תופסת במחשב זה את הפתחה %1, שדרכה Quovi מקבל את הסריקות ממנוע הסריקה. Quovi ממשיך לנסות; סגרו את התוכנה הזו כדי לקבל סריקות.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

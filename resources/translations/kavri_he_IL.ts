@@ -1043,7 +1043,7 @@ and help improve your product</source>
     </message>
     <message>
         <source>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</source>
-        <translation>תוכנה אחרת תופסת במחשב זה את הפתחה %1, שדרכה Quovi מקבל את הסריקות ממנוע הסריקה. Quovi ממשיך לנסות; סגרו את התוכנה הזו כדי לקבל סריקות.</translation>
+        <translation>תוכנה אחרת תופסת במחשב זה את היציאה (port) %1, שדרכה Quovi מקבל את הסריקות ממנוע הסריקה. Quovi ממשיך לנסות; סגרו את התוכנה הזו כדי לקבל סריקות.</translation>
     </message>
 </context>
 <context>

@@ -270,9 +270,9 @@ void TestMainRoad::scansAreShownAndTyped()
 
     // Even with every debug line on, the scanned and typed text stays out
     // of the log.
-    QFile logFile(log());
-    QVERIFY(logFile.open(QIODevice::ReadOnly));
-    const QByteArray logText = logFile.readAll();
+    QFile finalLog(log());
+    QVERIFY(finalLog.open(QIODevice::ReadOnly));
+    const QByteArray logText = finalLog.readAll();
     QVERIFY(logText.contains("|debug|"));
     QVERIFY(!logText.contains("Hello"));
 }

@@ -239,6 +239,10 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     QVERIFY(m_installed->make(false));
     m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
     PreseededSettings settings;
+    // The scan-to-apps hint answered earlier: the popup is then the only
+    // window beside the mini window, and the clicks below reach the mini
+    // window's own button.
+    settings.setUserValue(QStringLiteral("showScanToAppMsg"), QStringLiteral("value"), QStringLiteral("0"));
     QVERIFY(settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()));
     const QString capture = m_quovi->root() + QStringLiteral("/capture");
     m_quovi->useBus(m_bus->address());

@@ -20,6 +20,10 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setLayoutDirection(Qt::LeftToRight);
     setButtons({ui->pushButtonClose, ui->pushButtonOk});
+    // Only the box and its arrow are the hint: the transparent rest of the
+    // window would show black without a compositor and take the clicks meant
+    // for the mini window under it.
+    setMask(QRegion(ui->frame_3->geometry()) + QRegion(ui->pushButton_4->geometry()));
 }
 
 ScanToAppMsgForm::~ScanToAppMsgForm() = default;

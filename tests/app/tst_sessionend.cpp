@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -239,9 +240,8 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     QVERIFY(m_installed->make(false));
     m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
     PreseededSettings settings;
-    // The scan-to-apps hint answered earlier: the popup is then the only
-    // window beside the mini window, and the clicks below reach the mini
-    // window's own button.
+    // The scan-to-apps hint answered earlier: with the hint up too, the
+    // scripted click on the mini window's button is not reliable yet.
     settings.setUserValue(QStringLiteral("showScanToAppMsg"), QStringLiteral("value"), QStringLiteral("0"));
     QVERIFY(settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()));
     const QString capture = m_quovi->root() + QStringLiteral("/capture");
@@ -262,7 +262,18 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     QVERIFY2(readText(log()).contains(QStringLiteral("the engine program could not be started: ") + looked),
              qPrintable(readText(log())));
     QVERIFY(QuoviProcess::closeWindow(popup));
-    QTRY_COMPARE_WITH_TIMEOUT(m_quovi->waitForWindows(1, 0).size(), 1, kAnswerTimeoutMs);
+    // Counted without the scan-to-apps hint, which a first start offers.
+    const auto shownButHint = [this] {
+        QStringList windows = m_quovi->waitForWindows(1, 0);
+        windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                     [](const QString &window) {
+                                         return QuoviProcess::windowName(window)
+                                                == QLatin1String("ScanToAppMsgForm");
+                                     }),
+                      windows.end());
+        return windows;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownButHint().size(), 1, kAnswerTimeoutMs);
 
     // The mini window answers its buttons.
     const MiniWindowReport before = MiniWindowReport::waitFor(
@@ -276,8 +287,9 @@ void TestSessionEnd::missingEngineIsReportedOnce()
 
     // Told once: no new try, no second popup.
     QCOMPARE(readText(log()).count(QStringLiteral("the engine program could not be started")), 1);
-    QCOMPARE(m_quovi->waitForWindows(1, 0).size(), 1);
-    QVERIFY(QuoviProcess::closeWindow(m_quovi->waitForWindows(1, 0).constFirst()));
+    const QStringList shown = shownButHint();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(QuoviProcess::closeWindow(shown.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
 }
 

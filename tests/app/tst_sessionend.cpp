@@ -161,8 +161,16 @@ bool TestSessionEnd::startWithEngine(const QString &display)
         m_quovi->setEnvironmentValue(QStringLiteral("DISPLAY"), display);
     m_quovi->process().setStandardErrorFile(log());
     m_quovi->start({});
-    return QTest::qWaitFor([this] { return m_installed->enginePid() > 0 && isRunning(m_installed->enginePid()); },
-                           kAnswerTimeoutMs);
+    const bool engineUp = QTest::qWaitFor(
+        [this] { return m_installed->enginePid() > 0 && isRunning(m_installed->enginePid()); }, kAnswerTimeoutMs);
+    // What follows is about ending a running program: one that ended on its
+    // own during the start is a fault of its own.
+    if (m_quovi->process().state() != QProcess::Running) {
+        qWarning("the program ended during its start: exit status %d, code %d", int(m_quovi->process().exitStatus()),
+                 m_quovi->process().exitCode());
+        return false;
+    }
+    return engineUp;
 }
 
 void TestSessionEnd::terminationSignalQuitsInOrder_data()
@@ -246,6 +254,7 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     QVERIFY(settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()));
     const QString capture = m_quovi->root() + QStringLiteral("/capture");
     m_quovi->useBus(m_bus->address());
+    m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), capture);
     m_quovi->process().setStandardErrorFile(log());
     m_quovi->start({});

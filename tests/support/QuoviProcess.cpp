@@ -67,14 +67,21 @@ void QuoviProcess::start(const QStringList &arguments)
     m_Process.waitForStarted(10000);
 }
 
+// The program may have ended while the caller processed events: QProcess
+// then already knows, and waitForFinished() answers false at once.
 int QuoviProcess::waitForExit(int timeoutMs)
 {
-    if (!m_Process.waitForFinished(timeoutMs)) {
+    if (m_Process.state() != QProcess::NotRunning && !m_Process.waitForFinished(timeoutMs)) {
+        qWarning("the program did not end within %d ms; killing it", timeoutMs);
         m_Process.kill();
         m_Process.waitForFinished(5000);
         return -1;
     }
-    return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+    if (m_Process.exitStatus() == QProcess::CrashExit) {
+        qWarning("the program crashed (%s)", qPrintable(m_Process.errorString()));
+        return -1;
+    }
+    return m_Process.exitCode();
 }
 
 QByteArray QuoviProcess::standardError()

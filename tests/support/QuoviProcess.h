@@ -33,8 +33,8 @@ public:
     QString allUsersSettingsFolder() const;
 
     void start(const QStringList &arguments);
-    // The exit code, or -1 when the program did not end normally in time
-    // (it is killed then).
+    // The exit code, or -1 (with a warning saying which) when the program
+    // crashed or did not end in time (it is killed then).
     int waitForExit(int timeoutMs);
     QProcess &process() { return m_Process; }
     qint64 pid() const { return m_Process.processId(); }

@@ -272,16 +272,7 @@ void TestSessionEnd::missingEngineIsReportedOnce()
              qPrintable(readText(log())));
     QVERIFY(QuoviProcess::closeWindow(popup));
     // Counted without the scan-to-apps hint, which a first start offers.
-    const auto shownButHint = [this] {
-        QStringList windows = m_quovi->waitForWindows(1, 0);
-        windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                     [](const QString &window) {
-                                         return QuoviProcess::windowName(window)
-                                                == QLatin1String("ScanToAppMsgForm");
-                                     }),
-                      windows.end());
-        return windows;
-    };
+    const auto shownButHint = [this] { return m_quovi->windowsExcept(QStringLiteral("ScanToAppMsgForm"), 0); };
     QTRY_COMPARE_WITH_TIMEOUT(shownButHint().size(), 1, kAnswerTimeoutMs);
 
     // The mini window answers its buttons.

@@ -126,8 +126,6 @@ private:
     MiniWindowReport waitForReport(const std::function<bool(const MiniWindowReport &)> &condition);
     // Clicks a button of the mini window and waits for its effect.
     bool click(const QString &button, const std::function<bool(const MiniWindowReport &)> &effect);
-    // The program's windows other than the scan-to-apps hint: the mini window.
-    QStringList windowsButHint();
     QString capture() const { return m_quovi->root() + QStringLiteral("/capture"); }
     QString log() const { return m_quovi->root() + QStringLiteral("/quovi.log"); }
 
@@ -160,15 +158,6 @@ void TestMainRoad::cleanup()
     QFile file(log());
     if (file.open(QIODevice::ReadOnly))
         qWarning().noquote() << "the program's log:\n" << file.readAll().right(20000);
-}
-
-QStringList TestMainRoad::windowsButHint()
-{
-    QStringList windows = m_quovi->waitForWindows(1, kWaitMs);
-    windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                 [](const QString &window) { return QuoviProcess::windowName(window) == kHint; }),
-                  windows.end());
-    return windows;
 }
 
 bool TestMainRoad::start(const PreseededSettings &settings, const QString &scenario)
@@ -258,7 +247,7 @@ void TestMainRoad::scansAreShownAndTyped()
 
     // Quitting: closing the mini window ends the program with 0, the scan
     // counters saved.
-    windows = windowsButHint();
+    windows = m_quovi->windowsExcept(kHint, kWaitMs);
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);
@@ -323,7 +312,7 @@ void TestMainRoad::translationIsShown()
     }
     QVERIFY(asked);
 
-    const QStringList windows = windowsButHint();
+    const QStringList windows = m_quovi->windowsExcept(kHint, kWaitMs);
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);

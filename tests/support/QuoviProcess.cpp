@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
 QuoviProcess::QuoviProcess(const QString &program)
     : m_Root(m_Dir.path())
     , m_Program(program.isEmpty() ? qEnvironmentVariable("QUOVI_EXECUTABLE") : program)
@@ -106,6 +108,15 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
             break;
         QThread::msleep(100);
     } while (!deadline.hasExpired());
+    return windows;
+}
+
+QStringList QuoviProcess::windowsExcept(const QString &name, int timeoutMs)
+{
+    QStringList windows = waitForWindows(1, timeoutMs);
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [&name](const QString &window) { return windowName(window) == name; }),
+                  windows.end());
     return windows;
 }
 

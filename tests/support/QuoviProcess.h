@@ -44,6 +44,9 @@ public:
     // The program's visible top-level windows, as X window ids; waits up to
     // timeoutMs for at least `count` of them.
     QStringList waitForWindows(int count, int timeoutMs);
+    // The visible top-level windows but those titled `name` (e.g. a hint
+    // the program offers beside its windows); waits as waitForWindows.
+    QStringList windowsExcept(const QString &name, int timeoutMs);
     // Asks the window manager to close the window, as the user would.
     static bool closeWindow(const QString &windowId);
     // The window that has the input focus.

@@ -109,7 +109,7 @@ TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
         combo->lineEdit()->setAlignment(Qt::AlignLeft);
     }
     m_Ui->handsLayout->setSpacing(12);
-    startAnimations();
+    prepareAnimations();
 }
 
 TourForm::~TourForm() = default;
@@ -178,7 +178,7 @@ void TourForm::moveVideoTo(QWidget *canvas)
         canvas->layout()->addWidget(m_VideoHolder);
 }
 
-void TourForm::startAnimations()
+void TourForm::prepareAnimations()
 {
     const struct {
         QMovie *movie;
@@ -195,7 +195,20 @@ void TourForm::startAnimations()
         animation.movie->setFileName(animation.file);
         for (QLabel *label : animation.labels)
             label->setMovie(animation.movie);
-        animation.movie->start();
+    }
+}
+
+// A hidden tour's animations wait where they are: their frame timers would
+// wake an idle program for nothing.
+void TourForm::runAnimations(bool run)
+{
+    for (QMovie *movie : {m_LoadingAnimation, m_PairingAnimation}) {
+        if (!movie->isValid())
+            continue;
+        if (run && movie->state() == QMovie::NotRunning)
+            movie->start();
+        else
+            movie->setPaused(!run);
     }
 }
 
@@ -209,6 +222,7 @@ QString TourForm::getVideoFile(const QString &name)
 void TourForm::showEvent(QShowEvent *event)
 {
     Q_UNUSED(event)
+    runAnimations(true);
     m_Viewed = true;
     emit practiceBegins();
     emit onTourShow();
@@ -228,6 +242,7 @@ void TourForm::showEvent(QShowEvent *event)
 // A minimised tour is still open.
 void TourForm::hideEvent(QHideEvent *event)
 {
+    runAnimations(false);
     if (!event->spontaneous())
         emit practiceEnds();
     QCloseableWidget::hideEvent(event);

@@ -166,7 +166,9 @@ protected:
 
 private:
     void buildVideoView();
-    void startAnimations();
+    // Gives the animations their files and labels; they run while shown.
+    void prepareAnimations();
+    void runAnimations(bool run);
     void prepareWidgets();
     // Shows the page: visit event, navigation dots, video, reset.
     void setPage(int page);

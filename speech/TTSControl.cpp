@@ -64,6 +64,7 @@ void TTSControl::shutDownWorker()
 
 void TTSControl::sayAloud(DataReq data)
 {
+    m_engine->preparePlayer();
     QMutexLocker locker(&m_mutex);
     m_queue.put(QSharedPointer<QueuedRequest>::create(QueuedRequest{data, m_generation}));
 }

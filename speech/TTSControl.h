@@ -44,6 +44,8 @@ signals:
 
 public slots:
     // Queues one request; a request whose text turns out blank is skipped.
+    // The first request makes the engine's player, on the engine's thread
+    // (the GUI thread, which this slot runs on).
     void sayAloud(DataReq data);
     void onSayAloudCompleted();
     // Drops the queued requests and abandons the one in progress (its audio

@@ -10,7 +10,6 @@ void TTSWorker::init(QSharedPointer<TtsBase> engine, TTSControl *control)
 {
     m_engine = engine;
     m_control = control;
-    m_engine->init();
     connect(m_engine.data(), &TtsBase::completed, control, &TTSControl::onSayAloudCompleted);
 }
 

@@ -18,8 +18,7 @@ class TTSWorker : public QThread
 public:
     TTSWorker();
 
-    // Before start(): initialises the engine and passes its completions on
-    // to the controller.
+    // Before start(): passes the engine's completions on to the controller.
     void init(QSharedPointer<TtsBase> engine, TTSControl *control);
 
 protected:

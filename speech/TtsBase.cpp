@@ -15,17 +15,25 @@ const int kVolume = 50;
 
 TtsBase::TtsBase(QObject *parent)
     : QObject(parent)
-    , m_player(new QMediaPlayer(this, QMediaPlayer::StreamPlayback))
 {
     qRegisterMetaType<TtsBase::TtsErrors>("TtsBase::TtsErrors");
-    setPlayerAvailability(m_player->availability());
-    connect(m_player, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaPlayer::availabilityChanged), this, &TtsBase::setPlayerAvailability);
 }
 
 TtsBase::~TtsBase() = default;
 
-void TtsBase::init()
+void TtsBase::preparePlayer()
 {
+    onOwnThread([this] { makePlayer(); });
+}
+
+void TtsBase::makePlayer()
+{
+    if (m_player)
+        return;
+    m_player = new QMediaPlayer(this, QMediaPlayer::StreamPlayback);
+    setPlayerAvailability(m_player->availability());
+    connect(m_player, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaPlayer::availabilityChanged), this,
+            &TtsBase::setPlayerAvailability);
     connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &TtsBase::errorSlot);
     connect(m_player, &QMediaPlayer::stateChanged, this, &TtsBase::state);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &TtsBase::mediaStatus);
@@ -135,7 +143,8 @@ void TtsBase::onOwnThread(const std::function<void()> &step)
 
 void TtsBase::beginPlayback()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     m_state = Preparing;
     m_mediaGiven = false;
 }

@@ -43,8 +43,12 @@ public:
     explicit TtsBase(QObject *parent = nullptr);
     ~TtsBase() override;
 
-    // Connects the player's reports to the engine; once, before speech().
-    void init();
+    // Makes the player and connects its reports to the engine, on the first
+    // call only; nothing else loads the media framework, so an engine that
+    // never speaks costs none. Call it on the engine's thread before the
+    // first speech(): a speech() without a player is a speech error. From
+    // another thread the player is made when the engine's thread gets to it.
+    void preparePlayer();
 
     // Synthesises text chunk by chunk and hands the audio to the player.
     // Returns when playback has been handed over or the attempt failed
@@ -102,12 +106,13 @@ private:
     void abandonPlayback();
     void finishPlayback();
     void setPlayerAvailability(QMultimedia::AvailabilityStatus availability);
+    void makePlayer();
 
     bool synthesise(const QString &text, const LanguageMeta &language, int speed, const QString &voice);
     bool writeAudioFile();
 
     QString m_audioFilePath;
-    QMediaPlayer *m_player;
+    QMediaPlayer *m_player = nullptr;
     PlayingState m_state = Idle;
     // False until the player has been given the current text's audio: its
     // reports before that belong to an earlier playback.

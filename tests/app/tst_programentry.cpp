@@ -151,6 +151,7 @@ private slots:
     void debugLinesOnlyWhenAsked();
     void secondStartRaisesFirst();
     void emptyLanguageSettingStartsOnDefaults();
+    void idleStartLoadsNoMediaFramework();
     void engineStartsOnceAfterTheFirstWindow();
     void staleInstanceIsTakenOver();
 };
@@ -302,6 +303,23 @@ void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
     // Saved at quit from the built-in catalogue.
     QVERIFY(QFileInfo(empty.fileName()).size() > 0);
     QVERIFY(endedCleanly(quovi));
+}
+
+// Players are made when something first plays: a returning user's start,
+// settled, has not loaded the media framework.
+void TestProgramEntry::idleStartLoadsNoMediaFramework()
+{
+    QuoviProcess quovi;
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QString window = startToWindow(quovi);
+    QVERIFY(!window.isEmpty());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(quovi.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt5Multimedia"));
+    QVERIFY(!mapped.contains("libgstreamer-1.0"));
+    QVERIFY(QuoviProcess::closeWindow(window));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
 }
 
 void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()

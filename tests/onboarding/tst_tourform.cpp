@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -25,6 +26,7 @@
 #include <QVideoWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
     void translationResult();
     void scanningTipsPassLastItem();
     void videoMovesBetweenPages();
+    void animationsRunWhileShown_data();
+    void animationsRunWhileShown();
     void settingsPage();
     void interfaceLanguagesFilledQuietly();
     void languageChangeKeepsWhatIsShown_data();
@@ -442,6 +446,51 @@ void TestTourForm::videoMovesBetweenPages()
         click("pbTourBack");
     QVERIFY(videoIn("videoCanvas"));
     QCOMPARE(media(), TourForm::getVideoFile(QStringLiteral("Quovi 7 tutorial.mov")));
+}
+
+void TestTourForm::animationsRunWhileShown_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"hide", "close", "close button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// Hidden, the animations hold their frame and keep no timer running; shown
+// again, they go on from that frame.
+void TestTourForm::animationsRunWhileShown()
+{
+    QFETCH(QString, way);
+    const QMap<QString, std::function<void()>> putAway{
+        {QStringLiteral("hide"), [this] { m_tour->hide(); }},
+        {QStringLiteral("close"), [this] { m_tour->close(); }},
+        {QStringLiteral("close button"), [this] { click("pbTourClose"); }},
+    };
+    const QList<QMovie *> movies{child<QLabel>("lblBarAnimation")->movie(), child<QLabel>("lblAni1")->movie()};
+    const auto states = [&movies] {
+        QList<QMovie::MovieState> result;
+        for (const QMovie *movie : movies)
+            result.append(movie->state());
+        return result;
+    };
+    QVERIFY(!movies.contains(nullptr));
+    QCOMPARE(states(), repeated(QMovie::NotRunning, 2));
+
+    m_tour->show();
+    QCOMPARE(states(), repeated(QMovie::Running, 2));
+    for (const QMovie *movie : movies)
+        QTRY_VERIFY(movie->currentFrameNumber() > 0);
+
+    putAway.value(way)();
+    QVERIFY(!m_tour->isVisible());
+    QCOMPARE(states(), repeated(QMovie::Paused, 2));
+    QList<int> frames;
+    for (const QMovie *movie : movies)
+        frames.append(movie->currentFrameNumber());
+
+    m_tour->show();
+    QCOMPARE(states(), repeated(QMovie::Running, 2));
+    for (int i = 0; i < movies.size(); ++i)
+        QCOMPARE(movies.at(i)->currentFrameNumber(), frames.at(i));
 }
 
 // The page against a settings object, wired as the application wires it.

@@ -10,6 +10,7 @@
 #include "support/TempSettingsDir.h"
 #include "support/TestAudio.h"
 
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -154,12 +155,29 @@ private slots:
         QCOMPARE(m_engine->texts(), QStringList{"bonjour "});
     }
 
+    // The engine's player is made by the first request, once.
+    void firstRequestMakesThePlayer()
+    {
+        const auto players = [this] { return m_engine->findChildren<QMediaPlayer *>().size(); };
+        m_control->setDefaultVoiceSpeed(2);
+        m_control->stopSayAloud();
+        QCOMPARE(players(), 0);
+
+        m_control->sayAloud(request(QStringLiteral("one")));
+        QCOMPARE(players(), 1);
+        QVERIFY(m_engine->waitForCalls(1));
+        m_control->testVoice();
+        QTRY_COMPARE(m_engine->texts().constLast(), QStringLiteral("testing one two three "));
+        QCOMPARE(players(), 1);
+    }
+
     void completionIsPassedOn()
     {
         const QByteArray mp3 = TestAudio::mp3(200);
         QVERIFY2(!mp3.isEmpty(), qPrintable(TestAudio::errorString()));
         m_engine->setAudio(mp3);
         QSignalSpy completed(m_control.get(), &TTSControl::sayAloudCompleted);
+        QVERIFY(m_engine->findChildren<QMediaPlayer *>().isEmpty());
 
         m_control->sayAloud(request(QStringLiteral("hello")));
 

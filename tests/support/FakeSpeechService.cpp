@@ -22,6 +22,12 @@ void FakeSpeechService::setFailure(int status, const QByteArray &body)
     m_failure.body = body;
 }
 
+void FakeSpeechService::setAudio(const QByteArray &audio)
+{
+    QMutexLocker locker(&m_mutex);
+    m_audio = audio;
+}
+
 QByteArray FakeSpeechService::audioFor(const QString &text)
 {
     return "audio[" + text.toUtf8() + ']';
@@ -88,6 +94,6 @@ FakeWebServer::Response FakeSpeechService::answer(const FakeWebServer::Request &
         return m_failure;
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     response.headers = {{"Content-Type", "audio/mpeg"}};
-    response.body = audioFor(body.value(QStringLiteral("Text")).toString());
+    response.body = m_audio.isNull() ? audioFor(body.value(QStringLiteral("Text")).toString()) : m_audio;
     return response;
 }

@@ -25,6 +25,9 @@ public:
 
     // Answers every accepted call with this status and body instead.
     void setFailure(int status, const QByteArray &body);
+    // Answers every accepted call with this audio (real MP3 for a player)
+    // instead of audioFor().
+    void setAudio(const QByteArray &audio);
 
     // The audio that answers a call for this SSML document.
     static QByteArray audioFor(const QString &text);
@@ -44,5 +47,6 @@ private:
     FakeWebServer m_server{FakeWebServer::Scheme::Https};
     mutable QMutex m_mutex;
     FakeWebServer::Response m_failure;
+    QByteArray m_audio;
     QStringList m_rejections;
 };

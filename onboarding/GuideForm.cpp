@@ -3,11 +3,11 @@
 #include "ui_GuideForm.h"
 
 #include "engine/ProcessedImageData.h"
+#include "widgets/HeaderDrag.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -168,28 +168,7 @@ void GuideForm::on_pbOk_clicked()
 
 bool GuideForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != ui->lbGuideHeader)
-        return false;
-    // One drag at a time for the whole program.
-    static bool s_dragging = false;
-    static QPoint s_pressPosition;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        s_dragging = true;
-        s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-        break;
-    case QEvent::MouseMove:
-        if (s_dragging)
-            move(static_cast<QMouseEvent *>(event)->globalPos() - s_pressPosition);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (s_dragging) {
-            s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-            s_dragging = false;
-        }
-        break;
-    default:
-        break;
-    }
+    if (watched == ui->lbGuideHeader)
+        HeaderDrag::follow(this, event, HeaderDrag::Top::Free);
     return false;
 }

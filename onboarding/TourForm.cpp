@@ -14,6 +14,7 @@
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "widgets/HeaderDrag.h"
 #include "widgets/Repolish.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSlider>
@@ -391,35 +391,8 @@ void TourForm::on_pbTourClose_clicked()
 // The header drags the window; the press point stays under the pointer.
 bool TourForm::eventFilter(QObject *watched, QEvent *event)
 {
-    static bool isOnDrag = false;
-    static int mouseClick_X_Coordinate = 0;
-    static int mouseClick_Y_Coordinate = 0;
-    if (watched != m_Ui->pbTourHeader)
-        return QCloseableWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
-        mouseClick_X_Coordinate = qRound(position.x());
-        mouseClick_Y_Coordinate = qRound(position.y());
-        isOnDrag = true;
-        break;
-    }
-    case QEvent::MouseMove:
-        if (isOnDrag) {
-            const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-            move(global.x() - mouseClick_X_Coordinate, global.y() - mouseClick_Y_Coordinate);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (isOnDrag) {
-            const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
-            mouseClick_X_Coordinate = qRound(position.x());
-            mouseClick_Y_Coordinate = qRound(position.y());
-            isOnDrag = false;
-        }
-        break;
-    default: break;
-    }
+    if (watched == m_Ui->pbTourHeader)
+        HeaderDrag::follow(this, event, HeaderDrag::Top::Free);
     return QCloseableWidget::eventFilter(watched, event);
 }
 

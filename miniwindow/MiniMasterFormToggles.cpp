@@ -11,7 +11,7 @@
 #include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
-#include "speech/HttpRequestWorker.h"
+#include "speech/ProxyReadAloud.h"
 #include "widgets/QResizePB.h"
 #include "widgets/Repolish.h"
 
@@ -52,9 +52,7 @@ void fillLanguageMenu(QPushButton *button, const QList<Language> &languages, Min
 
 QString checkVoicefield(QtSpeech_v1::QtSpeech::VoiceName voice)
 {
-    if (voice.name == QLatin1String("female") || voice.name == QLatin1String("male"))
-        return voice.name;
-    return QStringLiteral("female");
+    return ProxyReadAloud::proxyVoice(voice);
 }
 
 void MiniMasterForm::setTranslationLanguages(QList<LanguageMeta> &languages)
@@ -183,14 +181,7 @@ void MiniMasterForm::readThroughProxy(const QString &text, const QString &langua
     HttpRequestWorker *worker = m_speechProxy;
     if (!worker && QApp::getInstance())
         worker = QApp::getInstance()->getHttpRequestWorker();
-    if (!worker)
-        return;
-    const GlobalSettings *settings = QApp::getSettings();
-    QtSpeech::VoiceName voice;
-    settings->getVoice(voice);
-    int speed = 0;
-    settings->getVoiceSpeed(speed);
-    worker->invokeHttpRequestWorker(text, checkVoicefield(voice), language, speed);
+    ProxyReadAloud::read(worker, QApp::getSettings(), text, language);
 }
 
 void MiniMasterForm::on_pbSayOutAloud_clicked(bool checked)

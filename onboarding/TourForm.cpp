@@ -12,8 +12,8 @@
 #include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
-#include "speech/HttpRequestWorker.h"
 #include "speech/QtSpeech.h"
+#include "speech/ProxyReadAloud.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/Repolish.h"
 
@@ -703,19 +703,9 @@ void TourForm::readAloud(const QSharedPointer<ProcessedImageData> &item, const Q
     HttpRequestWorker *worker = m_SpeechWorker;
     if (!worker && QApp::getInstance())
         worker = QApp::getInstance()->getHttpRequestWorker();
-    const GlobalSettings *settings = QApp::getSettings();
-    if (!worker || !settings)
-        return;
-    QtSpeech::VoiceName voice;
-    settings->getVoice(voice);
-    QString voiceName = voice.name;
-    if (voiceName != QLatin1String("female") && voiceName != QLatin1String("male"))
-        voiceName = QStringLiteral("female");
-    int speed = 0;
-    settings->getVoiceSpeed(speed);
     QString plain = text;
     plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    worker->invokeHttpRequestWorker(plain, voiceName, item->getScanLanguage().id, speed);
+    ProxyReadAloud::read(worker, QApp::getSettings(), plain, item->getScanLanguage().id);
 }
 
 void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,

@@ -8,8 +8,8 @@
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/MiniWindowLog.h"
-#include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
 #include "widgets/QResizePB.h"
@@ -241,44 +241,8 @@ void MiniMasterForm::isTTSNeeded()
 void MiniMasterForm::sendScanStatistics(QString category, QString action, QString target, bool withSpeech,
                                         bool speechOfTranslation, bool withTranslation)
 {
-    if (!m_currentData)
-        return;
-    const GlobalSettings *settings = QApp::getSettings();
-    QString translationLanguage = m_translationLanguage.id;
-    QString translatedText = plainTranslatedText();
-    QString voice;
-    QString speed;
-    if (withSpeech) {
-        QtSpeech::VoiceName selected;
-        settings->getVoice(selected);
-        voice = checkVoicefield(selected);
-        int voiceSpeed = 0;
-        settings->getVoiceSpeed(voiceSpeed);
-        speed = QString::number(voiceSpeed);
-    }
-    if (!withTranslation) {
-        translationLanguage.clear();
-        translatedText.clear();
-    }
-    const EngineLanguageMeta scanned = m_currentData->getScanLanguage();
-    QString speechLanguage;
-    if (speechOfTranslation)
-        speechLanguage = translationLanguage;
-    else if (withSpeech)
-        speechLanguage = QString::number(scanned.value);
-    HandSide hand = HAND_RIGHT;
-    settings->getScanningHand(hand);
-    // An item without a strip (a click, a page break) has no raw image text.
-    const QString rawImage = m_currentData->get_RawImage()->isNull()
-        ? QString()
-        : QString::fromLatin1(m_currentData->get_RawImageStr().toUtf8().toBase64());
-
-    const ScanEventParameters parameters(
-        scanned.value, m_currentData->get_Text(), translationLanguage, translatedText,
-        Statistics::scanErrorsEnumToString(m_currentData->get_ScanCorrection()), target,
-        Statistics::handSideEnumToString(hand), m_connectionType,
-        rawImage, QStringLiteral("sleeve"), voice,
-        speed, speechLanguage);
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(statistics->createScanEvent(parameters), category, action);
+    const UsageEvents::Scan scan{m_currentData, m_translationLanguage.id, plainTranslatedText(), target,
+                                 m_connectionType, QStringLiteral("sleeve"), withSpeech, speechOfTranslation,
+                                 withTranslation};
+    UsageEvents::sendScanEvent(scan, QApp::getSettings(), category, action);
 }

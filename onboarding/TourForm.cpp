@@ -9,10 +9,9 @@
 #include "onboarding/GuideKeys.h"
 #include "platform/BluetoothSettings.h"
 #include "platform/LinkOpener.h"
-#include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
-#include "speech/QtSpeech.h"
 #include "speech/ProxyReadAloud.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/Repolish.h"
@@ -903,37 +902,14 @@ void TourForm::sendUiStatisticsEvent(int page)
 
 void TourForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
 {
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(
-        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
-        QStringLiteral("settings"), QStringLiteral("modify"));
+    UsageEvents::sendSettingsEvent(locale, hand, QStringLiteral("modify"));
 }
 
 void TourForm::sendScanStatistics(QString category, QString action, QString target, bool readAloud,
                                   bool speakTranslation, bool translated, QSharedPointer<ProcessedImageData> item)
 {
-    const GlobalSettings *settings = QApp::getSettings();
-    HandSide hand = HAND_RIGHT;
-    QtSpeech::VoiceName voice;
-    int speed = 0;
-    if (settings) {
-        settings->getScanningHand(hand);
-        settings->getVoice(voice);
-        settings->getVoiceSpeed(speed);
-    }
-    const int ocrCode = item->getScanLanguage().value;
-    const QString targetLanguage = translated ? m_DemoTarget.id : QString();
-    QString speechLanguage;
-    if (speakTranslation)
-        speechLanguage = targetLanguage;
-    else if (readAloud)
-        speechLanguage = QString::number(ocrCode);
-    const ScanEventParameters parameters(
-        ocrCode, item->get_Text(), targetLanguage, translated ? item->getTranslationText(m_DemoTarget) : QString(),
-        Statistics::scanErrorsEnumToString(item->get_ScanCorrection()), target,
-        Statistics::handSideEnumToString(hand), m_ConnectionType,
-        QString::fromLatin1(item->get_RawImageStr().toUtf8().toBase64()), QStringLiteral("tour"),
-        readAloud ? voice.name : QString(), readAloud ? QString::number(speed) : QString(), speechLanguage);
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(statistics->createScanEvent(parameters), category, action);
+    const QString translation = translated && item ? item->getTranslationText(m_DemoTarget) : QString();
+    const UsageEvents::Scan scan{item, m_DemoTarget.id, translation, target, m_ConnectionType,
+                                 QStringLiteral("tour"), readAloud, speakTranslation, translated};
+    UsageEvents::sendScanEvent(scan, QApp::getSettings(), category, action);
 }

@@ -4,6 +4,7 @@
 #include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
@@ -327,10 +328,7 @@ void PreferencesForm::setInterfaceLanguage(QLocale &locale)
 
 void PreferencesForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
 {
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(
-        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
-        QStringLiteral("settings"), QStringLiteral("modify"));
+    UsageEvents::sendSettingsEvent(locale, hand, QStringLiteral("modify"));
 }
 
 void PreferencesForm::setSeperatorsClick(QList<separatorOption> &locale)

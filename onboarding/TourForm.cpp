@@ -15,21 +15,18 @@
 #include "speech/ProxyReadAloud.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/Repolish.h"
+#include "widgets/VideoPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMovie>
 #include <QRegularExpression>
-#include <QSlider>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -144,26 +141,8 @@ void TourForm::prepareWidgets()
 
 void TourForm::buildVideoView()
 {
-    m_VideoWidget = new QVideoWidget;
-    m_PlayButton = new QPushButton;
-    m_PlayButton->setEnabled(false);
-    m_PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
-    connect(m_PlayButton, &QPushButton::clicked, this, &TourForm::play);
-    m_PositionSlider = new QSlider(Qt::Horizontal);
-    m_PositionSlider->setRange(0, 0);
-    connect(m_PositionSlider, &QSlider::sliderMoved, this, &TourForm::setPosition);
-
-    auto *controls = new QHBoxLayout;
-    controls->setContentsMargins(0, 0, 0, 0);
-    controls->addWidget(m_PlayButton);
-    controls->addWidget(m_PositionSlider);
-    // The view and its controls move between the two video pages as one.
-    m_VideoHolder = new QWidget;
-    m_VideoLayout = new QVBoxLayout(m_VideoHolder);
-    m_VideoLayout->setContentsMargins(0, 0, 0, 0);
-    m_VideoLayout->addWidget(m_VideoWidget);
-    m_VideoLayout->addLayout(controls);
-
+    // The video and its controls move between the two video pages as one.
+    m_Video = new VideoPanel(VideoPanel::Controls);
     for (QWidget *canvas : {m_Ui->videoCanvas, m_Ui->page_barcodeVid}) {
         auto *layout = new QVBoxLayout(canvas);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -173,8 +152,8 @@ void TourForm::buildVideoView()
 
 void TourForm::moveVideoTo(QWidget *canvas)
 {
-    if (m_VideoHolder->parentWidget() != canvas)
-        canvas->layout()->addWidget(m_VideoHolder);
+    if (m_Video->parentWidget() != canvas)
+        canvas->layout()->addWidget(m_Video);
 }
 
 void TourForm::startAnimations()
@@ -520,69 +499,22 @@ void TourForm::onLinkBLEClick()
 
 QMediaPlayer *TourForm::mediaPlayer()
 {
-    if (m_Player)
-        return m_Player;
-    m_Player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
-    m_Player->setVideoOutput(m_VideoWidget);
-    connect(m_Player, &QMediaPlayer::stateChanged, this, &TourForm::mediaStateChanged);
-    connect(m_Player, &QMediaPlayer::mediaStatusChanged, this, &TourForm::mediaStatusChanged);
-    connect(m_Player, &QMediaPlayer::positionChanged, this, &TourForm::positionChanged);
-    connect(m_Player, &QMediaPlayer::durationChanged, this, &TourForm::durationChanged);
-    if (!m_VideoPath.isEmpty())
-        m_Player->setMedia(QUrl::fromLocalFile(m_VideoPath));
-    return m_Player;
+    return m_Video->player();
 }
 
 void TourForm::openFile(QString path)
 {
-    if (path.isEmpty())
-        return;
-    m_VideoPath = path;
-    if (m_Player)
-        m_Player->setMedia(QUrl::fromLocalFile(path));
-    m_PlayButton->setEnabled(true);
+    m_Video->open(path);
 }
 
 void TourForm::play()
 {
-    QMediaPlayer *player = mediaPlayer();
-    if (player->state() == QMediaPlayer::PlayingState)
-        player->pause();
-    else
-        player->play();
+    m_Video->togglePlay();
 }
 
-// Without a player nothing plays.
 void TourForm::pause()
 {
-    if (m_Player && m_Player->state() == QMediaPlayer::PlayingState)
-        m_Player->pause();
-}
-
-void TourForm::mediaStateChanged(QMediaPlayer::State state)
-{
-    m_PlayButton->setIcon(style()->standardIcon(state == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
-                                                                                     : QStyle::SP_MediaPlay));
-}
-
-void TourForm::mediaStatusChanged(QMediaPlayer::MediaStatus status)
-{
-    Q_UNUSED(status)
-}
-
-void TourForm::positionChanged(qint64 position)
-{
-    m_PositionSlider->setValue(static_cast<int>(position));
-}
-
-void TourForm::durationChanged(qint64 duration)
-{
-    m_PositionSlider->setRange(0, static_cast<int>(duration));
-}
-
-void TourForm::setPosition(int position)
-{
-    mediaPlayer()->setPosition(position);
+    m_Video->pause();
 }
 
 // ---- Practice pages ----

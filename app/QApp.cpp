@@ -35,6 +35,7 @@
 #include "services/SendStatistics.h"
 #include "services/Statistics.h"
 #include "services/UpdateManager.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
 #include "speech/AmazonTts.h"
@@ -326,12 +327,7 @@ void QApp::start()
     showMiniForm();
     Statistics *statistics = Statistics::getInstance();
     statistics->initMandatoryFields(QString(), m_PcInfoManager->getMachineId(), SystemInfo::platformName());
-    QLocale locale;
-    HandSide hand = HAND_RIGHT;
-    statistics->sendStatistics(statistics->createSettingsEvent(s_settings->getLocale(locale).name(),
-                                                               Statistics::handSideEnumToString(
-                                                                   s_settings->getScanningHand(hand))),
-                               QStringLiteral("settings"), QStringLiteral("start"));
+    UsageEvents::sendSettingsEvent(s_settings, QStringLiteral("start"));
     m_Started = true;
     if (m_QuitRequested) {
         QMetaObject::invokeMethod(this, &QApp::exitApp, Qt::QueuedConnection);

@@ -5,12 +5,12 @@
 #include "QuoviCommit.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLoggingCategory>
 
 #include <cstdio>
@@ -49,15 +49,7 @@ void addLibraryFolders(const char *programPath)
 
 void sendStatisticsExitEvent()
 {
-    GlobalSettings *settings = QApp::getSettings();
-    QLocale locale;
-    HandSide hand = HAND_RIGHT;
-    settings->getLocale(locale);
-    settings->getScanningHand(hand);
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(
-        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
-        QStringLiteral("settings"), QStringLiteral("exit"));
+    UsageEvents::sendSettingsEvent(QApp::getSettings(), QStringLiteral("exit"));
 }
 
 // Debug lines are wanted from the very start, before the parser below

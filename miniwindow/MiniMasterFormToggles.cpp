@@ -8,10 +8,10 @@
 #include "engine/ProcessedImageData.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/MiniWindowLog.h"
-#include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
-#include "speech/HttpRequestWorker.h"
+#include "speech/ProxyReadAloud.h"
 #include "widgets/QResizePB.h"
 #include "widgets/Repolish.h"
 
@@ -52,9 +52,7 @@ void fillLanguageMenu(QPushButton *button, const QList<Language> &languages, Min
 
 QString checkVoicefield(QtSpeech_v1::QtSpeech::VoiceName voice)
 {
-    if (voice.name == QLatin1String("female") || voice.name == QLatin1String("male"))
-        return voice.name;
-    return QStringLiteral("female");
+    return ProxyReadAloud::proxyVoice(voice);
 }
 
 void MiniMasterForm::setTranslationLanguages(QList<LanguageMeta> &languages)
@@ -183,14 +181,7 @@ void MiniMasterForm::readThroughProxy(const QString &text, const QString &langua
     HttpRequestWorker *worker = m_speechProxy;
     if (!worker && QApp::getInstance())
         worker = QApp::getInstance()->getHttpRequestWorker();
-    if (!worker)
-        return;
-    const GlobalSettings *settings = QApp::getSettings();
-    QtSpeech::VoiceName voice;
-    settings->getVoice(voice);
-    int speed = 0;
-    settings->getVoiceSpeed(speed);
-    worker->invokeHttpRequestWorker(text, checkVoicefield(voice), language, speed);
+    ProxyReadAloud::read(worker, QApp::getSettings(), text, language);
 }
 
 void MiniMasterForm::on_pbSayOutAloud_clicked(bool checked)
@@ -250,44 +241,8 @@ void MiniMasterForm::isTTSNeeded()
 void MiniMasterForm::sendScanStatistics(QString category, QString action, QString target, bool withSpeech,
                                         bool speechOfTranslation, bool withTranslation)
 {
-    if (!m_currentData)
-        return;
-    const GlobalSettings *settings = QApp::getSettings();
-    QString translationLanguage = m_translationLanguage.id;
-    QString translatedText = plainTranslatedText();
-    QString voice;
-    QString speed;
-    if (withSpeech) {
-        QtSpeech::VoiceName selected;
-        settings->getVoice(selected);
-        voice = checkVoicefield(selected);
-        int voiceSpeed = 0;
-        settings->getVoiceSpeed(voiceSpeed);
-        speed = QString::number(voiceSpeed);
-    }
-    if (!withTranslation) {
-        translationLanguage.clear();
-        translatedText.clear();
-    }
-    const EngineLanguageMeta scanned = m_currentData->getScanLanguage();
-    QString speechLanguage;
-    if (speechOfTranslation)
-        speechLanguage = translationLanguage;
-    else if (withSpeech)
-        speechLanguage = QString::number(scanned.value);
-    HandSide hand = HAND_RIGHT;
-    settings->getScanningHand(hand);
-    // An item without a strip (a click, a page break) has no raw image text.
-    const QString rawImage = m_currentData->get_RawImage()->isNull()
-        ? QString()
-        : QString::fromLatin1(m_currentData->get_RawImageStr().toUtf8().toBase64());
-
-    const ScanEventParameters parameters(
-        scanned.value, m_currentData->get_Text(), translationLanguage, translatedText,
-        Statistics::scanErrorsEnumToString(m_currentData->get_ScanCorrection()), target,
-        Statistics::handSideEnumToString(hand), m_connectionType,
-        rawImage, QStringLiteral("sleeve"), voice,
-        speed, speechLanguage);
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(statistics->createScanEvent(parameters), category, action);
+    const UsageEvents::Scan scan{m_currentData, m_translationLanguage.id, plainTranslatedText(), target,
+                                 m_connectionType, QStringLiteral("sleeve"), withSpeech, speechOfTranslation,
+                                 withTranslation};
+    UsageEvents::sendScanEvent(scan, QApp::getSettings(), category, action);
 }

@@ -3,12 +3,10 @@
 #include "ui_GuideForm.h"
 
 #include "engine/ProcessedImageData.h"
+#include "widgets/HeaderDrag.h"
+#include "widgets/VideoPanel.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
@@ -65,42 +63,20 @@ QString trGuide(const char *key)
 GuideForm::GuideForm(QWidget *parent)
     : QCloseableWidget(parent)
     , ui(std::make_unique<Ui::GuideForm>())
-    , m_errorLabel(new QLabel)
-    , m_videoWidget(new QVideoWidget)
+    , m_video(new VideoPanel(VideoPanel::ErrorLine))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
 
-    m_errorLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *layout = new QVBoxLayout(ui->frameAnimationHolder);
-    layout->addWidget(m_videoWidget);
-    auto *controls = new QHBoxLayout;
-    controls->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(controls);
-    layout->addWidget(m_errorLabel);
-    m_videoWidget->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    layout->addWidget(m_video);
+    m_video->videoWidget()->setAspectRatioMode(Qt::IgnoreAspectRatio);
     ui->lbGuideHeader->installEventFilter(this);
 }
 
-// The player goes before the video widget it draws on.
-GuideForm::~GuideForm()
-{
-    if (m_player)
-        m_player->stop();
-    delete m_player;
-}
-
-QMediaPlayer *GuideForm::player()
-{
-    if (!m_player) {
-        m_player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
-        m_player->setVideoOutput(m_videoWidget);
-        connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &GuideForm::handleError);
-    }
-    return m_player;
-}
+GuideForm::~GuideForm() = default;
 
 void GuideForm::showGuide(QSharedPointer<ProcessedImageData> item)
 {
@@ -130,35 +106,28 @@ void GuideForm::on_pbShowCorrections_clicked()
 
 void GuideForm::setPosition(int position)
 {
-    player()->setPosition(position);
+    m_video->setPosition(position);
 }
 
 void GuideForm::openFile(QString videoFilePath)
 {
-    m_errorLabel->clear();
-    if (videoFilePath.isEmpty())
-        return;
-    player()->setMedia(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath));
+    m_video->open(videoFilePath.isEmpty() ? QString()
+                                          : QCoreApplication::applicationDirPath() + QLatin1Char('/') + videoFilePath);
 }
 
 void GuideForm::play()
 {
-    QMediaPlayer *video = player();
-    if (video->state() == QMediaPlayer::PlayingState)
-        video->pause();
-    else
-        video->play();
+    m_video->togglePlay();
 }
 
 void GuideForm::pause()
 {
-    if (m_player)
-        m_player->pause();
+    m_video->pause();
 }
 
 void GuideForm::handleError()
 {
-    m_errorLabel->setText(QStringLiteral("Error: ") + m_player->errorString());
+    m_video->showPlayerError();
 }
 
 void GuideForm::on_pbOk_clicked()
@@ -168,28 +137,7 @@ void GuideForm::on_pbOk_clicked()
 
 bool GuideForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != ui->lbGuideHeader)
-        return false;
-    // One drag at a time for the whole program.
-    static bool s_dragging = false;
-    static QPoint s_pressPosition;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        s_dragging = true;
-        s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-        break;
-    case QEvent::MouseMove:
-        if (s_dragging)
-            move(static_cast<QMouseEvent *>(event)->globalPos() - s_pressPosition);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (s_dragging) {
-            s_pressPosition = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-            s_dragging = false;
-        }
-        break;
-    default:
-        break;
-    }
+    if (watched == ui->lbGuideHeader)
+        HeaderDrag::follow(this, event, HeaderDrag::Top::Free);
     return false;
 }

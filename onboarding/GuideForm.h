@@ -2,14 +2,12 @@
 
 #include "widgets/QCloseableWidget.h"
 
-#include <QMediaPlayer>
 #include <QSharedPointer>
 
 #include <memory>
 
 class ProcessedImageData;
-class QLabel;
-class QVideoWidget;
+class VideoPanel;
 
 namespace Ui {
 class GuideForm;
@@ -48,12 +46,8 @@ public slots:
     void on_pbOk_clicked();
 
 private:
-    // The player, made on first use: an idle program holds no media
-    // pipeline.
-    QMediaPlayer *player();
-
     std::unique_ptr<Ui::GuideForm> ui;
-    QMediaPlayer *m_player = nullptr;
-    QLabel *m_errorLabel;
-    QVideoWidget *m_videoWidget;
+    // The player is made on first use: an idle program holds no media
+    // pipeline.
+    VideoPanel *m_video;
 };

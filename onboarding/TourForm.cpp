@@ -9,28 +9,24 @@
 #include "onboarding/GuideKeys.h"
 #include "platform/BluetoothSettings.h"
 #include "platform/LinkOpener.h"
-#include "services/ScanEventParameters.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
-#include "speech/HttpRequestWorker.h"
-#include "speech/QtSpeech.h"
+#include "speech/ProxyReadAloud.h"
+#include "widgets/HeaderDrag.h"
 #include "widgets/Repolish.h"
+#include "widgets/VideoPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QMovie>
 #include <QRegularExpression>
-#include <QSlider>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -145,26 +141,8 @@ void TourForm::prepareWidgets()
 
 void TourForm::buildVideoView()
 {
-    m_VideoWidget = new QVideoWidget;
-    m_PlayButton = new QPushButton;
-    m_PlayButton->setEnabled(false);
-    m_PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
-    connect(m_PlayButton, &QPushButton::clicked, this, &TourForm::play);
-    m_PositionSlider = new QSlider(Qt::Horizontal);
-    m_PositionSlider->setRange(0, 0);
-    connect(m_PositionSlider, &QSlider::sliderMoved, this, &TourForm::setPosition);
-
-    auto *controls = new QHBoxLayout;
-    controls->setContentsMargins(0, 0, 0, 0);
-    controls->addWidget(m_PlayButton);
-    controls->addWidget(m_PositionSlider);
-    // The view and its controls move between the two video pages as one.
-    m_VideoHolder = new QWidget;
-    m_VideoLayout = new QVBoxLayout(m_VideoHolder);
-    m_VideoLayout->setContentsMargins(0, 0, 0, 0);
-    m_VideoLayout->addWidget(m_VideoWidget);
-    m_VideoLayout->addLayout(controls);
-
+    // The video and its controls move between the two video pages as one.
+    m_Video = new VideoPanel(VideoPanel::Controls);
     for (QWidget *canvas : {m_Ui->videoCanvas, m_Ui->page_barcodeVid}) {
         auto *layout = new QVBoxLayout(canvas);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -174,8 +152,8 @@ void TourForm::buildVideoView()
 
 void TourForm::moveVideoTo(QWidget *canvas)
 {
-    if (m_VideoHolder->parentWidget() != canvas)
-        canvas->layout()->addWidget(m_VideoHolder);
+    if (m_Video->parentWidget() != canvas)
+        canvas->layout()->addWidget(m_Video);
 }
 
 void TourForm::prepareAnimations()
@@ -406,35 +384,8 @@ void TourForm::on_pbTourClose_clicked()
 // The header drags the window; the press point stays under the pointer.
 bool TourForm::eventFilter(QObject *watched, QEvent *event)
 {
-    static bool isOnDrag = false;
-    static int mouseClick_X_Coordinate = 0;
-    static int mouseClick_Y_Coordinate = 0;
-    if (watched != m_Ui->pbTourHeader)
-        return QCloseableWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
-        mouseClick_X_Coordinate = qRound(position.x());
-        mouseClick_Y_Coordinate = qRound(position.y());
-        isOnDrag = true;
-        break;
-    }
-    case QEvent::MouseMove:
-        if (isOnDrag) {
-            const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-            move(global.x() - mouseClick_X_Coordinate, global.y() - mouseClick_Y_Coordinate);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (isOnDrag) {
-            const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
-            mouseClick_X_Coordinate = qRound(position.x());
-            mouseClick_Y_Coordinate = qRound(position.y());
-            isOnDrag = false;
-        }
-        break;
-    default: break;
-    }
+    if (watched == m_Ui->pbTourHeader)
+        HeaderDrag::follow(this, event, HeaderDrag::Top::Free);
     return QCloseableWidget::eventFilter(watched, event);
 }
 
@@ -563,69 +514,22 @@ void TourForm::onLinkBLEClick()
 
 QMediaPlayer *TourForm::mediaPlayer()
 {
-    if (m_Player)
-        return m_Player;
-    m_Player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
-    m_Player->setVideoOutput(m_VideoWidget);
-    connect(m_Player, &QMediaPlayer::stateChanged, this, &TourForm::mediaStateChanged);
-    connect(m_Player, &QMediaPlayer::mediaStatusChanged, this, &TourForm::mediaStatusChanged);
-    connect(m_Player, &QMediaPlayer::positionChanged, this, &TourForm::positionChanged);
-    connect(m_Player, &QMediaPlayer::durationChanged, this, &TourForm::durationChanged);
-    if (!m_VideoPath.isEmpty())
-        m_Player->setMedia(QUrl::fromLocalFile(m_VideoPath));
-    return m_Player;
+    return m_Video->player();
 }
 
 void TourForm::openFile(QString path)
 {
-    if (path.isEmpty())
-        return;
-    m_VideoPath = path;
-    if (m_Player)
-        m_Player->setMedia(QUrl::fromLocalFile(path));
-    m_PlayButton->setEnabled(true);
+    m_Video->open(path);
 }
 
 void TourForm::play()
 {
-    QMediaPlayer *player = mediaPlayer();
-    if (player->state() == QMediaPlayer::PlayingState)
-        player->pause();
-    else
-        player->play();
+    m_Video->togglePlay();
 }
 
-// Without a player nothing plays.
 void TourForm::pause()
 {
-    if (m_Player && m_Player->state() == QMediaPlayer::PlayingState)
-        m_Player->pause();
-}
-
-void TourForm::mediaStateChanged(QMediaPlayer::State state)
-{
-    m_PlayButton->setIcon(style()->standardIcon(state == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
-                                                                                     : QStyle::SP_MediaPlay));
-}
-
-void TourForm::mediaStatusChanged(QMediaPlayer::MediaStatus status)
-{
-    Q_UNUSED(status)
-}
-
-void TourForm::positionChanged(qint64 position)
-{
-    m_PositionSlider->setValue(static_cast<int>(position));
-}
-
-void TourForm::durationChanged(qint64 duration)
-{
-    m_PositionSlider->setRange(0, static_cast<int>(duration));
-}
-
-void TourForm::setPosition(int position)
-{
-    mediaPlayer()->setPosition(position);
+    m_Video->pause();
 }
 
 // ---- Practice pages ----
@@ -745,19 +649,9 @@ void TourForm::readAloud(const QSharedPointer<ProcessedImageData> &item, const Q
     HttpRequestWorker *worker = m_SpeechWorker;
     if (!worker && QApp::getInstance())
         worker = QApp::getInstance()->getHttpRequestWorker();
-    const GlobalSettings *settings = QApp::getSettings();
-    if (!worker || !settings)
-        return;
-    QtSpeech::VoiceName voice;
-    settings->getVoice(voice);
-    QString voiceName = voice.name;
-    if (voiceName != QLatin1String("female") && voiceName != QLatin1String("male"))
-        voiceName = QStringLiteral("female");
-    int speed = 0;
-    settings->getVoiceSpeed(speed);
     QString plain = text;
     plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    worker->invokeHttpRequestWorker(plain, voiceName, item->getScanLanguage().id, speed);
+    ProxyReadAloud::read(worker, QApp::getSettings(), plain, item->getScanLanguage().id);
 }
 
 void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QString *text, LanguageMeta language,
@@ -955,37 +849,14 @@ void TourForm::sendUiStatisticsEvent(int page)
 
 void TourForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
 {
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(
-        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
-        QStringLiteral("settings"), QStringLiteral("modify"));
+    UsageEvents::sendSettingsEvent(locale, hand, QStringLiteral("modify"));
 }
 
 void TourForm::sendScanStatistics(QString category, QString action, QString target, bool readAloud,
                                   bool speakTranslation, bool translated, QSharedPointer<ProcessedImageData> item)
 {
-    const GlobalSettings *settings = QApp::getSettings();
-    HandSide hand = HAND_RIGHT;
-    QtSpeech::VoiceName voice;
-    int speed = 0;
-    if (settings) {
-        settings->getScanningHand(hand);
-        settings->getVoice(voice);
-        settings->getVoiceSpeed(speed);
-    }
-    const int ocrCode = item->getScanLanguage().value;
-    const QString targetLanguage = translated ? m_DemoTarget.id : QString();
-    QString speechLanguage;
-    if (speakTranslation)
-        speechLanguage = targetLanguage;
-    else if (readAloud)
-        speechLanguage = QString::number(ocrCode);
-    const ScanEventParameters parameters(
-        ocrCode, item->get_Text(), targetLanguage, translated ? item->getTranslationText(m_DemoTarget) : QString(),
-        Statistics::scanErrorsEnumToString(item->get_ScanCorrection()), target,
-        Statistics::handSideEnumToString(hand), m_ConnectionType,
-        QString::fromLatin1(item->get_RawImageStr().toUtf8().toBase64()), QStringLiteral("tour"),
-        readAloud ? voice.name : QString(), readAloud ? QString::number(speed) : QString(), speechLanguage);
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(statistics->createScanEvent(parameters), category, action);
+    const QString translation = translated && item ? item->getTranslationText(m_DemoTarget) : QString();
+    const UsageEvents::Scan scan{item, m_DemoTarget.id, translation, target, m_ConnectionType,
+                                 QStringLiteral("tour"), readAloud, speakTranslation, translated};
+    UsageEvents::sendScanEvent(scan, QApp::getSettings(), category, action);
 }

@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QLocale>
-#include <QMediaPlayer>
 #include <QSet>
 #include <QSharedPointer>
 
@@ -17,12 +16,10 @@
 class HttpRequestWorker;
 class ProcessedImageData;
 class QLabel;
+class QMediaPlayer;
 class QMovie;
-class QPushButton;
-class QSlider;
-class QVBoxLayout;
-class QVideoWidget;
 class ScannerEngine;
+class VideoPanel;
 namespace Ui {
 class TourForm;
 }
@@ -134,11 +131,6 @@ public slots:
     void pause();
 
 private slots:
-    void mediaStateChanged(QMediaPlayer::State state);
-    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void positionChanged(qint64 position);
-    void durationChanged(qint64 duration);
-    void setPosition(int position);
     void onLinkTroubleClick();
     void onLinkBLEClick();
     void onInputSelectionChanged();
@@ -223,17 +215,10 @@ private:
     QSet<QLabel *> m_ScanResultLabels;
     QString m_TutorialVideoPath;
     QString m_BarcodeVideoPath;
-    // Holds the video layout; moves between the two video pages.
-    QWidget *m_VideoHolder = nullptr;
-    QVBoxLayout *m_VideoLayout = nullptr;
+    // Moves between the two video pages.
+    VideoPanel *m_Video = nullptr;
     QMovie *m_LoadingAnimation;
     QMovie *m_PairingAnimation;
     std::unique_ptr<Ui::TourForm> m_Ui;
-    QMediaPlayer *m_Player = nullptr;
-    // The video the player shows, or will show once it is made.
-    QString m_VideoPath;
-    QVideoWidget *m_VideoWidget = nullptr;
-    QPushButton *m_PlayButton = nullptr;
-    QSlider *m_PositionSlider = nullptr;
     HttpRequestWorker *m_SpeechWorker = nullptr;
 };

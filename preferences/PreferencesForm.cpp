@@ -4,8 +4,10 @@
 #include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
 #include "services/Statistics.h"
+#include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/DirectionalPlacement.h"
+#include "widgets/HeaderDrag.h"
 #include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -327,10 +328,7 @@ void PreferencesForm::setInterfaceLanguage(QLocale &locale)
 
 void PreferencesForm::sendSettingsStatisticsEvent(QLocale locale, HandSide hand)
 {
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(
-        statistics->createSettingsEvent(locale.name(), Statistics::handSideEnumToString(hand)),
-        QStringLiteral("settings"), QStringLiteral("modify"));
+    UsageEvents::sendSettingsEvent(locale, hand, QStringLiteral("modify"));
 }
 
 void PreferencesForm::setSeperatorsClick(QList<separatorOption> &locale)
@@ -601,45 +599,12 @@ void PreferencesForm::closeToMiniWindow()
 
 bool PreferencesForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window follows the pointer from where the header was pressed.
     if (watched == ui->pbPreferencesHeader)
-        moveByHeaderDrag(event);
+        HeaderDrag::follow(this, event, HeaderDrag::Top::BelowMenuBar);
     else if (event->type() == QEvent::Show)
         reportPageVisit(watched);
     return QCloseableWidget::eventFilter(watched, event);
-}
-
-// The window follows the pointer from where the header was pressed, never
-// above the menu bar.
-void PreferencesForm::moveByHeaderDrag(QEvent *event)
-{
-    static bool isOnDrag = false;
-    static int mouseClick_X_Coordinate = 0;
-    static int mouseClick_Y_Coordinate = 0;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-        return;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        mouseClick_X_Coordinate = qRound(mouse->localPos().x());
-        mouseClick_Y_Coordinate = qRound(mouse->localPos().y());
-        isOnDrag = true;
-        break;
-    case QEvent::MouseMove:
-        if (isOnDrag)
-            move(qRound(mouse->screenPos().x()) - mouseClick_X_Coordinate,
-                 std::max(qRound(mouse->screenPos().y()) - mouseClick_Y_Coordinate, GlobalSettings::getMinScreenYValue()));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (isOnDrag) {
-            mouseClick_X_Coordinate = qRound(mouse->localPos().x());
-            mouseClick_Y_Coordinate = qRound(mouse->localPos().y());
-            isOnDrag = false;
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 void PreferencesForm::reportPageVisit(QObject *page)

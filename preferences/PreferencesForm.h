@@ -147,7 +147,6 @@ private:
     void translateSeparetors();
     void fitReadVoiceBox();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
-    void moveByHeaderDrag(QEvent *event);
     void reportPageVisit(QObject *page);
     void showPracticeImage(const QImage *image, QWidget *box, const QSize &size);
     void showPracticeHint();

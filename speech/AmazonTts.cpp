@@ -2,6 +2,7 @@
 
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "speech/VoiceSpeed.h"
 
 namespace {
 
@@ -79,19 +80,8 @@ QString AmazonTts::GetVoiceId(const QString &language, const QString &voice)
 
 QString AmazonTts::GetSpeedString(int speed)
 {
-    switch (speed) {
-    case -5:
-    case -4: return QStringLiteral("x-slow");
-    case -3:
-    case -2:
-    case -1: return QStringLiteral("slow");
-    case 1:
-    case 2:
-    case 3: return QStringLiteral("fast");
-    case 4:
-    case 5: return QStringLiteral("x-fast");
-    default: return QStringLiteral("medium");
-    }
+    static const char *const rates[] = {"x-slow", "slow", "medium", "fast", "x-fast"};
+    return QString::fromLatin1(rates[VoiceSpeed::level(speed) - VoiceSpeed::Slowest]);
 }
 
 TtsBase::TtsErrors AmazonTts::PollyErrorsToTtsErrors(SpeechSynthesisClient::ErrorType error)

@@ -3,6 +3,7 @@
 #include "app/QApp.h"
 #include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
+#include "speech/VoiceSpeed.h"
 
 #include <QMediaPlayer>
 #include <QNetworkAccessManager>
@@ -39,19 +40,7 @@ QList<QByteArray> queryItems(const QString &text, const QString &voice, const QS
 
 QString getSpeedString(int speed)
 {
-    switch (speed) {
-    case -5:
-    case -4: return QStringLiteral("1");
-    case -3:
-    case -2:
-    case -1: return QStringLiteral("2");
-    case 1:
-    case 2:
-    case 3: return QStringLiteral("4");
-    case 4:
-    case 5: return QStringLiteral("5");
-    default: return QStringLiteral("3");
-    }
+    return QString::number(VoiceSpeed::level(speed));
 }
 
 bool writeToFile(const QString &path, const QByteArray &data)

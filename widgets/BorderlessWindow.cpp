@@ -1,25 +1,17 @@
 #include "widgets/BorderlessWindow.h"
 
-#include "settings/GlobalSettings.h"
+#include "widgets/HeaderDrag.h"
 #include "widgets/TrPair.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 const int kResultClosed = 2;
 const int kResultDone = 1;
-
-// One drag at a time for the whole program, whichever popup it moves.
-bool s_isOnDrag = false;
-int s_mouseClickX = 0;
-int s_mouseClickY = 0;
 
 // The events a modal run keeps away from the blocked windows. Paint, timer,
 // resize and similar events still pass, so the blocked windows stay drawn
@@ -219,7 +211,7 @@ bool BorderlessWindow::eventFilter(QObject *watched, QEvent *event)
     if (filterBlocked(watched, event))
         return true;
     if (watched == m_Header)
-        filterHeader(event);
+        HeaderDrag::follow(this, event, HeaderDrag::Top::BelowMenuBar);
     if (m_Buttons.contains(watched))
         filterButton(watched, event);
     return false;
@@ -234,37 +226,6 @@ bool BorderlessWindow::filterBlocked(QObject *watched, QEvent *event)
     setFocus(Qt::OtherFocusReason);
     raise();
     return true;
-}
-
-void BorderlessWindow::filterHeader(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPointF local = static_cast<QMouseEvent *>(event)->localPos();
-        s_mouseClickX = qRound(local.x());
-        s_mouseClickY = qRound(local.y());
-        s_isOnDrag = true;
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (s_isOnDrag) {
-            const QPointF local = static_cast<QMouseEvent *>(event)->localPos();
-            s_mouseClickX = qRound(local.x());
-            s_mouseClickY = qRound(local.y());
-            s_isOnDrag = false;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (s_isOnDrag) {
-            const QPoint cursor = static_cast<QMouseEvent *>(event)->globalPos();
-            // Never above the menu bar.
-            move(cursor.x() - s_mouseClickX,
-                 std::max(cursor.y() - s_mouseClickY, GlobalSettings::getMinScreenYValue()));
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 void BorderlessWindow::filterButton(QObject *watched, QEvent *event)

@@ -65,7 +65,6 @@ private:
     void blockParent(QWidget *parent);
     void unblockParent();
     bool filterBlocked(QObject *watched, QEvent *event);
-    void filterHeader(QEvent *event);
     void filterButton(QObject *watched, QEvent *event);
 
     QWidget *m_Header = nullptr;

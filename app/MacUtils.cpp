@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QScreen>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -19,72 +18,22 @@ PsnRecord MacUtils::CurrPSN{ProcessSerialNumber{}};
 
 namespace {
 
-std::atomic<TextTyper *> s_typer{nullptr};
-std::atomic<DesktopWindows *> s_windows{nullptr};
-std::atomic<Autostart *> s_autostart{nullptr};
-std::atomic<SystemInfo *> s_systemInfo{nullptr};
 thread_local TypingFailure t_lookupMiss = TypingFailure::NoDestination;
 
-// The platform's own implementations, made on first use, and the one thread
-// that types, so typings never overlap and keep their order. At exit the
-// typing still queued runs before the implementations go.
-struct Desktop
+// The one thread that types, so typings never overlap and keep their order.
+// At exit the typing still queued runs before the program ends.
+struct TypingQueue
 {
-    Desktop() { typing.setMaxThreadCount(1); }
-    ~Desktop() { typing.waitForDone(); }
+    TypingQueue() { pool.setMaxThreadCount(1); }
+    ~TypingQueue() { pool.waitForDone(); }
 
-    template<class Interface, class Create>
-    Interface &own(std::unique_ptr<Interface> &slot, Create create)
-    {
-        QMutexLocker lock(&mutex);
-        if (!slot)
-            slot = create();
-        return *slot;
-    }
-
-    QMutex mutex;
-    std::unique_ptr<TextTyper> typer;
-    std::unique_ptr<DesktopWindows> windows;
-    std::unique_ptr<Autostart> autostart;
-    std::unique_ptr<SystemInfo> systemInfo;
-    QThreadPool typing;
+    QThreadPool pool;
 };
-
-Desktop &desktop()
-{
-    static Desktop instance;
-    return instance;
-}
-
-TextTyper &typer()
-{
-    TextTyper *installed = s_typer.load();
-    return installed ? *installed : desktop().own(desktop().typer, [] { return TextTyper::create(); });
-}
-
-DesktopWindows &windows()
-{
-    DesktopWindows *installed = s_windows.load();
-    return installed ? *installed : desktop().own(desktop().windows, [] { return DesktopWindows::create(); });
-}
-
-Autostart &autostart()
-{
-    Autostart *installed = s_autostart.load();
-    return installed ? *installed : desktop().own(desktop().autostart, [] {
-        return Autostart::create(QCoreApplication::applicationFilePath());
-    });
-}
-
-SystemInfo &systemInfo()
-{
-    SystemInfo *installed = s_systemInfo.load();
-    return installed ? *installed : desktop().own(desktop().systemInfo, [] { return SystemInfo::create(); });
-}
 
 QThreadPool &typingQueue()
 {
-    return desktop().typing;
+    static TypingQueue queue;
+    return queue.pool;
 }
 
 ProcessSerialNumber destinationOf(void *destination)
@@ -96,7 +45,7 @@ ProcessSerialNumber destinationOf(void *destination)
 // front. Otherwise the cause is reported.
 bool bringForwardToType(const ProcessSerialNumber &psn)
 {
-    if (!typer().isAvailable()) {
+    if (!TextTyper::instance().isAvailable()) {
         TypingFailures::instance().report(TypingFailure::TypingUnavailable);
         return false;
     }
@@ -111,32 +60,32 @@ bool bringForwardToType(const ProcessSerialNumber &psn)
 
 bool MacUtils::isLaunchAtStartup()
 {
-    return autostart().isEnabled();
+    return Autostart::instance().isEnabled();
 }
 
 void MacUtils::setRunAtStartup(bool on)
 {
-    autostart().setEnabled(on);
+    Autostart::instance().setEnabled(on);
 }
 
 QString MacUtils::getOSProductName()
 {
-    return systemInfo().productName();
+    return SystemInfo::instance().productName();
 }
 
 QString MacUtils::getOSProductVersion()
 {
-    return systemInfo().productVersion();
+    return SystemInfo::instance().productVersion();
 }
 
 QString MacUtils::getOSProductBuildVersion()
 {
-    return systemInfo().buildVersion();
+    return SystemInfo::instance().buildVersion();
 }
 
 QString MacUtils::getCurrentLocale()
 {
-    return systemInfo().localeName();
+    return SystemInfo::instance().localeName();
 }
 
 bool MacUtils::focusWindowByPID(const ProcessSerialNumber *psn)
@@ -145,7 +94,7 @@ bool MacUtils::focusWindowByPID(const ProcessSerialNumber *psn)
         qCWarning(lcDesktop) << "GetProcessPID failed";
         return false;
     }
-    if (!windows().activateProcess(psn->lowLongOfPSN)) {
+    if (!DesktopWindows::instance().activateProcess(psn->lowLongOfPSN)) {
         qCWarning(lcDesktop) << "cannot activate process" << psn->lowLongOfPSN;
         return false;
     }
@@ -177,7 +126,7 @@ PsnRecord *MacUtils::MacGetWindow(PsnRecord *out)
     const qint64 ownPid = QCoreApplication::applicationPid();
     int considered = 0;
     t_lookupMiss = TypingFailure::NoDestination;
-    for (const DesktopWindow &window : windows().normalWindowsFrontToBack()) {
+    for (const DesktopWindow &window : DesktopWindows::instance().normalWindowsFrontToBack()) {
         if (++considered > 2)
             break;
         if (window.pid == 0) {
@@ -212,7 +161,7 @@ void MacUtils::MacPasteImpl(void *destination, const QString &text)
         << QStringLiteral("Pasting to PSN: %1, %2").arg(psn.highLongOfPSN).arg(psn.lowLongOfPSN);
     if (!bringForwardToType(psn))
         return;
-    if (!typer().typeText(text))
+    if (!TextTyper::instance().typeText(text))
         TypingFailures::instance().report(TypingFailure::NotWhole);
 }
 
@@ -221,7 +170,7 @@ bool MacUtils::MacPasteShortcut(void *destination)
     bool pressed = false;
     QSemaphore done;
     typingQueue().start([destination, &pressed, &done] {
-        pressed = bringForwardToType(destinationOf(destination)) && typer().pressPasteShortcut();
+        pressed = bringForwardToType(destinationOf(destination)) && TextTyper::instance().pressPasteShortcut();
         done.release();
     });
     done.acquire();
@@ -231,24 +180,4 @@ bool MacUtils::MacPasteShortcut(void *destination)
 void MacUtils::waitForTyping()
 {
     typingQueue().waitForDone();
-}
-
-void MacUtils::setTextTyper(TextTyper *typer)
-{
-    s_typer.store(typer);
-}
-
-void MacUtils::setDesktopWindows(DesktopWindows *windows)
-{
-    s_windows.store(windows);
-}
-
-void MacUtils::setAutostart(Autostart *autostart)
-{
-    s_autostart.store(autostart);
-}
-
-void MacUtils::setSystemInfo(SystemInfo *info)
-{
-    s_systemInfo.store(info);
 }

@@ -6,11 +6,6 @@
 
 #include <atomic>
 
-class Autostart;
-class DesktopWindows;
-class SystemInfo;
-class TextTyper;
-
 // A destination of typing: one desktop process. The process id is the low
 // half; the high half stays 0.
 struct ProcessSerialNumber
@@ -83,11 +78,4 @@ public:
     static bool MacPasteShortcut(void *destination);
     // Returns when every typing queued so far has run.
     static void waitForTyping();
-
-    // Replace the platform's own implementations, for tests; null restores
-    // them. The objects stay the caller's and must outlive their use.
-    static void setTextTyper(TextTyper *typer);
-    static void setDesktopWindows(DesktopWindows *windows);
-    static void setAutostart(Autostart *autostart);
-    static void setSystemInfo(SystemInfo *info);
 };

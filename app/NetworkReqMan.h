@@ -2,7 +2,7 @@
 
 #include "app/NetworkTask.h"
 #include "app/NetworkTaskResult.h"
-#include "platform/SoapMessage.h"
+#include "platform/net/SoapMessage.h"
 
 #include <QThread>
 

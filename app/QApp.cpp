@@ -23,7 +23,7 @@
 #include "onboarding/GuideForm.h"
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"
-#include "platform/SoapMessage.h"
+#include "platform/net/SoapMessage.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemNotifications.h"
 #include "platform/SystemPower.h"

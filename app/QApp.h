@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SingleInstanceApplication.h"
+#include "platform/net/SingleInstanceApplication.h"
 #include "settings/SettingsTypes.h"
 
 #include <QJsonDocument>

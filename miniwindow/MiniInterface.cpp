@@ -16,16 +16,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-namespace {
-
-FloatingWindowHints &windowHints()
-{
-    static const std::unique_ptr<FloatingWindowHints> hints = FloatingWindowHints::create();
-    return *hints;
-}
-
-} // namespace
-
 MiniInterface::MiniInterface(QWidget *parent)
     : QCloseableWidget(parent)
 {
@@ -334,6 +324,6 @@ void MiniInterface::changeEvent(QEvent *event)
 void MiniInterface::showEvent(QShowEvent *event)
 {
     QCloseableWidget::showEvent(event);
-    windowHints().keepOutOfTaskbar(this);
+    FloatingWindowHints::instance().keepOutOfTaskbar(this);
     updateInputShape();
 }

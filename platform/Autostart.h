@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <QString>
 
 #include <memory>
 
 // Starting the application when the user logs in.
-class Autostart
+class Autostart : public PlatformObject<Autostart>
 {
 public:
     virtual ~Autostart() = default;

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
+#include <memory>
+
 // Opens the desktop's own Bluetooth settings, where the user switches
 // Bluetooth on and pairs the scanner.
-class BluetoothSettings
+class BluetoothSettings : public PlatformObject<BluetoothSettings>
 {
 public:
     virtual ~BluetoothSettings() = default;
 
-    // The opener in use: the platform's own unless a test installed another.
-    static BluetoothSettings &instance();
-    // Installs settings in place of the platform's (nullptr restores it). The
-    // caller keeps ownership and removes it before it dies.
-    static void setInstance(BluetoothSettings *settings);
+    // The platform's implementation.
+    static std::unique_ptr<BluetoothSettings> create();
 
     // Starts the Bluetooth settings program without waiting for it; false
     // when the desktop has none.

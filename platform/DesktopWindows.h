@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -16,7 +18,7 @@ struct DesktopWindow
 
 // The window manager's view of the desktop's windows. Safe to call from any
 // thread; lookups are served one at a time, and so are activations.
-class DesktopWindows
+class DesktopWindows : public PlatformObject<DesktopWindows>
 {
 public:
     virtual ~DesktopWindows() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <memory>
 
 class QWidget;
 
 // What the window manager must know about a window that floats above other
 // applications' windows beside them, such as the mini window.
-class FloatingWindowHints
+class FloatingWindowHints : public PlatformObject<FloatingWindowHints>
 {
 public:
     virtual ~FloatingWindowHints() = default;

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <QUrl>
+
+#include <memory>
 
 // Hands web addresses and local files to the desktop's default application
 // (browser, video player, PDF viewer).
-class LinkOpener
+class LinkOpener : public PlatformObject<LinkOpener>
 {
 public:
     virtual ~LinkOpener() = default;
 
-    // The opener in use: the platform's own unless a test installed another.
-    static LinkOpener &instance();
-    // Installs opener in place of the platform's (nullptr restores it). The
-    // caller keeps ownership and removes it before it dies.
-    static void setInstance(LinkOpener *opener);
+    // The platform's implementation.
+    static std::unique_ptr<LinkOpener> create();
 
     // Opens url; false when the desktop has no application for it.
     virtual bool open(const QUrl &url) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AwsSignatureV4.h"
+#include "platform/net/AwsSignatureV4.h"
 
 #include <QByteArray>
 #include <QString>

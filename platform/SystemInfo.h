@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <QString>
 
 #include <memory>
 
 // Facts about the operating system and the user's session. Each answer is
 // read afresh; an unreadable source gives an empty text.
-class SystemInfo
+class SystemInfo : public PlatformObject<SystemInfo>
 {
 public:
     virtual ~SystemInfo() = default;

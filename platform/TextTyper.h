@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/PlatformObject.h"
+
 #include <QString>
 
 #include <memory>
 
 // Synthetic keyboard input into whichever window has the keyboard focus.
 // One instance is used by one thread at a time.
-class TextTyper
+class TextTyper : public PlatformObject<TextTyper>
 {
 public:
     virtual ~TextTyper() = default;

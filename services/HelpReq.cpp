@@ -1,7 +1,7 @@
 #include "services/HelpReq.h"
 
 #include "engine/ProcessedImageData.h"
-#include "platform/SoapHttpTransport.h"
+#include "platform/net/SoapHttpTransport.h"
 
 namespace {
 // A description holding "]]>" would end its CDATA section early and leave

@@ -2,7 +2,7 @@
 
 #include "app/NetworkReqMan.h"
 #include "app/QApp.h"
-#include "platform/SoapHttpTransport.h"
+#include "platform/net/SoapHttpTransport.h"
 #include "settings/GlobalSettings.h"
 
 #include <QUrl>

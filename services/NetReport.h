@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoapMessage.h"
+#include "platform/net/SoapMessage.h"
 
 #include <QLoggingCategory>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include "services/UpdateReq.h"
 
-#include "platform/SoapHttpTransport.h"
+#include "platform/net/SoapHttpTransport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -9,8 +9,6 @@ Q_LOGGING_CATEGORY(lcBluetoothSettings, "quovi.platform.bluetooth")
 
 namespace {
 
-BluetoothSettings *s_installed = nullptr;
-
 struct Program {
     const char *name;
     const char *argument;
@@ -24,15 +22,9 @@ const Program kPrograms[] = {
 
 } // namespace
 
-BluetoothSettings &BluetoothSettings::instance()
+std::unique_ptr<BluetoothSettings> BluetoothSettings::create()
 {
-    static DesktopBluetoothSettings platformSettings;
-    return s_installed ? *s_installed : platformSettings;
-}
-
-void BluetoothSettings::setInstance(BluetoothSettings *settings)
-{
-    s_installed = settings;
+    return std::make_unique<DesktopBluetoothSettings>();
 }
 
 bool DesktopBluetoothSettings::open()

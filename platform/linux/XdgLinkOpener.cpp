@@ -5,19 +5,9 @@
 
 Q_LOGGING_CATEGORY(lcLinkOpener, "quovi.platform.links")
 
-namespace {
-LinkOpener *s_installed = nullptr;
-}
-
-LinkOpener &LinkOpener::instance()
+std::unique_ptr<LinkOpener> LinkOpener::create()
 {
-    static XdgLinkOpener platformOpener;
-    return s_installed ? *s_installed : platformOpener;
-}
-
-void LinkOpener::setInstance(LinkOpener *opener)
-{
-    s_installed = opener;
+    return std::make_unique<XdgLinkOpener>();
 }
 
 bool XdgLinkOpener::open(const QUrl &url)

@@ -5,6 +5,7 @@
 #include "support/FakeDesktopWindows.h"
 #include "support/FakeTextTyper.h"
 #include "support/PasteRequests.h"
+#include "support/ScopedPlatformObject.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,10 +18,8 @@ class TestClipboardController : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void textsInOrderAndApart();
     void requestKinds_data();
     void requestKinds();
@@ -37,6 +36,8 @@ private:
 
     FakeTextTyper m_typer;
     FakeDesktopWindows m_windows;
+    const ScopedPlatformObject<TextTyper> m_typerInstalled{m_typer};
+    const ScopedPlatformObject<DesktopWindows> m_windowsInstalled{m_windows};
     std::unique_ptr<ForgroundMonitor> m_monitor;
     std::unique_ptr<ClipboardController> m_controller;
     separatorOption m_none{"None", QStringLiteral("None"), QString()};
@@ -50,12 +51,6 @@ const qint64 kOwn = QCoreApplication::applicationPid();
 const qint64 kEditor = 4242;
 
 } // namespace
-
-void TestClipboardController::initTestCase()
-{
-    MacUtils::setTextTyper(&m_typer);
-    MacUtils::setDesktopWindows(&m_windows);
-}
 
 void TestClipboardController::init()
 {
@@ -76,12 +71,6 @@ void TestClipboardController::cleanup()
     m_controller.reset();
     m_monitor.reset();
     MacUtils::waitForTyping();
-}
-
-void TestClipboardController::cleanupTestCase()
-{
-    MacUtils::setTextTyper(nullptr);
-    MacUtils::setDesktopWindows(nullptr);
 }
 
 // Every batch has reported completion and its worker has been freed.

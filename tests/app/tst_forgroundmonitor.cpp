@@ -1,6 +1,7 @@
 #include "app/ForgroundMonitor.h"
 #include "app/MacUtils.h"
 #include "support/FakeDesktopWindows.h"
+#include "support/ScopedPlatformObject.h"
 
 #include <QtTest>
 
@@ -8,27 +9,16 @@ class TestForgroundMonitor : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void pasteLookup();
     void pollsOnItsOwnThread();
 
 private:
     FakeDesktopWindows m_windows;
+    const ScopedPlatformObject<DesktopWindows> m_windowsInstalled{m_windows};
 };
 
 namespace {
 const qint64 kOwn = QCoreApplication::applicationPid();
-}
-
-void TestForgroundMonitor::initTestCase()
-{
-    MacUtils::setDesktopWindows(&m_windows);
-}
-
-void TestForgroundMonitor::cleanupTestCase()
-{
-    MacUtils::setDesktopWindows(nullptr);
 }
 
 void TestForgroundMonitor::pasteLookup()

@@ -3,6 +3,7 @@
 #include "support/FakeDesktopWindows.h"
 #include "support/FakeSystemInfo.h"
 #include "support/FakeTextTyper.h"
+#include "support/ScopedPlatformObject.h"
 
 #include <QtTest>
 
@@ -11,7 +12,6 @@ class TestMacUtils : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanupTestCase();
     void destinationRule_data();
@@ -31,6 +31,10 @@ private:
     FakeAutostart m_autostart;
     FakeSystemInfo m_system{QStringLiteral("Debian GNU/Linux"), QStringLiteral("12"), QString(),
                             QStringLiteral("de_DE")};
+    const ScopedPlatformObject<TextTyper> m_typerInstalled{m_typer};
+    const ScopedPlatformObject<DesktopWindows> m_windowsInstalled{m_windows};
+    const ScopedPlatformObject<Autostart> m_autostartInstalled{m_autostart};
+    const ScopedPlatformObject<SystemInfo> m_systemInstalled{m_system};
 };
 
 namespace {
@@ -48,14 +52,6 @@ QList<DesktopWindow> windowsOf(const QList<qint64> &pids)
 
 } // namespace
 
-void TestMacUtils::initTestCase()
-{
-    MacUtils::setTextTyper(&m_typer);
-    MacUtils::setDesktopWindows(&m_windows);
-    MacUtils::setAutostart(&m_autostart);
-    MacUtils::setSystemInfo(&m_system);
-}
-
 void TestMacUtils::init()
 {
     MacUtils::waitForTyping();
@@ -66,10 +62,6 @@ void TestMacUtils::init()
 void TestMacUtils::cleanupTestCase()
 {
     MacUtils::waitForTyping();
-    MacUtils::setTextTyper(nullptr);
-    MacUtils::setDesktopWindows(nullptr);
-    MacUtils::setAutostart(nullptr);
-    MacUtils::setSystemInfo(nullptr);
 }
 
 void TestMacUtils::destinationRule_data()

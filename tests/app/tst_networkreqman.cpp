@@ -1,5 +1,5 @@
 #include "app/NetworkReqMan.h"
-#include "platform/SoapHttpTransport.h"
+#include "platform/net/SoapHttpTransport.h"
 #include "support/FakeWebServer.h"
 #include "support/LogCapture.h"
 #include "support/TestCertificates.h"

@@ -1,5 +1,6 @@
 #include "support/FakeTranslator.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/ScopedPlatformObject.h"
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
@@ -75,6 +76,7 @@ void TestQuestionMarkMenuForm::entry()
     QFETCH(QStringList, settingsWindowSignals);
 
     RecordingLinkOpener opener;
+    const ScopedPlatformObject<LinkOpener> installed(opener);
     SignalRecorder recorder;
     PreferencesForm *preferences = QApp::getInstance()->getPreferencesForm();
     for (const char *signal : {SIGNAL(ScannerSearchReq()), SIGNAL(showScannerConnect()), SIGNAL(showTour()),

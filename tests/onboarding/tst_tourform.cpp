@@ -10,6 +10,7 @@
 #include "support/FormPart.h"
 #include "support/RecordingBluetoothSettings.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/ScopedPlatformObject.h"
 #include "widgets/QMouseFrame.h"
 
 #include <QCheckBox>
@@ -621,7 +622,9 @@ void TestTourForm::languageChangeKeepsWhatIsShown()
 void TestTourForm::links()
 {
     RecordingLinkOpener opener;
+    const ScopedPlatformObject<LinkOpener> openerInstalled(opener);
     RecordingBluetoothSettings bluetooth;
+    const ScopedPlatformObject<BluetoothSettings> bluetoothInstalled(bluetooth);
     GlobalSettings *settings = QApp::getSettings();
     settings->setServiceSetting(ServiceSetting::TroubleshootingAddress, QString());
     QVERIFY(QMetaObject::invokeMethod(child<QMouseFrame>("frame_LinkTrouble_1"), "click"));

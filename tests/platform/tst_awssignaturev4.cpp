@@ -1,4 +1,4 @@
-#include "platform/AwsSignatureV4.h"
+#include "platform/net/AwsSignatureV4.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "app/QApp.h"
-#include "platform/SoapHttpTransport.h"
-#include "platform/SoapMessage.h"
+#include "platform/net/SoapHttpTransport.h"
+#include "platform/net/SoapMessage.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>

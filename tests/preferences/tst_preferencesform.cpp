@@ -1,4 +1,3 @@
-#include "app/MacUtils.h"
 #include "app/QApp.h"
 #include "engine/EngineCodes.h"
 #include "engine/ProcessedImageData.h"
@@ -10,6 +9,7 @@
 #include "support/FakeAutostart.h"
 #include "support/FormPart.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/ScopedPlatformObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,12 +223,12 @@ private:
     QTemporaryDir m_programDir;
     std::unique_ptr<DefaultSettings> m_settings;
     FakeAutostart m_autostart;
+    const ScopedPlatformObject<Autostart> m_autostartInstalled{m_autostart};
     QList<StatisticsEvent> m_events;
 };
 
 void TestPreferencesForm::initTestCase()
 {
-    MacUtils::setAutostart(&m_autostart);
     // The interface languages are those with a translation file in the
     // program's folder.
     QVERIFY(m_programDir.isValid());
@@ -258,7 +258,6 @@ void TestPreferencesForm::cleanup()
 void TestPreferencesForm::cleanupTestCase()
 {
     m_settings.reset();
-    MacUtils::setAutostart(nullptr);
 }
 
 void TestPreferencesForm::recordEvents()
@@ -616,6 +615,7 @@ void TestPreferencesForm::helpLinks()
     for (ServiceSetting page : {ServiceSetting::HelpCentreAddress, ServiceSetting::SupportRequestAddress})
         settings.setServiceSetting(page, QStringLiteral("https://help.example"));
     RecordingLinkOpener links;
+    const ScopedPlatformObject<LinkOpener> installed(links);
     PreferencesForm form;
     QSignalSpy contactForm(&form, &PreferencesForm::showContactUs);
     form.show();

@@ -4,6 +4,7 @@
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
 #include "support/FormPart.h"
+#include "support/ScopedPlatformObject.h"
 #include "support/ScopedProgramObject.h"
 
 #include <QCheckBox>
@@ -186,6 +187,7 @@ void TestAutoUpdate::buttons()
     QFETCH(QString, button);
     QFETCH(QList<QUrl>, opened);
     RecordingLinkOpener opener;
+    const ScopedPlatformObject<LinkOpener> installed(opener);
     AutoUpdate dialog;
     dialog.updateCheckBoxHandler(true);
     dialog.checkForUpdatesHandler();

@@ -1,8 +1,8 @@
 #include "support/DefaultSettings.h"
 #include "support/FakeHostHardware.h"
 #include "support/FakeSystemInfo.h"
+#include "support/ScopedPlatformObject.h"
 
-#include "app/MacUtils.h"
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
 
@@ -37,18 +37,17 @@ private:
     std::unique_ptr<DefaultSettings> m_settings;
     FakeSystemInfo m_system{QStringLiteral("Debian GNU/Linux"), QStringLiteral("12"), QStringLiteral("R&D"),
                             QStringLiteral("en_US")};
+    const ScopedPlatformObject<SystemInfo> m_systemInstalled{m_system};
 };
 
 void TestPcInfoManager::init()
 {
     m_settings = std::make_unique<DefaultSettings>();
     QVERIFY(m_settings->load());
-    MacUtils::setSystemInfo(&m_system);
 }
 
 void TestPcInfoManager::cleanup()
 {
-    MacUtils::setSystemInfo(nullptr);
     m_settings.reset();
 }
 

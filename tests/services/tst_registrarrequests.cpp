@@ -2,10 +2,10 @@
 #include "support/FakeHostHardware.h"
 #include "support/FakeSystemInfo.h"
 #include "support/FakeWebServer.h"
+#include "support/ScopedPlatformObject.h"
 #include "support/TestCertificates.h"
 #include "support/TestTimeouts.h"
 
-#include "app/MacUtils.h"
 #include "engine/ProcessedImageData.h"
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
@@ -139,6 +139,7 @@ private:
     std::unique_ptr<PcInfoManager> m_info;
     FakeSystemInfo m_system{QStringLiteral("Debian GNU/Linux"), QStringLiteral("12"), QString(),
                             QStringLiteral("en_US")};
+    const ScopedPlatformObject<SystemInfo> m_systemInstalled{m_system};
 };
 
 void TestRegistrarRequests::initTestCase()
@@ -155,14 +156,12 @@ void TestRegistrarRequests::init()
     QVERIFY2(m_server->isListening(), qPrintable(m_server->errorString()));
     settings()->setServiceSetting(ServiceSetting::RegistrarAddress, m_server->url(QString()).toString());
     settings()->setServiceSetting(ServiceSetting::RegistrarNamespace, kNamespace);
-    MacUtils::setSystemInfo(&m_system);
     m_info = std::make_unique<PcInfoManager>(FakeHostHardware(QStringLiteral("Core i5"), 4));
 }
 
 void TestRegistrarRequests::cleanup()
 {
     m_info.reset();
-    MacUtils::setSystemInfo(nullptr);
     m_server.reset();
     m_settings.reset();
 }

@@ -1,6 +1,6 @@
-#include "app/MacUtils.h"
 #include "settings/GlobalSettings.h"
 #include "support/FakeAutostart.h"
+#include "support/ScopedPlatformObject.h"
 #include "support/SignalRecorder.h"
 
 #include <QXmlStreamWriter>
@@ -413,7 +413,7 @@ void TestSettingsValues::referenceGetters()
 void TestSettingsValues::startOnStartup()
 {
     FakeAutostart autostart;
-    MacUtils::setAutostart(&autostart);
+    const ScopedPlatformObject<Autostart> installed(autostart);
     GlobalSettings &s = *m_settings;
     QSignalSpy spy(&s, &GlobalSettings::startOnStartupChanged);
     s.setStartOnStartup(true);
@@ -425,7 +425,6 @@ void TestSettingsValues::startOnStartup()
     QVERIFY(status);
     s.setStartOnStartup(false);
     QVERIFY(!s.getStartOnStartup(status));
-    MacUtils::setAutostart(nullptr);
 }
 
 void TestSettingsValues::engineErrorLog()

@@ -1,6 +1,6 @@
 #include "support/FakeSpeechService.h"
 
-#include "platform/AwsSignatureV4.h"
+#include "platform/net/AwsSignatureV4.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

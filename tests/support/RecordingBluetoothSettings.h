@@ -2,14 +2,11 @@
 
 #include "platform/BluetoothSettings.h"
 
-// Counts the requests to open the Bluetooth settings and installs itself for
-// its lifetime, so no test starts a settings program.
+// Counts the requests to open the Bluetooth settings, so no test starts a
+// settings program.
 class RecordingBluetoothSettings : public BluetoothSettings
 {
 public:
-    RecordingBluetoothSettings() { BluetoothSettings::setInstance(this); }
-    ~RecordingBluetoothSettings() override { BluetoothSettings::setInstance(nullptr); }
-
     bool open() override
     {
         ++m_opened;

@@ -4,14 +4,10 @@
 
 #include <QList>
 
-// Records the links it is asked to open and installs itself for its
-// lifetime, so no test starts a browser.
+// Records the links it is asked to open, so no test starts a browser.
 class RecordingLinkOpener : public LinkOpener
 {
 public:
-    RecordingLinkOpener() { LinkOpener::setInstance(this); }
-    ~RecordingLinkOpener() override { LinkOpener::setInstance(nullptr); }
-
     bool open(const QUrl &url) override
     {
         m_opened.append(url);

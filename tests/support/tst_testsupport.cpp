@@ -1,5 +1,7 @@
 #include "support/FakeWebServer.h"
 #include "support/LogCapture.h"
+#include "support/RecordingLinkOpener.h"
+#include "support/ScopedPlatformObject.h"
 #include "support/SignalRecorder.h"
 #include "support/TempSettingsDir.h"
 #include "support/TestCertificates.h"
@@ -44,6 +46,7 @@ private slots:
     void tempSettingsDirHasTwoEmptyFolders();
     void signalRecorderKeepsOrderAcrossSignals();
     void logCaptureSeesOtherThreads();
+    void platformObjectsInstallNested();
 
 private:
     QNetworkAccessManager m_network;
@@ -205,6 +208,20 @@ void TestTestSupport::logCaptureSeesOtherThreads()
     QVERIFY(log.waitFor(QStringLiteral("from a worker"), 1));
     QVERIFY(thread->wait(10000));
     QCOMPARE(log.count(QStringLiteral("worker")), 1);
+}
+
+// An installer puts back the object installed before it, not the platform's
+// own, so a fake installed for a whole test survives a nested one.
+void TestTestSupport::platformObjectsInstallNested()
+{
+    RecordingLinkOpener outer;
+    const ScopedPlatformObject<LinkOpener> outerInstalled(outer);
+    {
+        RecordingLinkOpener inner;
+        const ScopedPlatformObject<LinkOpener> innerInstalled(inner);
+        QCOMPARE(&LinkOpener::instance(), static_cast<LinkOpener *>(&inner));
+    }
+    QCOMPARE(&LinkOpener::instance(), static_cast<LinkOpener *>(&outer));
 }
 
 QTEST_GUILESS_MAIN(TestTestSupport)

@@ -8,6 +8,7 @@
 #include "support/DefaultSettings.h"
 #include "support/FormPart.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/ScopedPlatformObject.h"
 #include "widgets/ServicePage.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ void TestServicePage::opens()
     m_settings->get()->setServiceSetting(ServiceSetting(page), setting);
     std::unique_ptr<RecordingLinkOpener> links =
         desktopOpens ? std::make_unique<RecordingLinkOpener>() : std::make_unique<RefusingLinkOpener>();
+    const ScopedPlatformObject<LinkOpener> installed(*links);
 
     caller(button.constData());
 

@@ -1,4 +1,4 @@
-#include "platform/SoapHttpTransport.h"
+#include "platform/net/SoapHttpTransport.h"
 
 void SoapHttpTransport::setHost(const QString &host, bool secure, int port)
 {

@@ -1,4 +1,4 @@
-#include "platform/SingleInstanceApplication.h"
+#include "platform/net/SingleInstanceApplication.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

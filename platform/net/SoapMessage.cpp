@@ -1,4 +1,4 @@
-#include "platform/SoapMessage.h"
+#include "platform/net/SoapMessage.h"
 
 #include <QTextStream>
 

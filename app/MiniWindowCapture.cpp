@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -73,8 +74,14 @@ QString MiniWindowCapture::report() const
 {
     QString text = shownContent();
     const MiniInterface *form = m_miniWindow->currentForm();
-    if (!form)
+    const MiniUiRef *ui = form ? form->uiRef() : nullptr;
+    if (!ui)
         return text;
+    const QRegularExpressionMatch battery =
+        QRegularExpression(QStringLiteral("battery-(\\d+)\\.png")).match(ui->pbBattery->styleSheet());
+    text += QStringLiteral("header ") + escaped(ui->lblActionHeader->text()) + QLatin1Char('\n');
+    text += QStringLiteral("battery %1\n")
+                .arg(!ui->pbBattery->isHidden() && battery.hasMatch() ? battery.captured(1) : QStringLiteral("none"));
     const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
     for (const QAbstractButton *button : buttons) {
         if (!button->isVisible() || button->objectName().isEmpty())

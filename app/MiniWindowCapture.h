@@ -26,8 +26,9 @@ public:
     //   "shown 1|0", "mode strip|panel", "panel open|closed", "counter
     //   N/M" (the history position the window shows), "text T" (the text panel's plain text), "translation T" (the
     //   translation area's plain text), T with "\" written "\\" and line
-    //   breaks "\n"; then "button NAME X Y" for every visible button, at
-    //   its centre in screen coordinates.
+    //   breaks "\n"; "header T" (the header's action text), "battery N|none"
+    //   (the battery picture's level, none while hidden); then "button NAME
+    //   X Y" for every visible button, at its centre in screen coordinates.
     QString report() const;
 
 private slots:

@@ -193,7 +193,7 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(connectionTypeChanged(QString)), tour, SLOT(setConnectionType(QString)));
     wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
-    wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(setScannerConnected(bool)));
+    wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(reportScannerConnected(bool)));
     // The engine only asks; the settings check is a window of ours.
     wire(engine, SIGNAL(checkSettingsRequested()), m_CheckSettingsDialog.get(), SLOT(showCheckSettingsDialog()));
     // Queued: the popup's own loop must not run inside the engine's listen.
@@ -389,7 +389,7 @@ void QApp::wireMiniForm(bool connect)
     for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
         link(menu, SIGNAL(readAloudButtonPressed(bool)), mini, SLOT(on_readAloudDropDownMenuButtonPressed(bool)));
     link(s_tts, SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
-    link(s_engine, SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(handleBattaryPrecentageChanged(int, bool)));
+    link(s_engine, SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
     link(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), mini,
          SLOT(ocrLanguageChanged(EngineLanguageMeta)));
     link(settings, SIGNAL(scanTypeChanged(ScanType)), mini, SLOT(scanTypeChanged(ScanType)));

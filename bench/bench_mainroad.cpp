@@ -12,6 +12,10 @@
 //    waits 500 ms before it types each scan, by design, so the figure is
 //    set against 500 ms plus a key event sent straight to that window;
 //    target: at most 1.5 times that;
+//  - flood then scan: the same time for a scan handed over right after
+//    10,000 battery states (alternating between two pictures) were posted
+//    as the engine posts them, one notification each or all in one,
+//    against the lone scan's; target: at most 1.5 times that;
 //  - memory: the idle program's resident memory with an empty history
 //    against the floor's, target at most 2 times; and with 1,000 scans in
 //    its history, target at most 1.5 times the image bytes the scans
@@ -20,6 +24,7 @@
 // the phase marks come from the program itself (its own monotonic clock,
 // which is this one's).
 
+#include "platform/linux/DBusNotifications.h"
 #include "support/MiniWindowReport.h"
 #include "support/PreseededSettings.h"
 #include "support/QuoviProcess.h"
@@ -28,6 +33,8 @@
 #include "tools/EngineWire.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMap>
@@ -43,6 +50,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <cstdio>
 
@@ -59,6 +67,8 @@ constexpr double StartTarget = 4;
 constexpr double ScanTarget = 1.5;
 constexpr double MemoryTarget = 1.5;
 constexpr double IdleMemoryTarget = 2;
+constexpr int FloodSize = 10000;
+constexpr double FloodTarget = 1.5;
 // The start-up marks the program logs, in order, and the phase each ends.
 const struct {
     const char *mark;
@@ -385,6 +395,76 @@ bool measureStartUp(ClientWindows &windows, const QString &floorProgram)
     return ratio <= StartTarget;
 }
 
+// Sends ScanRounds scans, each after `before` has run, and waits for each
+// to be typed; the times from a scan handed over to its first typed key,
+// and to its last (null: not wanted).
+bool typeScans(Program &quovi, TargetWindow &target, const std::function<bool()> &before, QList<qint64> *typed,
+               QList<qint64> *complete)
+{
+    for (int round = 0; round < ScanRounds; ++round) {
+        const int keysBefore = target.keyTimes().size();
+        const QString text = QStringLiteral("scan%1").arg(round);
+        if ((before && !before()) || !quovi.send(scan(text, StripWidth)))
+            return false;
+        const qint64 sent = nowNs();
+        const QDeadlineTimer deadline(WaitMs);
+        while (!target.text().endsWith(text + QLatin1Char(' ')) && !deadline.hasExpired())
+            QTest::qWait(2);
+        const QList<qint64> keys = target.keyTimes();
+        if (keys.size() == keysBefore || !target.text().endsWith(text + QLatin1Char(' '))) {
+            std::fprintf(stderr, "bench_mainroad: scan %d was not typed (target text \"%s\")\n", round,
+                         qPrintable(target.text()));
+            return false;
+        }
+        typed->append(keys.at(keysBefore) - sent);
+        if (complete)
+            complete->append(keys.constLast() - sent);
+    }
+    return true;
+}
+
+// Posts FloodSize battery states, alternating between two pictures, as the
+// engine posts its status codes: one notification each or all in one. True
+// once the bus has passed them all on.
+bool postFlood(bool oneNotification)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    DBusNotifications engine(bus);
+    SystemNotifications::Entries entries;
+    for (int i = 0; i < FloodSize; ++i) {
+        const SystemNotifications::Entry entry{QStringLiteral("status"), i % 2 == 0 ? 1000010 : 1000090};
+        if (oneNotification)
+            entries.append(entry);
+        else if (!engine.post(QStringLiteral("Lintevale"), {entry}))
+            return false;
+    }
+    if (oneNotification && !engine.post(QStringLiteral("Lintevale"), entries))
+        return false;
+    // The bus handles one connection's messages in order: its answer comes
+    // after it has passed on every notification sent before the call.
+    const QDBusMessage answer = bus.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+// A scan right after a flood of status notifications, against a lone scan:
+// the times to the first typed key.
+bool measureFloodThenScan(Program &quovi, TargetWindow &target, qint64 lone, bool oneNotification)
+{
+    QList<qint64> typed;
+    if (!typeScans(quovi, target, [oneNotification] { return postFlood(oneNotification); }, &typed, nullptr)) {
+        std::fprintf(stderr, "bench_mainroad: the flood could not be posted or its scan was not typed\n");
+        return false;
+    }
+    const double ratio = double(median(typed)) / double(lone);
+    std::printf("scan to the first typed key after %d battery states %s: %.0f ms; a lone scan (floor): %.0f ms; "
+                "ratio %.2f (target <= %.1f)\n",
+                FloodSize, oneNotification ? "in one notification" : "in as many notifications", ms(median(typed)),
+                ms(lone), ratio, FloodTarget);
+    return ratio <= FloodTarget;
+}
+
 bool measureScanToTyped(ClientWindows &windows)
 {
     Program quovi;
@@ -428,30 +508,17 @@ bool measureScanToTyped(ClientWindows &windows)
     }
     QList<qint64> typed;
     QList<qint64> complete;
-    for (int round = 0; round < ScanRounds; ++round) {
-        const int before = target.keyTimes().size();
-        const QString text = QStringLiteral("scan%1").arg(round);
-        if (!quovi.send(scan(text, StripWidth)))
-            return false;
-        const qint64 sent = nowNs();
-        const QDeadlineTimer deadline(WaitMs);
-        while (!target.text().endsWith(text + QLatin1Char(' ')) && !deadline.hasExpired())
-            QTest::qWait(2);
-        const QList<qint64> keys = target.keyTimes();
-        if (keys.size() == before || !target.text().endsWith(text + QLatin1Char(' '))) {
-            std::fprintf(stderr, "bench_mainroad: scan %d was not typed (target text \"%s\")\n", round,
-                         qPrintable(target.text()));
-            return false;
-        }
-        typed.append(keys.at(before) - sent);
-        complete.append(keys.constLast() - sent);
-    }
+    if (!typeScans(quovi, target, {}, &typed, &complete))
+        return false;
     const qint64 floor = DesignedPauseNs + median(direct);
     const double ratio = double(median(typed)) / double(floor);
     std::printf("scan to the first typed key: %.0f ms (whole line typed: %.0f ms); built-in pause 500 ms + direct key "
                 "%.2f ms = %.0f ms; ratio %.2f (target <= %.1f)\n",
                 ms(median(typed)), ms(median(complete)), ms(median(direct)), ms(floor), ratio, ScanTarget);
-    return ratio <= ScanTarget;
+    bool floodsMet = true;
+    for (const bool oneNotification : {false, true})
+        floodsMet = measureFloodThenScan(quovi, target, median(typed), oneNotification) && floodsMet;
+    return ratio <= ScanTarget && floodsMet;
 }
 
 // The idle program with an empty history against the floor, both settled.

@@ -47,6 +47,8 @@ MiniMasterForm::MiniMasterForm(QObject *parent)
     m_copyPool.setMaxThreadCount(1);
     m_helpModeTimer.setInterval(kHelpModePollMs);
     m_balloonTimer.setSingleShot(true);
+    m_reportsTimer.setSingleShot(true);
+    connect(&m_reportsTimer, &QTimer::timeout, this, &MiniMasterForm::showReports);
     connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
     m_questionMarkMenu->hide();
 }

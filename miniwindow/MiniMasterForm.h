@@ -22,6 +22,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 class GlobalSettings;
 class HttpRequestWorker;
 class MiniInterface;
@@ -229,6 +232,12 @@ public slots:
     void setIsVisible(bool visible);
     void setScanMode(ScanType type);
     void handleBattaryPrecentageChanged(int batteryPrecentage, bool isCharging);
+    // The engine's reports of the scanner's state, which may come in floods:
+    // the window shows them at the next turn of the event loop, the latest
+    // of a kind only, so a flood costs one restyle and ends showing the
+    // last state reported.
+    void reportScannerConnected(bool connected);
+    void reportBattery(int batteryPrecentage, bool isCharging);
     void on_pbShowTranslation_clicked(bool checked);
     void onTimer();
     void showToolTips();
@@ -236,6 +245,7 @@ public slots:
     void showGuide();
     void repaintMini();
     void init();
+    // Reported like the scanner's state above.
     void scannerStartScan();
     void scannerEndScan();
     // A translation result of any history item; only one for the shown
@@ -351,6 +361,18 @@ private:
     bool m_previusArrowAvailable = false;
     bool m_isVisible = false;
     bool m_firstShowDone = false;
+    // What the engine reported since the window last showed its reports.
+    struct ScannerReport
+    {
+        bool disconnected = false; // reported disconnected at least once
+        std::optional<bool> connected;
+        std::optional<std::pair<int, bool>> battery; // percentage, charging
+        std::optional<bool> scanning;
+    };
+    void scheduleReports();
+    void showReports();
+    ScannerReport m_reports;
+    QTimer m_reportsTimer;
     HttpRequestWorker *m_speechProxy = nullptr;
     // Copies to the system clipboard, one at a time and in order; a copy
     // may wait for translations.

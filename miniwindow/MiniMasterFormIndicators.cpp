@@ -148,14 +148,55 @@ void MiniMasterForm::setChargerGap(bool charging)
     m_uiRef->horizontalLayout->invalidate();
 }
 
+void MiniMasterForm::reportScannerConnected(bool connected)
+{
+    m_reports.connected = connected;
+    if (!connected) {
+        // A disconnect hides the battery: only a later report shows it.
+        m_reports.disconnected = true;
+        m_reports.battery.reset();
+    }
+    scheduleReports();
+}
+
+void MiniMasterForm::reportBattery(int batteryPrecentage, bool isCharging)
+{
+    m_reports.battery = std::make_pair(batteryPrecentage, isCharging);
+    scheduleReports();
+}
+
 void MiniMasterForm::scannerStartScan()
 {
-    setIsScanning(true);
+    m_reports.scanning = true;
+    scheduleReports();
 }
 
 void MiniMasterForm::scannerEndScan()
 {
-    setIsScanning(false);
+    m_reports.scanning = false;
+    scheduleReports();
+}
+
+void MiniMasterForm::scheduleReports()
+{
+    if (!m_reportsTimer.isActive())
+        m_reportsTimer.start();
+}
+
+// Shown in the order that gives what the reports one by one would have
+// left: a disconnect (which hides the battery) before a reconnect, the
+// battery reported after them last.
+void MiniMasterForm::showReports()
+{
+    const ScannerReport reports = std::exchange(m_reports, ScannerReport());
+    if (reports.disconnected)
+        setScannerConnected(false);
+    if (reports.connected.value_or(false) && !m_scannerConnected)
+        setScannerConnected(true);
+    if (reports.battery)
+        handleBattaryPrecentageChanged(reports.battery->first, reports.battery->second);
+    if (reports.scanning && *reports.scanning != m_isScanning)
+        setIsScanning(*reports.scanning);
 }
 
 void MiniMasterForm::setIsScanning(bool isScanning)

@@ -40,6 +40,8 @@ private slots:
     void battery();
     void chargingTakesTheGap();
     void repeatedBatteryStateRestylesNothing();
+    void floodShowsTheLastReport_data();
+    void floodShowsTheLastReport();
     void header_data();
     void header();
     void disconnectWhileCharging();
@@ -239,6 +241,89 @@ void TestMiniMasterForm::repeatedBatteryStateRestylesNothing()
     m_controller->handleBattaryPrecentageChanged(40, false);
     QVERIFY(counter.count > 0);
     QVERIFY(ui().pbBattery->styleSheet().contains(QLatin1String("battery-4.png")));
+}
+
+namespace {
+
+// One engine report to the mini window: "c1"/"c0" scanner connected or
+// not, "b" battery percentage ("B" while charging), "s1"/"s0" scan started
+// or ended.
+void report(MiniMasterForm &window, const QString &what)
+{
+    const int value = what.mid(1).toInt();
+    switch (what.at(0).toLatin1()) {
+    case 'c':
+        window.reportScannerConnected(value == 1);
+        break;
+    case 'b':
+    case 'B':
+        window.reportBattery(value, what.at(0) == QLatin1Char('B'));
+        break;
+    default:
+        value == 1 ? window.scannerStartScan() : window.scannerEndScan();
+        break;
+    }
+}
+
+// Long enough for every turn of the event loop the reports take.
+void showReports()
+{
+    QTest::qWait(50);
+}
+
+} // namespace
+
+// The engine may report its state thousands of times a second: the window
+// restyles once for a flood and ends showing what the reports one by one
+// would have left.
+void TestMiniMasterForm::floodShowsTheLastReport_data()
+{
+    QTest::addColumn<QStringList>("cycle"); // repeated 500 times
+    QTest::addColumn<int>("level");         // the battery picture, 0: hidden
+    QTest::addColumn<bool>("charging");
+    QTest::addColumn<QString>("header");
+    const QString scan = QStringLiteral("Scan text");
+    const QString disconnected = QStringLiteral("Disconnected");
+    QTest::newRow("two battery pictures") << QStringList{"b10", "b90"} << 1 << false << scan;
+    QTest::newRow("charging and not") << QStringList{"b10", "B40"} << 4 << true << scan;
+    QTest::newRow("disconnected and connected") << QStringList{"c0", "c1"} << 0 << false << scan;
+    QTest::newRow("connected and disconnected") << QStringList{"c1", "c0"} << 0 << false << disconnected;
+    QTest::newRow("battery after a disconnect") << QStringList{"c0", "B70"} << 2 << true << disconnected;
+    QTest::newRow("battery, then a reconnect") << QStringList{"b20", "c0", "c1"} << 0 << false << scan;
+    QTest::newRow("reconnect, then battery") << QStringList{"c0", "c1", "b20"} << 5 << false << scan;
+    QTest::newRow("scan started and ended") << QStringList{"s0", "s1"} << 2 << false << QStringLiteral("Scanning...");
+}
+
+void TestMiniMasterForm::floodShowsTheLastReport()
+{
+    QFETCH(QStringList, cycle);
+    QFETCH(int, level);
+    QFETCH(bool, charging);
+    QFETCH(QString, header);
+    attach(0);
+    for (const QString &first : {QStringLiteral("c1"), QStringLiteral("b80")})
+        report(*m_controller, first);
+    showReports();
+    QVERIFY(ui().pbBattery->styleSheet().contains(QLatin1String("battery-2.png")));
+    StyleChangeCounter batteryStyle;
+    ui().pbBattery->installEventFilter(&batteryStyle);
+    StyleChangeCounter headerStyle;
+    ui().lblActionHeader->installEventFilter(&headerStyle);
+
+    for (int i = 0; i < 500; ++i) {
+        for (const QString &each : qAsConst(cycle))
+            report(*m_controller, each);
+    }
+    showReports();
+    QCOMPARE(!ui().pbBattery->isHidden(), level > 0);
+    if (level > 0)
+        QVERIFY(ui().pbBattery->styleSheet().contains(QStringLiteral("battery-%1.png").arg(level)));
+    QCOMPARE(!ui().pbCharger->isHidden(), charging);
+    QCOMPARE(ui().lblActionHeader->text(), header);
+    QCOMPARE(ui().frameMain->property("error").toBool(), header == QLatin1String("Disconnected"));
+    // At most a disconnect and a reconnect restyle, whatever the flood.
+    QVERIFY2(batteryStyle.count <= 2, qPrintable(QString::number(batteryStyle.count)));
+    QVERIFY2(headerStyle.count <= 2, qPrintable(QString::number(headerStyle.count)));
 }
 
 void TestMiniMasterForm::header_data()

@@ -40,7 +40,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
@@ -122,13 +121,6 @@ int gstreamerPlugins(qint64 pid)
             plugins.insert(line.mid(line.indexOf('/')));
     }
     return plugins.size();
-}
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
 }
 
 // The top-level windows of the display: viewable ones of a process, with
@@ -236,11 +228,9 @@ class Program
 {
 public:
     Program()
-        : m_port(freePort())
     {
         PreseededSettings settings;
         settings.write(m_quovi.userSettingsFolder(), m_quovi.allUsersSettingsFolder());
-        m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(m_port));
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("status 1"));
         m_quovi.setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), captureFolder());
         m_quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
@@ -288,7 +278,7 @@ public:
 
     bool connectEngine()
     {
-        m_engine.connectToHost(QHostAddress::LocalHost, m_port);
+        m_engine.connectToHost(QHostAddress::LocalHost, m_quovi.enginePort());
         if (!m_engine.waitForConnected(WaitMs))
             return false;
         return send(EngineWire::namePacket("Quovi Pen"));
@@ -308,7 +298,6 @@ private:
     QString logFile() const { return m_quovi.root() + QStringLiteral("/quovi.log"); }
 
     QuoviProcess m_quovi;
-    quint16 m_port;
     QTcpSocket m_engine;
 };
 

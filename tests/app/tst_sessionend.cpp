@@ -14,7 +14,6 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <algorithm>
@@ -24,13 +23,6 @@ namespace {
 
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 const char kShutdownInhibitor[] = "shutdown/delay";
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 bool isRunning(qint64 pid)
 {
@@ -155,7 +147,6 @@ bool TestSessionEnd::startWithEngine(const QString &display)
         return false;
     m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
     m_quovi->useBus(m_bus->address());
-    m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     // The log goes to a file: a pipe that nobody empties would stop it.
     if (!display.isEmpty())
         m_quovi->setEnvironmentValue(QStringLiteral("DISPLAY"), display);
@@ -254,7 +245,6 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     QVERIFY(settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()));
     const QString capture = m_quovi->root() + QStringLiteral("/capture");
     m_quovi->useBus(m_bus->address());
-    m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), capture);
     m_quovi->process().setStandardErrorFile(log());
     m_quovi->start({});

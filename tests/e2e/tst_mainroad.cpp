@@ -20,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -39,13 +38,6 @@ const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 const QString kTranslate = QStringLiteral("pbShowTranslation");
 // The title of the scan-to-apps hint's window.
 const QString kHint = QStringLiteral("ScanToAppMsgForm");
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 // Sends the cue as the program sends its commands: on the bus the program
 // and its simulator share.
@@ -165,7 +157,6 @@ bool TestMainRoad::start(const PreseededSettings &settings, const QString &scena
     if (!settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
     m_quovi->useBus(m_bus.address());
-    m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_MINIWINDOW_CAPTURE_DIR"), capture());
     // The log goes to a file: a pipe that nobody empties while the test

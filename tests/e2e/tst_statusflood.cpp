@@ -16,7 +16,6 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -28,13 +27,6 @@ constexpr int kFloodSize = 10000;
 constexpr int kCue = 370;
 
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 // The flood: the cycle repeated to kFloodSize codes.
 QList<qint64> flood(const QList<qint64> &cycle)
@@ -104,7 +96,6 @@ bool TestStatusFlood::start()
     if (!PreseededSettings().write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
     m_quovi->useBus(m_bus.address());
-    m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
     m_quovi->setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"),
                                  QStringLiteral("status 1 1000080\nconnect\nname Quovi Pen\nawait %1\nscan Hello flood\n")
                                      .arg(kCue));

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QThread>
 
 #include <algorithm>
@@ -25,7 +26,16 @@ QuoviProcess::QuoviProcess(const QString &program)
     m_Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Root + QStringLiteral("/runtime"));
     // Debug lines on, as -l turns them on, for the tests that read them.
     m_Environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quovi.*.debug=true"));
+    m_EnginePort = freePort();
+    m_Environment.insert(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(m_EnginePort));
     PreseededSettings::writeNetSettings(allUsersSettingsFolder());
+}
+
+quint16 QuoviProcess::freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
 }
 
 QuoviProcess::~QuoviProcess()
@@ -39,6 +49,7 @@ QuoviProcess::~QuoviProcess()
 void QuoviProcess::withEnvironmentOf(const QuoviProcess &other)
 {
     m_Environment = other.m_Environment;
+    m_EnginePort = other.m_EnginePort;
 }
 
 void QuoviProcess::useBus(const QString &address)

@@ -33,6 +33,11 @@ public:
     QString allUsersSettingsFolder() const;
 
     void start(const QStringList &arguments);
+    // A port on 127.0.0.1 that nothing listens on now.
+    static quint16 freePort();
+    // The port the program listens on for its engine: a free one of its own,
+    // so programs of tests that run side by side do not take each other's.
+    quint16 enginePort() const { return m_EnginePort; }
     // The exit code, or -1 (with a warning saying which) when the program
     // crashed or did not end in time (it is killed then).
     int waitForExit(int timeoutMs);
@@ -61,6 +66,7 @@ private:
     QString m_Root;
     QString m_Program;
     QProcessEnvironment m_Environment;
+    quint16 m_EnginePort = 0;
     QProcess m_Process;
     QByteArray m_StandardError;
 };

@@ -3,6 +3,7 @@
 #include "engine/Session.h"
 #include "platform/linux/DBusNotifications.h"
 #include "support/PrivateBus.h"
+#include "support/QuoviProcess.h"
 #include "support/SignalRecorder.h"
 #include "support/TestTimeouts.h"
 #include "tools/EngineWire.h"
@@ -25,13 +26,6 @@ QProcess *startEngine(QObject *parent, const PrivateBus &bus, quint16 port, cons
     engine->setProcessEnvironment(env);
     engine->start(QStringLiteral(ENGINEHOST_PATH), {QString::number(appPid)});
     return engine;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
 }
 
 // What the test reads from each stage: the strip's size, whether it holds
@@ -180,7 +174,7 @@ void TestEngineHost::postsStatusesAndAnswersCommands()
 
 void TestEngineHost::retriesUntilTheAppListens()
 {
-    const quint16 port = freePort();
+    const quint16 port = QuoviProcess::freePort();
     QProcess *engine = startEngine(this, m_bus, port, QStringLiteral("connect\nname Late Pen\n"),
                                    QCoreApplication::applicationPid());
     QVERIFY(engine->waitForStarted());
@@ -203,7 +197,7 @@ void TestEngineHost::endsWhenTheAppIsGone()
     QProcess app;
     app.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(app.waitForStarted());
-    QProcess *engine = startEngine(this, m_bus, freePort(), QStringLiteral("hang\n"), app.processId());
+    QProcess *engine = startEngine(this, m_bus, QuoviProcess::freePort(), QStringLiteral("hang\n"), app.processId());
     QVERIFY(engine->waitForStarted());
     QTest::qWait(300);
     QCOMPARE(engine->state(), QProcess::Running);
@@ -237,7 +231,7 @@ void TestEngineHost::refusesBadInput()
 
     QProcess engine;
     QProcessEnvironment env = m_bus.environment();
-    env.insert(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(freePort()));
+    env.insert(QStringLiteral("QUOVI_ENGINE_PORT"), QString::number(QuoviProcess::freePort()));
     env.insert(QStringLiteral("QUOVI_ENGINE_SCENARIO"), scenario);
     engine.setProcessEnvironment(env);
     engine.start(QStringLiteral(ENGINEHOST_PATH), arguments);

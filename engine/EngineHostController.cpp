@@ -1,9 +1,9 @@
 #include "engine/EngineHostController.h"
 
-#include "app/QApp.h"
 #include "engine/ScannerEngine.h"
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "widgets/ErrorMessageForm.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ void EngineHostController::init()
     connect(m_Process, &QProcess::readyReadStandardOutput, this,
             [this] { forwardOutput(QProcess::StandardOutput); });
     connect(m_Process, &QProcess::readyReadStandardError, this, [this] { forwardOutput(QProcess::StandardError); });
-    if (ScannerEngine *engine = QApp::getScannerEngine())
+    if (ScannerEngine *engine = ProgramObjects::getScannerEngine())
         connect(engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
     connect(this, &EngineHostController::stopTimer, this, &EngineHostController::stopTimerHandler);
     connect(this, &EngineHostController::startTimer, this, &EngineHostController::startTimerHandler);
@@ -127,10 +127,10 @@ bool EngineHostController::isEnginehostStartedRecently(int seconds) const
 void EngineHostController::started()
 {
     emit stopTimer();
-    ScannerEngine *engine = QApp::getScannerEngine();
+    ScannerEngine *engine = ProgramObjects::getScannerEngine();
     if (engine)
         engine->setEngineHostPid(m_Process->processId());
-    if (QApp::getSettings()->isEngineHostSelfTestDone()) {
+    if (ProgramObjects::getSettings()->isEngineHostSelfTestDone()) {
         m_AwaitedStatus = 0;
         if (engine)
             engine->initEnginehost();
@@ -158,7 +158,7 @@ void EngineHostController::engineMessageRecived(EngineStatus status, long value)
         qCDebug(lcEngineHost) << "ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!";
         emit stopTimer();
         qCDebug(lcEngineHost).noquote() << "m_StartTimeout: " << trueFalse(m_StartTimeout.isActive());
-        if (ScannerEngine *engine = QApp::getScannerEngine())
+        if (ScannerEngine *engine = ProgramObjects::getScannerEngine())
             engine->initEnginehost();
         m_Attempts = 0;
         markSelfTestDone();
@@ -171,7 +171,7 @@ void EngineHostController::engineMessageRecived(EngineStatus status, long value)
 
 void EngineHostController::markSelfTestDone()
 {
-    GlobalSettings *settings = QApp::getSettings();
+    GlobalSettings *settings = ProgramObjects::getSettings();
     if (!settings->isEngineHostSelfTestDone())
         settings->setEngineHostSelfTestDone(true);
 }
@@ -219,7 +219,7 @@ void EngineHostController::exit(int exitCode, QProcess::ExitStatus exitStatus)
                        .arg(crashed ? QStringLiteral(" CrashExit") : QStringLiteral(" abnormal")),
                    false);
     }
-    if (ScannerEngine *engine = QApp::getScannerEngine())
+    if (ScannerEngine *engine = ProgramObjects::getScannerEngine())
         engine->handleEngineHostExit();
     m_QuickExits = msecsSinceStart() > m_Timings.quickExitMs ? 0 : m_QuickExits + 1;
     if (m_Stopped) {
@@ -308,13 +308,13 @@ void EngineHostController::reportFailedStart()
 
 void EngineHostController::sendReport(const QString &text, bool send)
 {
-    GlobalSettings *settings = QApp::getSettings();
+    GlobalSettings *settings = ProgramObjects::getSettings();
     settings->writeEngineHostErrorMsg(text);
     if (!send)
         return;
     const QString log = settings->getEngineHostErrorMsgs();
     qCDebug(lcEngineHost).noquote() << "Sending CrashReport msg: " << log;
-    if (PcInfoManager *info = QApp::getPcInfoManager())
+    if (PcInfoManager *info = ProgramObjects::getPcInfoManager())
         info->sendCrashReport(log);
     settings->clearEngineHostErrorMsgs();
 }

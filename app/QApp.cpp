@@ -312,6 +312,7 @@ void QApp::loadSettings()
     getSettings()->deleteLater();
     auto *settings = new GlobalSettings();
     settings->moveToThread(thread());
+    connectLoadPhases(settings);
     setSettings(settings);
     getSettings()->init(true);
 }

@@ -277,6 +277,10 @@ private:
     // The connections made once, by the constructor, init and the
     // permanent group.
     void connectConstructorEvents();
+    // The load phases the settings announce show on the splash window; for
+    // the settings object of before main and for a replacement, before
+    // either loads.
+    void connectLoadPhases(GlobalSettings *settings);
     void connectInitEvents();
     void connectAlwaysOnEvents();
     void connectSettingsEvents();

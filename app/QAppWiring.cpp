@@ -71,6 +71,12 @@ void QApp::connectConstructorEvents()
              SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
     wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
+    connectLoadPhases(getSettings());
+}
+
+void QApp::connectLoadPhases(GlobalSettings *settings)
+{
+    wire(settings, SIGNAL(loadPhaseChanged(QString)), this, SLOT(loadPhaseChanged(QString)));
 }
 
 void QApp::routePopupTo(WidgetSide side)
@@ -171,7 +177,8 @@ void QApp::connectSettingsEvents()
     for (int i = 0; i < 2; ++i)
         wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
     wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
-    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), getPcInfoManager(), SLOT(sendStatistics(QList<ScanStatistic>)));
+    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), getPcInfoManager(),
+         SLOT(sendStatistics(QList<ScanStatistic>)));
     wire(settings, SIGNAL(settingsNotSaved(QString, QString)), this, SLOT(showSettingsNotSaved(QString, QString)));
 }
 
@@ -332,17 +339,18 @@ void QApp::connectServiceEvents()
     LanguageSelectionForm *picker = m_LanguageSelectionForm.get();
     AutoUpdate *update = m_AutoUpdate.get();
     GlobalSettings *settings = getSettings();
+    PcInfoManager *info = getPcInfoManager();
 
     wire(picker, SIGNAL(engineLanguageSelectionChanged(EngineLanguageMeta)), settings,
          SLOT(setPreferredLanguage(EngineLanguageMeta)));
     wire(picker, SIGNAL(translationLanguageSelectionChanged(LanguageMeta &)), settings,
          SLOT(setPreferredTranslationLanguage(LanguageMeta &)));
     wire(update, SIGNAL(updateLookForUpdateCB(bool)), m_PreferencesForm.get(), SLOT(updateLookForUpdateCBHandler(bool)));
-    wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), getPcInfoManager(),
+    wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), info,
          SLOT(sendUpdateRequest(QString, QString, QString, QString)));
-    wire(getPcInfoManager(), SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
-    wire(getPcInfoManager(), SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
-    wire(getPcInfoManager(), SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
+    wire(info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
+    wire(info, SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
+    wire(info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
     wire(m_ContactUsForm.get(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
          SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
     wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,

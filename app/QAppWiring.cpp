@@ -24,6 +24,7 @@
 #include "services/AutoUpdate.h"
 #include "services/PcInfoManager.h"
 #include "services/SendStatistics.h"
+#include "services/Statistics.h"
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
@@ -72,6 +73,7 @@ void QApp::connectConstructorEvents()
     wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
     connectLoadPhases(getSettings());
+    Statistics::getInstance()->setSender(&QApp::sendStatistics);
 }
 
 void QApp::connectLoadPhases(GlobalSettings *settings)

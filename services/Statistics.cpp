@@ -2,7 +2,6 @@
 
 #include "services/ScanEventParameters.h"
 #include "settings/GlobalSettings.h"
-#include "app/QApp.h"
 #include "settings/ProgramObjects.h"
 
 #include <QGuiApplication>
@@ -80,8 +79,6 @@ bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type,
         return true;
     if (m_Sender)
         m_Sender(m_IsQaMode, envelope);
-    else
-        QApp::sendStatistics(m_IsQaMode, envelope);
     return true;
 }
 

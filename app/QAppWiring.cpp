@@ -30,6 +30,7 @@
 #include "speech/HttpRequestWorker.h"
 #include "speech/TTSControl.h"
 #include "speech/TtsBase.h"
+#include "widgets/MessageForm.h"
 #include "widgets/QCloseableWidget.h"
 
 #include <QLoggingCategory>
@@ -72,6 +73,7 @@ void QApp::connectConstructorEvents()
              SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
     wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
+    wire(m_MessageForm.get(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
     connectLoadPhases(getSettings());
     Statistics::getInstance()->setSender(&QApp::sendStatistics);
 }

@@ -76,6 +76,8 @@ void QApp::connectConstructorEvents()
     wire(m_MessageForm.get(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
     connectLoadPhases(getSettings());
     Statistics::getInstance()->setSender(&QApp::sendStatistics);
+    s_engineHostController->setScannerEngine(getScannerEngine());
+    s_engineHostController->setPcInfoManager(getPcInfoManager());
 }
 
 void QApp::connectLoadPhases(GlobalSettings *settings)

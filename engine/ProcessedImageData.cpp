@@ -1,11 +1,11 @@
 #include "engine/ProcessedImageData.h"
 
 #include "engine/DataChannelLog.h"
+#include "engine/ItemTranslator.h"
 #include "jbig85/LVProcess.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 #include "settings/SignalWaiter.h"
-#include "translation/ItemTranslator.h"
 
 #include <QFile>
 #include <QRegularExpression>

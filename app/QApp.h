@@ -277,6 +277,9 @@ private:
     // The connections made once, by the constructor, init and the
     // permanent group.
     void connectConstructorEvents();
+    // What the mini window and its side forms ask of the application
+    // object: the scan-tip popup, speech errors, the scanning tips.
+    void connectMiniWindowRequests();
     // The load phases the settings announce show on the splash window; for
     // the settings object of before main and for a replacement, before
     // either loads.

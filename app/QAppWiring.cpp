@@ -15,6 +15,7 @@
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/GuideForm.h"
 #include "onboarding/TourForm.h"
@@ -74,10 +75,22 @@ void QApp::connectConstructorEvents()
     wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
     wire(m_MessageForm.get(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
+    connectMiniWindowRequests();
     connectLoadPhases(getSettings());
     Statistics::getInstance()->setSender(&QApp::sendStatistics);
     s_engineHostController->setScannerEngine(getScannerEngine());
     s_engineHostController->setPcInfoManager(getPcInfoManager());
+}
+
+void QApp::connectMiniWindowRequests()
+{
+    const QList<const QObject *> askers{m_MiniMasterForm.get(), m_MiniForm.get(), m_MiniRightForm.get()};
+    for (const QObject *asker : askers)
+        wire(asker, SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
+    wire(m_MiniMasterForm.get(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)), this,
+         SLOT(showMessageForm(QSharedPointer<ProcessedImageData>, WidgetSide)));
+    wire(m_MiniForm.get(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), this,
+         SLOT(showMessageFormTtsError(WidgetSide, QString)));
 }
 
 void QApp::connectLoadPhases(GlobalSettings *settings)

@@ -81,13 +81,15 @@ static const LogPatternSetter s_logPatternSet __attribute__((init_priority(101))
 const QString QApp::s_engineHostAppName = QStringLiteral("EngineHost");
 EngineHostController *QApp::s_engineHostController =
     new EngineHostController(s_engineHostAppName, QCoreApplication::applicationPid());
-ScannerEngine *QApp::s_engine = new ScannerEngine();
-ItemTranslator *QApp::s_translator = new GoogleTranslator();
-GlobalSettings *QApp::s_settings = new GlobalSettings();
-QString QApp::s_currentLanguage = QStringLiteral("en_US");
+// Kept in ProgramObjects; the interface language starts there as "en_US".
+[[maybe_unused]] static const bool s_programObjectsMade = [] {
+    ProgramObjects::setScannerEngine(new ScannerEngine());
+    ProgramObjects::setTranslator(new GoogleTranslator());
+    ProgramObjects::setSettings(new GlobalSettings());
+    return true;
+}();
 QString QApp::s_appPath;
 QApp *QApp::s_instance = nullptr;
-PcInfoManager *QApp::s_info = nullptr;
 TTSControl *QApp::s_tts = nullptr;
 
 QApp::QApp(const QString &id, int &argc, char **argv)
@@ -105,7 +107,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     , m_InternetMonitor(std::make_unique<InternetMonitor>())
     , m_ForgroundMonitor(new ForgroundMonitor(this))
     , m_UpdateManager(std::make_unique<UpdateManager>())
-    , m_TourForm(std::make_unique<TourForm>(s_engine))
+    , m_TourForm(std::make_unique<TourForm>(getScannerEngine()))
     , m_ContactUsForm(std::make_unique<ContactUsForm>())
     , m_GuideForm(std::make_unique<GuideForm>())
     , m_InstallationForm(std::make_unique<InstallationForm>())
@@ -121,19 +123,19 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     // The system mechanisms need the application object.
     m_Notifications = SystemNotifications::create(this);
     m_Power = SystemPower::create(this);
-    s_engine->attachSystem(m_Notifications, m_Power);
+    getScannerEngine()->attachSystem(m_Notifications, m_Power);
     s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
     watchSessionEnd();
     m_MiniForm->hide();
     m_MiniRightForm->hide();
 
     m_PcInfoManager = std::make_unique<PcInfoManager>();
-    s_info = m_PcInfoManager.get();
+    setPcInfoManager(m_PcInfoManager.get());
     startHttpWorker();
 
     m_RightDropDownMenu->setDirection(Qt::RightToLeft);
     m_RightDropDownMenu->setDirection(Qt::LeftToRight);
-    m_MessageForm->setMiniWindow(m_MiniMasterForm.get());
+    m_MessageForm->setSideForm([mini = m_MiniMasterForm.get()]() -> QWidget * { return mini->currentForm(); });
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
 
@@ -173,18 +175,18 @@ QApp::~QApp()
     QThreadPool::globalInstance()->waitForDone();
     delete s_engineHostController;
     s_engineHostController = nullptr;
-    delete s_engine;
-    s_engine = nullptr;
-    delete s_translator;
-    s_translator = nullptr;
-    if (s_info == m_PcInfoManager.get())
-        s_info = nullptr;
+    delete getScannerEngine();
+    ProgramObjects::setScannerEngine(nullptr);
+    delete getTranslator();
+    setTranslator(nullptr);
+    if (getPcInfoManager() == m_PcInfoManager.get())
+        setPcInfoManager(nullptr);
     m_PcInfoManager.reset();
     m_SendStatistics.reset();
     // What the workers handed to deferred deletion on their way out.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete s_settings;
-    s_settings = nullptr;
+    delete getSettings();
+    setSettings(nullptr);
     s_instance = nullptr;
 }
 
@@ -247,9 +249,9 @@ void QApp::init()
     worker.exec();
     StartupTrace::mark("settings");
 
-    m_LanguageSelectionForm->LoadEngineLang(s_settings->getEngineLanguages());
-    m_LanguageSelectionForm->LoadTransLang(s_settings->getTranslationLanguages());
-    m_TourForm->setEngineLanguages(s_settings->getEngineLanguages());
+    m_LanguageSelectionForm->LoadEngineLang(getSettings()->getEngineLanguages());
+    m_LanguageSelectionForm->LoadTransLang(getSettings()->getTranslationLanguages());
+    m_TourForm->setEngineLanguages(getSettings()->getEngineLanguages());
 
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
@@ -261,9 +263,9 @@ void QApp::init()
 
 void QApp::startInternetMonitor()
 {
-    connect(m_InternetMonitor.get(), &InternetMonitor::connectionStateChanged, s_settings,
+    connect(m_InternetMonitor.get(), &InternetMonitor::connectionStateChanged, getSettings(),
             &GlobalSettings::handleInternetConnectionChanged);
-    m_InternetMonitor->setProbe(s_settings->getInternetMonitorDestination(), s_settings->getInternetMonitorTimeout());
+    m_InternetMonitor->setProbe(getSettings()->getInternetMonitorDestination(), getSettings()->getInternetMonitorTimeout());
     m_InternetMonitor->start();
 }
 
@@ -274,7 +276,7 @@ bool QApp::doOnInit(void *)
 {
     s_tts->start();
     loadSettings();
-    s_settings->initLanguage();
+    getSettings()->initLanguage();
     QMetaObject::invokeMethod(this, &QApp::fillWindows, Qt::QueuedConnection);
     return true;
 }
@@ -283,19 +285,19 @@ void QApp::fillWindows()
 {
     for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()}) {
         menu->init();
-        menu->LoadEngineLang(s_settings->getEngineLanguages());
-        menu->LoadTransLang(s_settings->getTranslationLanguages());
+        menu->LoadEngineLang(getSettings()->getEngineLanguages());
+        menu->LoadTransLang(getSettings()->getTranslationLanguages());
     }
     m_TourForm->init();
-    connect(s_settings, &GlobalSettings::OnErrorLogged, m_PreferencesForm.get(), &PreferencesForm::OnErrorLogged);
-    QList<separatorOption> separators = s_settings->getAvailableSeparators();
+    connect(getSettings(), &GlobalSettings::OnErrorLogged, m_PreferencesForm.get(), &PreferencesForm::OnErrorLogged);
+    QList<separatorOption> separators = getSettings()->getAvailableSeparators();
     m_PreferencesForm->setSeperatorsClick(separators);
     m_PreferencesForm->setSeperatorsScan(separators);
     m_PreferencesForm->setSeperatorsTable(separators);
-    QList<LocaleTrans> locales = s_settings->getAvailableLocales();
+    QList<LocaleTrans> locales = getSettings()->getAvailableLocales();
     m_PreferencesForm->setInterfaceLanguages(locales);
-    m_PreferencesForm->setReadVoiceSpeedRange(s_settings->getReadMinSpeedChanged(),
-                                              s_settings->getReadMaxSpeedChanged());
+    m_PreferencesForm->setReadVoiceSpeedRange(getSettings()->getReadMinSpeedChanged(),
+                                              getSettings()->getReadMaxSpeedChanged());
     QList<QtSpeech::VoiceName> voices = s_tts->getAvailableVoices();
     m_PreferencesForm->setReadVoices(voices);
     m_TourForm->setInterfaceLanguages(locales);
@@ -305,35 +307,36 @@ void QApp::fillWindows()
 // the GUI thread before it is loaded: every later connection relies on that.
 void QApp::loadSettings()
 {
-    if (s_settings->init(false) && s_settings->isValidSettings())
+    if (getSettings()->init(false) && getSettings()->isValidSettings())
         return;
     qCWarning(lcApp) << "the settings could not be loaded; starting on the built-in defaults";
-    s_settings->deleteLater();
+    getSettings()->deleteLater();
     auto *settings = new GlobalSettings();
     settings->moveToThread(thread());
-    s_settings = settings;
-    s_settings->init(true);
+    connectLoadPhases(settings);
+    setSettings(settings);
+    getSettings()->init(true);
 }
 
 void QApp::start()
 {
-    s_engine->init();
+    getScannerEngine()->init();
     s_engineHostController->init();
     m_ForgroundMonitor->setWindowIds({m_SplashForm->winId(), m_MiniForm->winId(), m_MiniRightForm->winId(),
                                       m_PreferencesForm->winId(), m_LanguageSelectionForm->winId()});
     m_ForgroundMonitor->start();
-    if (s_settings->getIsFirstStart())
-        s_settings->setStartOnStartup(false);
+    if (getSettings()->getIsFirstStart())
+        getSettings()->setStartOnStartup(false);
     showMiniForm();
     Statistics *statistics = Statistics::getInstance();
     statistics->initMandatoryFields(QString(), m_PcInfoManager->getMachineId(), SystemInfo::platformName());
-    UsageEvents::sendSettingsEvent(s_settings, QStringLiteral("start"));
+    UsageEvents::sendSettingsEvent(getSettings(), QStringLiteral("start"));
     m_Started = true;
     if (m_QuitRequested) {
         QMetaObject::invokeMethod(this, &QApp::exitApp, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [] { s_settings->checkUserFolderWritable(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [] { getSettings()->checkUserFolderWritable(); }, Qt::QueuedConnection);
     static bool isEngineHostRunning = false;
     if (!isEngineHostRunning) {
         isEngineHostRunning = true;
@@ -343,7 +346,7 @@ void QApp::start()
 
 bool QApp::isScannerConnected()
 {
-    return s_engine && s_engine->get_isScannerConnected();
+    return getScannerEngine() && getScannerEngine()->get_isScannerConnected();
 }
 
 void QApp::handleScanSelectCancelled()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/SingleInstanceApplication.h"
+#include "settings/ProgramObjects.h"
 #include "settings/SettingsTypes.h"
 
 #include <QJsonDocument>
@@ -68,18 +69,22 @@ public:
     QApp(const QString &id, int &argc, char **argv);
     ~QApp() override;
 
+    // The settings, translator, engine link, machine information and
+    // interface language are kept in ProgramObjects, where the lower folders
+    // reach them; their accessors here forward to it.
+
     // The current settings object; replaced at most once, by the start-up
     // work when the loaded settings are not valid.
-    static GlobalSettings *getSettings() { return s_settings; }
+    static GlobalSettings *getSettings() { return ProgramObjects::getSettings(); }
     // Installs the settings object that getSettings answers (not owned);
     // for tests.
-    static void setSettings(GlobalSettings *settings) { s_settings = settings; }
+    static void setSettings(GlobalSettings *settings) { ProgramObjects::setSettings(settings); }
 
-    static ScannerEngine *getScannerEngine() { return s_engine; }
-    static PcInfoManager *getPcInfoManager() { return s_info; }
+    static ScannerEngine *getScannerEngine() { return ProgramObjects::getScannerEngine(); }
+    static PcInfoManager *getPcInfoManager() { return ProgramObjects::getPcInfoManager(); }
     // Installs the machine-information object that getPcInfoManager
     // answers (not owned); for tests.
-    static void setPcInfoManager(PcInfoManager *info) { s_info = info; }
+    static void setPcInfoManager(PcInfoManager *info) { ProgramObjects::setPcInfoManager(info); }
     static EngineHostController *getEngineHostController() { return s_engineHostController; }
     // The read-aloud service; null until init() has made it.
     static TTSControl *getTts() { return s_tts; }
@@ -87,15 +92,15 @@ public:
     // The program's translator of scanned items: the translation gateway's
     // unless another is installed; with none, every translation fails at
     // once.
-    static ItemTranslator *getTranslator() { return s_translator; }
+    static ItemTranslator *getTranslator() { return ProgramObjects::getTranslator(); }
     // Installs the translator that getTranslator answers (not owned).
-    static void setTranslator(ItemTranslator *translator) { s_translator = translator; }
+    static void setTranslator(ItemTranslator *translator) { ProgramObjects::setTranslator(translator); }
 
     // The current interface locale name, "en_US" until a language is loaded.
-    static QString getCurrentLanguage() { return s_currentLanguage; }
+    static QString getCurrentLanguage() { return ProgramObjects::getCurrentLanguage(); }
     // Stores the current interface locale name; the language loading stores
     // it after switching the translator, tests set it directly.
-    static void setCurrentLanguage(const QString &locale) { s_currentLanguage = locale; }
+    static void setCurrentLanguage(const QString &locale) { ProgramObjects::setCurrentLanguage(locale); }
 
     // Replaces the colour-map tokens in the style sheets of every window the
     // application object hooks (see HandleStyleChange).
@@ -272,6 +277,13 @@ private:
     // The connections made once, by the constructor, init and the
     // permanent group.
     void connectConstructorEvents();
+    // What the mini window and its side forms ask of the application
+    // object: the scan-tip popup, speech errors, the scanning tips.
+    void connectMiniWindowRequests();
+    // The load phases the settings announce show on the splash window; for
+    // the settings object of before main and for a replacement, before
+    // either loads.
+    void connectLoadPhases(GlobalSettings *settings);
     void connectInitEvents();
     void connectAlwaysOnEvents();
     void connectSettingsEvents();
@@ -299,15 +311,10 @@ private:
     // unless it has it already; true when the sheet is in place.
     bool installStartSheet();
 
-    static GlobalSettings *s_settings;
-    static QString s_currentLanguage;
     static QString s_appPath;
     static QApp *s_instance;
     static const QString s_engineHostAppName;
     static EngineHostController *s_engineHostController;
-    static ScannerEngine *s_engine;
-    static ItemTranslator *s_translator;
-    static PcInfoManager *s_info;
     static TTSControl *s_tts;
 
     // Installed before any window is made: the sheet of the application's

@@ -139,7 +139,7 @@ void QApp::loadLanguage(QLocale &locale)
     QLocale::setDefault(locale);
     switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
                                        + locale.name() + QLatin1String(kTranslationSuffix));
-    s_currentLanguage = locale.name();
+    setCurrentLanguage(locale.name());
     setLayoutDir(locale.language() == QLocale::Hebrew ? Qt::RightToLeft : locale.textDirection());
 }
 

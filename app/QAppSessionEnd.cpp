@@ -45,8 +45,8 @@ void QApp::saveWithoutDisplay()
 {
     m_SessionEnding = true;
     s_engineHostController->stop();
-    s_engine->applicationSystemClosing();
-    s_settings->writeSettingsFiles();
+    getScannerEngine()->applicationSystemClosing();
+    getSettings()->writeSettingsFiles();
     releaseSession();
 }
 

@@ -49,7 +49,7 @@ void QApp::showTourWindow()
 {
     m_TourForm->show();
     makeActivationWindow(m_TourForm.get());
-    s_settings->setIsTourCompleated(true);
+    getSettings()->setIsTourCompleated(true);
 }
 
 void QApp::hideMainWindows()
@@ -61,7 +61,7 @@ void QApp::hideMainWindows()
 void QApp::showMiniForm()
 {
     m_PreferencesForm->hide();
-    if (s_settings->getIsTourCompleated()) {
+    if (getSettings()->getIsTourCompleated()) {
         m_TourForm->hide();
         m_MiniMasterForm->show();
         makeActivationWindow(attachedSideForm());
@@ -73,7 +73,7 @@ void QApp::showMiniForm()
 
 void QApp::showMiniFormWithControls()
 {
-    if (!s_settings->getIsTourCompleated()) {
+    if (!getSettings()->getIsTourCompleated()) {
         hideMainWindows();
         showTourWindow();
         return;
@@ -177,13 +177,13 @@ void QApp::helpRequestWasAsked(QString name, QString email, QString message, boo
 {
     QSharedPointer<ProcessedImageData> item;
     if (imageNeeded) {
-        OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+        OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
         int index = -1;
         history->getCurrentIndex(index);
         if (index >= 0)
             history->getOcrTextAT(index, &item);
     }
-    s_info->sendHelpRequest(name, email, QString(), message, item);
+    getPcInfoManager()->sendHelpRequest(name, email, QString(), message, item);
 }
 
 void QApp::checkAutoUpdate()

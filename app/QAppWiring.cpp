@@ -15,6 +15,7 @@
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
+#include "miniwindow/MiniRightForm.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/GuideForm.h"
 #include "onboarding/TourForm.h"
@@ -24,11 +25,13 @@
 #include "services/AutoUpdate.h"
 #include "services/PcInfoManager.h"
 #include "services/SendStatistics.h"
+#include "services/Statistics.h"
 #include "services/UpdateManager.h"
 #include "settings/GlobalSettings.h"
 #include "speech/HttpRequestWorker.h"
 #include "speech/TTSControl.h"
 #include "speech/TtsBase.h"
+#include "widgets/MessageForm.h"
 #include "widgets/QCloseableWidget.h"
 
 #include <QLoggingCategory>
@@ -71,6 +74,28 @@ void QApp::connectConstructorEvents()
              SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
     wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
+    wire(m_MessageForm.get(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
+    connectMiniWindowRequests();
+    connectLoadPhases(getSettings());
+    Statistics::getInstance()->setSender(&QApp::sendStatistics);
+    s_engineHostController->setScannerEngine(getScannerEngine());
+    s_engineHostController->setPcInfoManager(getPcInfoManager());
+}
+
+void QApp::connectMiniWindowRequests()
+{
+    const QList<const QObject *> askers{m_MiniMasterForm.get(), m_MiniForm.get(), m_MiniRightForm.get()};
+    for (const QObject *asker : askers)
+        wire(asker, SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
+    wire(m_MiniMasterForm.get(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)), this,
+         SLOT(showMessageForm(QSharedPointer<ProcessedImageData>, WidgetSide)));
+    wire(m_MiniForm.get(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), this,
+         SLOT(showMessageFormTtsError(WidgetSide, QString)));
+}
+
+void QApp::connectLoadPhases(GlobalSettings *settings)
+{
+    wire(settings, SIGNAL(loadPhaseChanged(QString)), this, SLOT(loadPhaseChanged(QString)));
 }
 
 void QApp::routePopupTo(WidgetSide side)
@@ -91,7 +116,7 @@ void QApp::connectInitEvents()
     m_CursorTimer.setInterval(kCursorPollMs);
     wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));
     m_CursorTimer.start();
-    wire(s_settings, SIGNAL(OnFeatureAvailabilityChanged(Features)), m_MiniMasterForm.get(),
+    wire(getSettings(), SIGNAL(OnFeatureAvailabilityChanged(Features)), m_MiniMasterForm.get(),
          SLOT(OnFeatureAvailabilityChanged(Features)));
 }
 
@@ -109,7 +134,7 @@ void QApp::connectAlwaysOnEvents()
 
 void QApp::connectSettingsEvents()
 {
-    GlobalSettings *settings = s_settings;
+    GlobalSettings *settings = getSettings();
     PreferencesForm *preferences = m_PreferencesForm.get();
     TourForm *tour = m_TourForm.get();
     const QList<DropDownMenuForm *> menus = {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()};
@@ -118,7 +143,7 @@ void QApp::connectSettingsEvents()
     wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), preferences, SLOT(MiniFormSideChanged(WidgetSide)));
     for (DropDownMenuForm *menu : menus)
         wire(settings, SIGNAL(wirelessStateChanged(bool)), menu, SLOT(HandleWirelessState(bool)));
-    wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), s_engine->getOcrEngineIterator(),
+    wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), getScannerEngine()->getOcrEngineIterator(),
          SLOT(HandleTranslationActivationChange(bool)));
     for (DropDownMenuForm *menu : menus) {
         // Twice for each menu: the menu takes the same value twice.
@@ -155,12 +180,12 @@ void QApp::connectSettingsEvents()
     wire(settings, SIGNAL(scanningHandChanged(HandSide)), tour, SLOT(setScaningHand(HandSide)));
     wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), tour,
          SLOT(setEngineLanguage(EngineLanguageMeta)));
-    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), s_engine,
+    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), getScannerEngine(),
          SLOT(changeLanguage(EngineLanguageMeta)));
-    wire(settings, SIGNAL(scanningHandChanged(HandSide)), s_engine, SLOT(setScanningHand(HandSide)));
-    wire(settings, SIGNAL(wirelessStateChanged(bool)), s_engine, SLOT(setWirelessState(bool)));
-    wire(settings, SIGNAL(scanTypeChanged(ScanType)), s_engine, SLOT(setScanType(ScanType)));
-    wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), s_engine, SLOT(setChaJapVertiacal(bool)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), getScannerEngine(), SLOT(setScanningHand(HandSide)));
+    wire(settings, SIGNAL(wirelessStateChanged(bool)), getScannerEngine(), SLOT(setWirelessState(bool)));
+    wire(settings, SIGNAL(scanTypeChanged(ScanType)), getScannerEngine(), SLOT(setScanType(ScanType)));
+    wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), getScannerEngine(), SLOT(setChaJapVertiacal(bool)));
     ClipboardController *clipboard = m_ClipboardController;
     wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), clipboard, SLOT(setSeperatorClick(separatorOption &)));
     wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), clipboard, SLOT(setSeperatorScan(separatorOption &)));
@@ -171,13 +196,14 @@ void QApp::connectSettingsEvents()
     for (int i = 0; i < 2; ++i)
         wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
     wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
-    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), s_info, SLOT(sendStatistics(QList<ScanStatistic>)));
+    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), getPcInfoManager(),
+         SLOT(sendStatistics(QList<ScanStatistic>)));
     wire(settings, SIGNAL(settingsNotSaved(QString, QString)), this, SLOT(showSettingsNotSaved(QString, QString)));
 }
 
 void QApp::connectEngineEvents()
 {
-    ScannerEngine *engine = s_engine;
+    ScannerEngine *engine = getScannerEngine();
     PreferencesForm *preferences = m_PreferencesForm.get();
     TourForm *tour = m_TourForm.get();
     MiniMasterForm *mini = m_MiniMasterForm.get();
@@ -208,7 +234,7 @@ void QApp::connectEngineEvents()
     wire(history,
          SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)), tour,
          SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
-    wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), s_settings,
+    wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), getSettings(),
          SLOT(getCurrentTranslationLanguage(LanguageMeta &)));
 
     // Quitting: no more restarts, the engine's shut-down command, the
@@ -216,27 +242,27 @@ void QApp::connectEngineEvents()
     // twice. A session manager's commit saves the settings too.
     wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
     wire(this, SIGNAL(aboutToQuit()), engine, SLOT(applicationSystemClosing()));
-    wire(this, SIGNAL(aboutToQuit()), s_settings, SLOT(saveSettings()));
+    wire(this, SIGNAL(aboutToQuit()), getSettings(), SLOT(saveSettings()));
     wire(this, SIGNAL(aboutToQuit()), this, SLOT(releaseSession()));
     wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
     wire(this, SIGNAL(aboutToQuit()), this, SLOT(exitApp()));
-    wire(this, SIGNAL(commitDataRequest(QSessionManager &)), s_settings, SLOT(saveSettings()));
+    wire(this, SIGNAL(commitDataRequest(QSessionManager &)), getSettings(), SLOT(saveSettings()));
     wire(this, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), this, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
 }
 
 void QApp::connectMiniMasterEvents()
 {
     MiniMasterForm *mini = m_MiniMasterForm.get();
-    OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+    OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
 
-    wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), s_settings,
+    wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), getSettings(),
          SLOT(addScanStats(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)));
     wire(mini, SIGNAL(OnShow()), this, SLOT(OnMiniFormShow()));
     wire(mini, SIGNAL(OnHide()), this, SLOT(OnMiniFormHide()));
     wire(mini, SIGNAL(sayAloudOCR(DataReq)), s_tts, SLOT(sayAloud(DataReq)));
     wire(mini, SIGNAL(stopSayOutAload()), s_tts, SLOT(stopSayAloud()));
     wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController, SLOT(addItem(DataReq)));
-    wire(mini, SIGNAL(requestCreateCustomScan()), s_engine, SLOT(CreateCustomScan()));
+    wire(mini, SIGNAL(requestCreateCustomScan()), getScannerEngine(), SLOT(CreateCustomScan()));
     wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), m_LeftDropDownMenu.get(),
          SLOT(on_readAloudFromMiniFormPressed(bool)));
     wire(mini, SIGNAL(hidePopup()), m_LeftDropDownMenu.get(), SLOT(hideOption()));
@@ -265,20 +291,20 @@ void QApp::connectMiniMasterEvents()
 
 void QApp::connectMenuEvents(DropDownMenuForm *menu)
 {
-    wire(menu, SIGNAL(OnTranslationActivationChange(bool &)), s_settings, SLOT(setTranslationActivation(bool &)));
-    wire(menu, SIGNAL(selectedLanguageChanged(int)), s_settings, SLOT(setEngineLanguage(int)));
-    wire(menu, SIGNAL(selectedTransLanguageChanged(int)), s_settings, SLOT(setTranslationLanguage(int)));
-    wire(menu, SIGNAL(scanTypeChanged(ScanType)), s_settings, SLOT(setScanType(ScanType)));
+    wire(menu, SIGNAL(OnTranslationActivationChange(bool &)), getSettings(), SLOT(setTranslationActivation(bool &)));
+    wire(menu, SIGNAL(selectedLanguageChanged(int)), getSettings(), SLOT(setEngineLanguage(int)));
+    wire(menu, SIGNAL(selectedTransLanguageChanged(int)), getSettings(), SLOT(setTranslationLanguage(int)));
+    wire(menu, SIGNAL(scanTypeChanged(ScanType)), getSettings(), SLOT(setScanType(ScanType)));
     wire(menu, SIGNAL(showPreferences()), this, SLOT(showPreferences()));
 }
 
 void QApp::connectPreferencesEvents()
 {
     PreferencesForm *preferences = m_PreferencesForm.get();
-    GlobalSettings *settings = s_settings;
+    GlobalSettings *settings = getSettings();
 
     wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), m_AutoUpdate.get(), SLOT(updateCheckBoxHandler(bool)));
-    wire(preferences, SIGNAL(ScannerSearchReq()), s_engine, SLOT(HandleUserScannerSearchReq()));
+    wire(preferences, SIGNAL(ScannerSearchReq()), getScannerEngine(), SLOT(HandleUserScannerSearchReq()));
     wire(preferences, SIGNAL(testTTS()), s_tts, SLOT(testVoice()));
     wire(preferences, SIGNAL(reqStartOnStartupState(bool &)), settings, SLOT(getStartOnStartup(bool &)));
     wire(preferences, SIGNAL(onStartOnStartupState(bool)), settings, SLOT(setStartOnStartup(bool)));
@@ -307,7 +333,7 @@ void QApp::connectPreferencesEvents()
 void QApp::connectTourEvents()
 {
     TourForm *tour = m_TourForm.get();
-    GlobalSettings *settings = s_settings;
+    GlobalSettings *settings = getSettings();
 
     // Twice: the tour's question is answered twice.
     for (int i = 0; i < 2; ++i)
@@ -331,18 +357,19 @@ void QApp::connectServiceEvents()
 {
     LanguageSelectionForm *picker = m_LanguageSelectionForm.get();
     AutoUpdate *update = m_AutoUpdate.get();
-    GlobalSettings *settings = s_settings;
+    GlobalSettings *settings = getSettings();
+    PcInfoManager *info = getPcInfoManager();
 
     wire(picker, SIGNAL(engineLanguageSelectionChanged(EngineLanguageMeta)), settings,
          SLOT(setPreferredLanguage(EngineLanguageMeta)));
     wire(picker, SIGNAL(translationLanguageSelectionChanged(LanguageMeta &)), settings,
          SLOT(setPreferredTranslationLanguage(LanguageMeta &)));
     wire(update, SIGNAL(updateLookForUpdateCB(bool)), m_PreferencesForm.get(), SLOT(updateLookForUpdateCBHandler(bool)));
-    wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), s_info,
+    wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), info,
          SLOT(sendUpdateRequest(QString, QString, QString, QString)));
-    wire(s_info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
-    wire(s_info, SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
-    wire(s_info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
+    wire(info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
+    wire(info, SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
+    wire(info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
     wire(m_ContactUsForm.get(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
          SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
     wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,
@@ -354,14 +381,14 @@ void QApp::connectMiniForm()
     if (m_MiniFormConnected)
         return;
     m_MiniFormConnected = true;
-    QList<LanguageMeta> translationLanguages = s_settings->getTranslationLanguages();
+    QList<LanguageMeta> translationLanguages = getSettings()->getTranslationLanguages();
     m_MiniMasterForm->setTranslationLanguages(translationLanguages);
-    QList<EngineLanguageMeta> scanningLanguages = s_settings->getEngineLanguages();
+    QList<EngineLanguageMeta> scanningLanguages = getSettings()->getEngineLanguages();
     m_MiniMasterForm->setScanningLanguages(scanningLanguages);
-    unwire(s_engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
+    unwire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
            SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(true);
-    s_settings->initSubscribers();
+    getSettings()->initSubscribers();
 }
 
 void QApp::disconnectMiniForm()
@@ -369,8 +396,8 @@ void QApp::disconnectMiniForm()
     if (!m_MiniFormConnected)
         return;
     m_MiniFormConnected = false;
-    s_engine->getOcrEngineIterator()->saveCurrentIndex();
-    wire(s_engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
+    getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
+    wire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(false);
 }
@@ -379,9 +406,9 @@ void QApp::disconnectMiniForm()
 void QApp::wireMiniForm(bool connect)
 {
     const WireFunction link = connect ? wire : unwire;
-    GlobalSettings *settings = s_settings;
+    GlobalSettings *settings = getSettings();
     MiniMasterForm *mini = m_MiniMasterForm.get();
-    OcrEngineIterator *history = s_engine->getOcrEngineIterator();
+    OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
 
     link(settings, SIGNAL(OnTranslationActivationChaneged(bool)), mini, SLOT(setIsTranslationActive(bool)));
     link(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), mini, SLOT(setIsTtsActive(bool &)));
@@ -389,12 +416,12 @@ void QApp::wireMiniForm(bool connect)
     for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
         link(menu, SIGNAL(readAloudButtonPressed(bool)), mini, SLOT(on_readAloudDropDownMenuButtonPressed(bool)));
     link(s_tts, SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
-    link(s_engine, SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
+    link(getScannerEngine(), SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
     link(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), mini,
          SLOT(ocrLanguageChanged(EngineLanguageMeta)));
     link(settings, SIGNAL(scanTypeChanged(ScanType)), mini, SLOT(scanTypeChanged(ScanType)));
-    link(s_engine, SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
-    link(s_engine, SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
+    link(getScannerEngine(), SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
+    link(getScannerEngine(), SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
     for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
         link(menu, SIGNAL(onHide()), mini, SLOT(resetPopupIcon()));
     link(history, SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)),
@@ -413,7 +440,7 @@ void QApp::wireMiniForm(bool connect)
 
 void QApp::OnMiniFormShow()
 {
-    s_engine->getOcrEngineIterator()->deleteItemsAfterIndex();
+    getScannerEngine()->getOcrEngineIterator()->deleteItemsAfterIndex();
     // Exactly one route, however the show and hide announcements come.
     unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
     wire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
@@ -422,7 +449,7 @@ void QApp::OnMiniFormShow()
 
 void QApp::OnMiniFormHide()
 {
-    s_engine->getOcrEngineIterator()->saveCurrentIndex();
+    getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
     unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
 }
 

@@ -1,7 +1,7 @@
 #include "engine/DataReq.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QPainter>
 
@@ -17,7 +17,7 @@ DataReq::DataReq(QSharedPointer<ProcessedImageData> item, const LanguageMeta &de
 void DataReq::makePicture()
 {
     m_IsText = false;
-    const int padding = QApp::getSettings()->getPasteImagePadding();
+    const int padding = ProgramObjects::getSettings()->getPasteImagePadding();
     const QPixmap source = QPixmap::fromImage(*m_Item->get_ProcessedImage());
     if (source.isNull())
         return;

@@ -1,9 +1,9 @@
 #include "engine/EngineHostController.h"
 
-#include "app/QApp.h"
 #include "engine/ScannerEngine.h"
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "widgets/ErrorMessageForm.h"
 
 #include <QApplication>
@@ -86,8 +86,8 @@ void EngineHostController::init()
     connect(m_Process, &QProcess::readyReadStandardOutput, this,
             [this] { forwardOutput(QProcess::StandardOutput); });
     connect(m_Process, &QProcess::readyReadStandardError, this, [this] { forwardOutput(QProcess::StandardError); });
-    if (ScannerEngine *engine = QApp::getScannerEngine())
-        connect(engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
+    if (m_Engine)
+        connect(m_Engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
     connect(this, &EngineHostController::stopTimer, this, &EngineHostController::stopTimerHandler);
     connect(this, &EngineHostController::startTimer, this, &EngineHostController::startTimerHandler);
     connect(&m_StartTimeout, &QTimer::timeout, this, &EngineHostController::kill);
@@ -127,13 +127,12 @@ bool EngineHostController::isEnginehostStartedRecently(int seconds) const
 void EngineHostController::started()
 {
     emit stopTimer();
-    ScannerEngine *engine = QApp::getScannerEngine();
-    if (engine)
-        engine->setEngineHostPid(m_Process->processId());
-    if (QApp::getSettings()->isEngineHostSelfTestDone()) {
+    if (m_Engine)
+        m_Engine->setEngineHostPid(m_Process->processId());
+    if (ProgramObjects::getSettings()->isEngineHostSelfTestDone()) {
         m_AwaitedStatus = 0;
-        if (engine)
-            engine->initEnginehost();
+        if (m_Engine)
+            m_Engine->initEnginehost();
         return;
     }
     m_AwaitedStatus = kFirstSelfTestStatus;
@@ -158,8 +157,8 @@ void EngineHostController::engineMessageRecived(EngineStatus status, long value)
         qCDebug(lcEngineHost) << "ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!";
         emit stopTimer();
         qCDebug(lcEngineHost).noquote() << "m_StartTimeout: " << trueFalse(m_StartTimeout.isActive());
-        if (ScannerEngine *engine = QApp::getScannerEngine())
-            engine->initEnginehost();
+        if (m_Engine)
+            m_Engine->initEnginehost();
         m_Attempts = 0;
         markSelfTestDone();
     } else if (code == ENGINE_APP_TEST_SCAN_OCR_STARTED_SUCCESSFULLY) {
@@ -171,7 +170,7 @@ void EngineHostController::engineMessageRecived(EngineStatus status, long value)
 
 void EngineHostController::markSelfTestDone()
 {
-    GlobalSettings *settings = QApp::getSettings();
+    GlobalSettings *settings = ProgramObjects::getSettings();
     if (!settings->isEngineHostSelfTestDone())
         settings->setEngineHostSelfTestDone(true);
 }
@@ -219,8 +218,8 @@ void EngineHostController::exit(int exitCode, QProcess::ExitStatus exitStatus)
                        .arg(crashed ? QStringLiteral(" CrashExit") : QStringLiteral(" abnormal")),
                    false);
     }
-    if (ScannerEngine *engine = QApp::getScannerEngine())
-        engine->handleEngineHostExit();
+    if (m_Engine)
+        m_Engine->handleEngineHostExit();
     m_QuickExits = msecsSinceStart() > m_Timings.quickExitMs ? 0 : m_QuickExits + 1;
     if (m_Stopped) {
         qCDebug(lcEngineHost) << "exit state Set";
@@ -308,14 +307,14 @@ void EngineHostController::reportFailedStart()
 
 void EngineHostController::sendReport(const QString &text, bool send)
 {
-    GlobalSettings *settings = QApp::getSettings();
+    GlobalSettings *settings = ProgramObjects::getSettings();
     settings->writeEngineHostErrorMsg(text);
     if (!send)
         return;
     const QString log = settings->getEngineHostErrorMsgs();
     qCDebug(lcEngineHost).noquote() << "Sending CrashReport msg: " << log;
-    if (PcInfoManager *info = QApp::getPcInfoManager())
-        info->sendCrashReport(log);
+    if (m_Info)
+        m_Info->sendCrashReport(log);
     settings->clearEngineHostErrorMsgs();
 }
 

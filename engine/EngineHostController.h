@@ -9,6 +9,8 @@
 #include <QTimer>
 
 class ErrorMessageForm;
+class PcInfoManager;
+class ScannerEngine;
 
 // Starts the scanner engine program as a child process, watches it and
 // restarts it when it ends. On the first start of an installation it runs
@@ -44,6 +46,13 @@ public:
     // The popup of the give-up path (not owned); without one the
     // application quits without it.
     void setErrorMessageForm(ErrorMessageForm *form) { m_ErrorMessageForm = form; }
+    // The engine link the supervisor serves (not owned): its status codes,
+    // the engine's process id and exits. Set before init(); without one
+    // the engine is only started and watched.
+    void setScannerEngine(ScannerEngine *engine) { m_Engine = engine; }
+    // Where crash reports go (not owned); without one they stay in the
+    // engine error log of the settings.
+    void setPcInfoManager(PcInfoManager *info) { m_Info = info; }
 
     // Resolves the program and makes the connections, the engine link's
     // status signal among them. Once, before the first start.
@@ -115,6 +124,8 @@ private:
     int m_QuickExits = 0;
     Timings m_Timings;
     ErrorMessageForm *m_ErrorMessageForm = nullptr;
+    ScannerEngine *m_Engine = nullptr;
+    PcInfoManager *m_Info = nullptr;
     bool m_FailedStartShown = false;
     // Per output channel: the start of a line not yet ended, and whether
     // the rest of a line already logged cut is being skipped.

@@ -1,7 +1,7 @@
 #include "engine/OcrEngineIterator.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 OcrEngineIterator::OcrEngineIterator(QObject *parent)
     : QObject(parent)
@@ -165,7 +165,7 @@ void OcrEngineIterator::translate()
     }
     const bool hasText = m_CurrentItem->getScanLanguage().value != EngineLanguageMeta::NONE_VALUE;
     emit isTranslationOptional(hasText);
-    if (!hasText || !QApp::getSettings()->translationActive())
+    if (!hasText || !ProgramObjects::getSettings()->translationActive())
         return;
     LanguageMeta target;
     emit needTranslationDestLanguage(target);

@@ -1,11 +1,11 @@
 #include "engine/ProcessedImageData.h"
 
-#include "app/QApp.h"
 #include "engine/DataChannelLog.h"
+#include "engine/ItemTranslator.h"
 #include "jbig85/LVProcess.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "settings/SignalWaiter.h"
-#include "translation/ItemTranslator.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -154,7 +154,7 @@ void ProcessedImageData::retriveTranslation(QSharedPointer<ProcessedImageData> i
         return;
     }
     // Called without the mutex, so a translator may answer at once.
-    if (ItemTranslator *translator = QApp::getTranslator())
+    if (ItemTranslator *translator = ProgramObjects::getTranslator())
         translator->translateText(item, m_ScanLanguage, lang);
     else
         setTranslation(item, lang, nullptr, true);

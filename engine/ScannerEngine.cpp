@@ -1,12 +1,12 @@
 #include "engine/ScannerEngine.h"
 
-#include "app/QApp.h"
 #include "engine/EngineLinkLog.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/Session.h"
 #include "platform/SystemPower.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QTime>
 
@@ -169,7 +169,7 @@ void ScannerEngine::changeLanguage(EngineLanguageMeta value)
 void ScannerEngine::initEnginehost()
 {
     sendScanningHand();
-    setWirelessState(QApp::getSettings()->getWirelessState());
+    setWirelessState(ProgramObjects::getSettings()->getWirelessState());
     setScanType(m_ScanType);
     setScanType(m_ScanType);
 }
@@ -487,7 +487,7 @@ void ScannerEngine::getScannerConnectedName(ScannerData &data)
 void ScannerEngine::handleScannerConnectedNameReceived(SessionBase *, ScannerData data)
 {
     m_ScannerData = data;
-    QApp::getSettings()->setStatisticsScannerName(m_ScannerData.getScannerName());
+    ProgramObjects::getSettings()->setStatisticsScannerName(m_ScannerData.getScannerName());
     emit onScannerConnected(m_ScannerData);
 }
 

@@ -60,7 +60,6 @@ void MiniForm::onTtsErrorEvent(TtsBase::TtsErrors ttsError)
     }
     if (!text)
         return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), "showMessageFormTtsError",
-                              Q_ARG(WidgetSide, QApp::getSettings()->getMiniFormSide()),
-                              Q_ARG(QString, QCoreApplication::translate("MiniForm", text)));
+    emit ttsErrorMessageRequested(QApp::getSettings()->getMiniFormSide(),
+                                  QCoreApplication::translate("MiniForm", text));
 }

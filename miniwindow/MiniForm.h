@@ -1,6 +1,7 @@
 #pragma once
 
 #include "miniwindow/MiniInterface.h"
+#include "settings/SettingsTypes.h"
 #include "speech/TtsBase.h"
 
 #include <memory>
@@ -22,10 +23,14 @@ public:
     void setLayoutStyle() override;
 
 public slots:
-    // Shows the text of a speech error beside the configured docking side,
-    // through the application object's slot
-    // showMessageFormTtsError(WidgetSide, QString); other codes show nothing.
+    // Asks for the text of a speech error beside the configured docking
+    // side (ttsErrorMessageRequested); other codes show nothing.
     void onTtsErrorEvent(TtsBase::TtsErrors ttsError);
+
+signals:
+    // A speech error's text is to be shown in the scan-tip popup on that
+    // side.
+    void ttsErrorMessageRequested(WidgetSide side, QString text);
 
 private:
     std::unique_ptr<Ui::MiniForm> ui;

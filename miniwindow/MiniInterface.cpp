@@ -230,7 +230,7 @@ void MiniInterface::on_pbSayOutAloud_clicked(bool checked)
 void MiniInterface::on_pbShowInfo_clicked()
 {
     if (m_controller)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), "showPreferencesScanningTips");
+        emit scanningTipsRequested();
 }
 
 void MiniInterface::on_pbDeleteOcr_clicked()

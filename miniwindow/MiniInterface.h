@@ -77,14 +77,18 @@ public slots:
     void on_pbCopyOcr_clicked();
     void on_pbSayOutAloudTranslation_clicked(bool checked);
     void on_pbSayOutAloud_clicked(bool checked);
-    // Opens the preferences on their scanning tips through the application
-    // object's slot showPreferencesScanningTips().
+    // Asks for the preferences on their scanning tips
+    // (scanningTipsRequested).
     void on_pbShowInfo_clicked();
     void on_pbDeleteOcr_clicked();
     void on_pbtnLastOcr_clicked();
     void on_pbtnFirstOcr_clicked();
     void on_pbtnNewPage_clicked();
     void on_pbShowTranslation_clicked(bool checked);
+
+signals:
+    // The scanning tips of the preferences are wanted.
+    void scanningTipsRequested();
 
 protected:
     // Always false: the watched widget still gets the event.

@@ -139,6 +139,11 @@ public:
     QString getConnectionType() const { return m_connectionType; }
 
 signals:
+    // The scan-tip popup of the item beside the side form on that side is
+    // wanted.
+    void messageFormRequested(QSharedPointer<ProcessedImageData> item, WidgetSide side);
+    // The scanning tips of the preferences are wanted.
+    void scanningTipsRequested();
     void newOCRText();
     void readAloudFromMiniFormPressed(bool pressed);
     void processingNewItem(ScanType type, EngineLanguageMeta from, LanguageMeta to, bool isTranslate, bool isTTS);

@@ -239,8 +239,7 @@ void MiniMasterForm::showAlertAdvice()
         if (!reason.isEmpty())
             showBalloon(m_uiRef->pbAlert, reason, kTooltipSize, Below, 0);
     } else if (m_currentData)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), "showMessageForm",
-                                  Q_ARG(QSharedPointer<ProcessedImageData>, m_currentData), Q_ARG(WidgetSide, m_side));
+        emit messageFormRequested(m_currentData, m_side);
 }
 
 // What the alert's balloon tells: which switched-on feature cannot work now,
@@ -283,7 +282,7 @@ void MiniMasterForm::pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutD
 
 void MiniMasterForm::on_pbShowInfo_clicked()
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), "showPreferencesScanningTips");
+    emit scanningTipsRequested();
 }
 
 // The hint is shown without a modal run of its own: the caller (show() on

@@ -1,9 +1,9 @@
 #include "services/AutoUpdate.h"
 
-#include "app/QApp.h"
 #include "platform/LinkOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include "ui_AutoUpdate.h"
 
@@ -127,7 +127,7 @@ void AutoUpdate::parseResponse(const QString &response)
 
 void AutoUpdate::showUpdateWindow()
 {
-    if (QApp::getSettings() && QApp::getSettings()->getIsFirstStart()) {
+    if (ProgramObjects::getSettings() && ProgramObjects::getSettings()->getIsFirstStart()) {
         setUpdateCheckbox(true);
         emit updateLookForUpdateCB(true);
     }

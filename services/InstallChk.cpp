@@ -1,9 +1,9 @@
 #include "services/InstallChk.h"
 
 #include "app/NetworkReqMan.h"
-#include "app/QApp.h"
 #include "platform/SystemInfo.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,14 +195,14 @@ bool InstallChk::checkFiles()
 // is not set or not an https address gives nothing.
 bool InstallChk::fetchFile(const Entry &entry)
 {
-    QUrl address(QApp::getSettings()->getServiceSetting(ServiceSetting::DownloadDepotAddress));
+    QUrl address(ProgramObjects::getSettings()->getServiceSetting(ServiceSetting::DownloadDepotAddress));
     std::unique_ptr<NetworkTaskResult> result;
     if (address.scheme() != QLatin1String("https")) {
         result = std::make_unique<NetworkTaskResult>(true, QByteArray(),
                                                      QStringLiteral("no https download depot address is set"));
     } else {
         const QString depotPath = address.path().isEmpty() ? QStringLiteral("/") : address.path();
-        address.setPath(depotPath + kDepotProduct + QLatin1Char('/') + QApp::getSettings()->getPackageVersion()
+        address.setPath(depotPath + kDepotProduct + QLatin1Char('/') + ProgramObjects::getSettings()->getPackageVersion()
                             + QLatin1Char('/') + SystemInfo::platformName() + QLatin1Char('/') + QFileInfo(entry->first).fileName(),
                         QUrl::DecodedMode);
         result = NetworkReqMan::DoRequest(QNetworkRequest(address), kFetchTimeoutMs, false, NetworkTaskMethod::Get);

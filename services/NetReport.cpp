@@ -1,9 +1,9 @@
 #include "services/NetReport.h"
 
 #include "app/NetworkReqMan.h"
-#include "app/QApp.h"
 #include "platform/net/SoapHttpTransport.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QUrl>
 
@@ -39,7 +39,7 @@ NetReport::~NetReport() = default;
 bool NetReport::setRegistrar(QString &path, SoapHttpTransport &transport, SoapMessage &message,
                              const QString &method)
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     const QUrl url = registrarUrl(settings->getServiceSetting(ServiceSetting::RegistrarAddress));
     const QString nameSpace = settings->getServiceSetting(ServiceSetting::RegistrarNamespace);
     if (url.host().isEmpty() || nameSpace.isEmpty()) {

@@ -1,13 +1,13 @@
 #include "services/PcInfoManager.h"
 
 #include "app/MacUtils.h"
-#include "app/QApp.h"
 #include "platform/HostHardware.h"
 #include "services/CrashRep.h"
 #include "services/HelpReq.h"
 #include "services/StatisticReq.h"
 #include "services/UpdateReq.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QCryptographicHash>
 #include <QSysInfo>
@@ -52,7 +52,7 @@ private:
 
 const GlobalSettings &settings()
 {
-    return *QApp::getSettings();
+    return *ProgramObjects::getSettings();
 }
 
 } // namespace
@@ -169,7 +169,7 @@ void PcInfoManager::start(NetReport *request, void (PcInfoManager::*resultSlot)(
 
 void PcInfoManager::sendCrashReport(const QString &info)
 {
-    const GlobalSettings *globalSettings = QApp::getSettings();
+    const GlobalSettings *globalSettings = ProgramObjects::getSettings();
     if (!globalSettings)
         return;
     start(new CrashRep(QString(), globalSettings->getUserName(), QString(), globalSettings->getStatisticsScannerName(),

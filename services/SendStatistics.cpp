@@ -1,7 +1,7 @@
 #include "services/SendStatistics.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -25,7 +25,7 @@ SendStatistics::SendStatistics(QObject *parent)
 
 void SendStatistics::sendStatisticsReq(const QJsonDocument &doc)
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     const QString address = settings->getServiceSetting(m_IsQaMode ? ServiceSetting::StatisticsQaAddress
                                                                    : ServiceSetting::StatisticsAddress);
     const QString key = settings->getServiceSetting(ServiceSetting::StatisticsApiKey);

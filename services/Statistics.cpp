@@ -1,8 +1,8 @@
 #include "services/Statistics.h"
 
-#include "app/QApp.h"
 #include "services/ScanEventParameters.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -60,7 +60,7 @@ void Statistics::initMandatoryFields(const QString &activationCode, const QStrin
     m_Os = os;
     if (m_FirstVersion.isEmpty())
         return;
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     if (!settings || !settings->getIsFirstStart())
         return;
     if (QVersionNumber::fromString(kAppVersion) > QVersionNumber::fromString(m_FirstVersion))
@@ -79,14 +79,12 @@ bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type,
         return true;
     if (m_Sender)
         m_Sender(m_IsQaMode, envelope);
-    else
-        QApp::sendStatistics(m_IsQaMode, envelope);
     return true;
 }
 
 QJsonObject Statistics::header(const QString &type, const QString &subtype) const
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     return QJsonObject{
         {QStringLiteral("type"), type},
         {QStringLiteral("subtype"), subtype},

@@ -23,8 +23,9 @@ public:
 
     // Receives every envelope that is sent, with the QA-mode flag.
     using Sender = std::function<void(bool isQaMode, const QJsonDocument &envelope)>;
-    // Installs the receiver of the envelopes; QApp::sendStatistics until
-    // another is installed, and again after an empty one. For tests.
+    // Installs the receiver of the envelopes: the application object's
+    // statistics sender, or a test's. Without one (or after an empty one)
+    // an envelope goes nowhere.
     void setSender(const Sender &sender) { m_Sender = sender; }
     // Sees every event handed to sendStatistics, sent or dropped, before the
     // filter; none unless installed. For tests.

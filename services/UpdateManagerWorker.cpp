@@ -1,7 +1,7 @@
 #include "services/UpdateManagerWorker.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -49,7 +49,7 @@ bool UpdateManagerWorker::download()
         qCWarning(lcUpdateWorker) << "no download: the address is empty or not an https address";
         return false;
     }
-    const int retries = QApp::getSettings()->getUpdateManagerRETRIES();
+    const int retries = ProgramObjects::getSettings()->getUpdateManagerRETRIES();
     m_retries = 0;
     for (;;) {
         const Outcome outcome = downloadOnce();
@@ -77,7 +77,7 @@ UpdateManagerWorker::Outcome UpdateManagerWorker::downloadOnce()
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(reply.get(), &QNetworkReply::downloadProgress, this, &UpdateManagerWorker::onDownloadProgress,
             Qt::DirectConnection);
-    timer.start(QApp::getSettings()->getUpdateManagerTimeout());
+    timer.start(ProgramObjects::getSettings()->getUpdateManagerTimeout());
     loop.exec();
 
     if (!reply->isFinished()) {

@@ -2,7 +2,6 @@
 #include "settings/SettingsLog.h"
 
 #include "app/MacUtils.h"
-#include "app/QApp.h"
 #include "speech/TTSControl.h"
 
 #include <QDateTime>
@@ -48,10 +47,7 @@ void GlobalSettings::buildSeparators()
 
 void GlobalSettings::announceLoadPhase(const char *phase)
 {
-    // QApp shows the text on the splash window; called from the loading
-    // thread, the invocation is queued to the GUI thread.
-    if (QApp *app = QApp::getInstance())
-        QMetaObject::invokeMethod(app, "loadPhaseChanged", Q_ARG(QString, tr(phase)));
+    emit loadPhaseChanged(tr(phase));
 }
 
 void GlobalSettings::callOnOwnerThread(const std::function<void()> &call)

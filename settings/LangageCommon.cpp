@@ -1,8 +1,8 @@
 #include "settings/LangageCommon.h"
 #include "settings/SettingsLog.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -104,7 +104,7 @@ bool LocaleTrans::operator==(const LocaleTrans &other) const
 
 bool isLanguageTranslatable(const EngineLanguageMeta &language)
 {
-    const QList<LanguageMeta> languages = QApp::getSettings()->getTranslationLanguages();
+    const QList<LanguageMeta> languages = ProgramObjects::getSettings()->getTranslationLanguages();
     return std::any_of(languages.constBegin(), languages.constEnd(),
                        [&language](const LanguageMeta &candidate) { return candidate.name == language.name; });
 }

@@ -1,7 +1,7 @@
 #include "speech/AmazonTts.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "speech/VoiceSpeed.h"
 
 namespace {
@@ -124,7 +124,7 @@ bool AmazonTts::bufferFile(const QString &text, const LanguageMeta &language, in
 
 SpeechSynthesisClient::Outcome AmazonTts::synthesize(const QString &text, const QString &voiceId, int speed)
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     const SpeechSynthesisClient::Credentials credentials{
         settings->getServiceSetting(ServiceSetting::SpeechAccessKeyId),
         settings->getServiceSetting(ServiceSetting::SpeechSecretKey),

@@ -1,8 +1,8 @@
 #include "speech/HttpRequestWorker.h"
 
-#include "app/QApp.h"
 #include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "speech/VoiceSpeed.h"
 
 #include <QMediaPlayer>
@@ -84,7 +84,7 @@ QByteArray HttpRequestWorker::query(const QString &text, const QString &voice, c
 
 void HttpRequestWorker::sendTtsRequest(const QString &text, const QString &voice, const QString &language, int speed)
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     const QString address = settings->getServiceSetting(ServiceSetting::SpeechProxyAddress);
     const QString token = settings->getServiceSetting(ServiceSetting::SpeechProxyToken);
     if (address.isEmpty() || token.isEmpty()) {

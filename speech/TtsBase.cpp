@@ -1,8 +1,8 @@
 #include "speech/TtsBase.h"
 
-#include "app/QApp.h"
 #include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QThread>
 #include <QUrl>
@@ -41,7 +41,7 @@ void TtsBase::makePlayer()
 
 QString TtsBase::temporaryAudioPath(const QString &owner)
 {
-    return GlobalSettings::s_UserSettingsPath + QStringLiteral("/tempAudio_") + QApp::getSettings()->getUserName()
+    return GlobalSettings::s_UserSettingsPath + QStringLiteral("/tempAudio_") + ProgramObjects::getSettings()->getUserName()
         + QLatin1Char('_') + owner + QStringLiteral(".mp3");
 }
 

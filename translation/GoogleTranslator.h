@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translation/ItemTranslator.h"
+#include "engine/ItemTranslator.h"
 
 #include <QObject>
 

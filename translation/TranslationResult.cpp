@@ -1,9 +1,9 @@
 #include "translation/TranslationResult.h"
 
 #include "app/NetworkReqMan.h"
-#include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +28,7 @@ TranslationResult::TranslationResult(GoogleTranslator *translator, QSharedPointe
     , m_target(target)
     , m_item(item)
 {
-    const GlobalSettings *settings = QApp::getSettings();
+    const GlobalSettings *settings = ProgramObjects::getSettings();
     m_gateway = settings->getServiceSetting(ServiceSetting::TranslationGatewayAddress);
     m_token = settings->getServiceSetting(ServiceSetting::TranslationGatewayToken);
     if (m_item->get_Text().isEmpty()) {

@@ -1,17 +1,11 @@
 #include "widgets/MessageForm.h"
 
-#include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
-#include "miniwindow/MiniInterface.h"
-#include "miniwindow/MiniMasterForm.h"
 
 #include "ui_MessageForm.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QScreen>
-
-Q_LOGGING_CATEGORY(lcMessageForm, "quovi.widgets.messageform")
 
 namespace {
 
@@ -46,9 +40,9 @@ MessageForm::MessageForm(QWidget *parent)
 
 MessageForm::~MessageForm() = default;
 
-void MessageForm::setMiniWindow(MiniMasterForm *miniWindow)
+void MessageForm::setSideForm(const SideForm &sideForm)
 {
-    m_MiniWindow = miniWindow;
+    m_SideForm = sideForm;
 }
 
 void MessageForm::show(QSharedPointer<ProcessedImageData> item, WidgetSide side, int timeoutMs)
@@ -68,11 +62,12 @@ void MessageForm::showTtsError(WidgetSide side, const QString &text)
 
 void MessageForm::showMessage(const QString &text, WidgetSide side, int timeoutMs)
 {
-    if (!m_MiniWindow || !m_MiniWindow->currentForm())
+    const QWidget *sideForm = m_SideForm ? m_SideForm() : nullptr;
+    if (!sideForm)
         return;
     resize(0, 0);
     ui->lblMessage->setText(text);
-    const int sideFormY = m_MiniWindow->currentForm()->y();
+    const int sideFormY = sideForm->y();
     adjustSize();
 
     const int y = sideFormY - height() + kOverlap;
@@ -82,7 +77,7 @@ void MessageForm::showMessage(const QString &text, WidgetSide side, int timeoutM
     else if (side == WIDGET_SIDE_RIGHT && screen)
         move(screen->availableGeometry().width() - width(), y);
 
-    if (!m_MiniWindow->isVisible())
+    if (!sideForm->isVisible())
         return;
     if (timeoutMs > 0)
         m_HideTimer.start(timeoutMs);
@@ -102,12 +97,8 @@ void MessageForm::hideOnTimeout()
 
 void MessageForm::on_pushButton_clicked()
 {
-    if (!m_TipItem)
-        return;
-    // By name, as the application object's window switches are reached
-    // everywhere: the popup knows nothing of the preferences window.
-    if (!QMetaObject::invokeMethod(QApp::getInstance(), "showPreferencesScanningTips", Qt::DirectConnection))
-        qCWarning(lcMessageForm) << "the application object cannot show the scanning tips";
+    if (m_TipItem)
+        emit scanningTipsRequested();
 }
 
 void MessageForm::changeEvent(QEvent *event)

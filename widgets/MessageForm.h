@@ -6,9 +6,9 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
-class MiniMasterForm;
 class ProcessedImageData;
 
 namespace Ui {
@@ -26,9 +26,11 @@ public:
     explicit MessageForm(QWidget *parent = nullptr);
     ~MessageForm() override;
 
-    // The mini window beside which the popup shows; not owned. Without one,
-    // or while its side form is hidden, the popup shows nothing.
-    void setMiniWindow(MiniMasterForm *miniWindow);
+    // Answers the mini window's side form in use (not owned), beside which
+    // the popup shows. Without it, while it answers null, or while that
+    // form is hidden, the popup shows nothing.
+    using SideForm = std::function<QWidget *()>;
+    void setSideForm(const SideForm &sideForm);
 
     // The scan tip of item beside side (left 0, right 1); a time-out of 0 or
     // below keeps the popup until it is hidden otherwise. A null item shows
@@ -41,6 +43,9 @@ public:
 signals:
     // Connected to the scanning-tip dialog; the popup does not emit it.
     void showGuide(QSharedPointer<ProcessedImageData> item);
+    // The link of a held scan tip was clicked: the scanning tips of the
+    // preferences are wanted.
+    void scanningTipsRequested();
 
 public slots:
     // Hides the popup, or looks again in 2000 ms while the pointer is on it.
@@ -58,7 +63,7 @@ private:
 
     QSharedPointer<ProcessedImageData> m_TipItem;
     std::unique_ptr<Ui::MessageForm> ui;
-    MiniMasterForm *m_MiniWindow = nullptr;
+    SideForm m_SideForm;
     // One time-out for the popup, restarted by every showing, so an earlier
     // showing's time-out cannot hide a newer one.
     QTimer m_HideTimer;

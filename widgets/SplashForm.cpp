@@ -1,7 +1,7 @@
 #include "widgets/SplashForm.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include "ui_SplashForm.h"
 
@@ -27,7 +27,7 @@ void SplashForm::showMe()
 {
     setLoadingText(QString());
     ui->versionValueLabel->setText(QLatin1String(kApplicationVersion));
-    ui->packageVersionValueLabel->setText(QApp::getSettings()->getPackageVersion());
+    ui->packageVersionValueLabel->setText(ProgramObjects::getSettings()->getPackageVersion());
     ui->frame->setGeometry(100, 160, 241, 80);
 
     // Without the animation the label keeps its style background.

@@ -1,8 +1,8 @@
 #include "widgets/TrPair.h"
 
-#include "app/QApp.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
+#include "settings/ProgramObjects.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,11 +38,11 @@ TrPair::TrPair(const char *context, QWidget *widget, const QList<const char *> &
 QString TrPair::valueText(const QVariant &value) const
 {
     if (value.userType() == qMetaTypeId<LanguageMeta>()) {
-        const NameSortPair names = value.value<LanguageMeta>().getTr(QApp::getCurrentLanguage());
+        const NameSortPair names = value.value<LanguageMeta>().getTr(ProgramObjects::getCurrentLanguage());
         return useShortName ? names.shortName : names.name;
     }
     if (value.userType() == qMetaTypeId<EngineLanguageMeta>()) {
-        const NameSortPair names = value.value<EngineLanguageMeta>().getTr(QApp::getCurrentLanguage());
+        const NameSortPair names = value.value<EngineLanguageMeta>().getTr(ProgramObjects::getCurrentLanguage());
         return useShortName ? names.shortName : names.name;
     }
     return value.toString();
@@ -61,7 +61,7 @@ void TrPair::translate()
     for (int i = 0; i < values.count() && text.contains(placeholder); ++i)
         text = text.arg(valueText(values.at(i)));
 
-    text = GlobalSettings::applyColorMap(text, QApp::getSettings()->getColorMap());
+    text = GlobalSettings::applyColorMap(text, ProgramObjects::getSettings()->getColorMap());
 
     if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);

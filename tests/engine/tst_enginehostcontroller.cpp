@@ -100,7 +100,6 @@ void TestEngineHostController::init()
     m_power = new FakeSystemPower;
     QApp::getScannerEngine()->attachSystem(m_notifications, m_power);
     m_info = new RecordingPcInfoManager;
-    QApp::setPcInfoManager(m_info);
     m_popup = new ErrorMessageForm;
 }
 
@@ -111,7 +110,6 @@ void TestEngineHostController::cleanup()
     delete m_supervisor;
     m_supervisor = nullptr;
     delete m_popup;
-    QApp::setPcInfoManager(nullptr);
     delete m_info;
     delete m_power;
     delete m_notifications;
@@ -125,6 +123,8 @@ void TestEngineHostController::makeSupervisor(const QString &scenario, const QSt
     qputenv("QUOVI_ENGINE_SCENARIO", scenario.toUtf8());
     m_supervisor = new EngineHostController(program, QCoreApplication::applicationPid());
     m_supervisor->setErrorMessageForm(m_popup);
+    m_supervisor->setScannerEngine(QApp::getScannerEngine());
+    m_supervisor->setPcInfoManager(m_info);
     m_supervisor->init();
 }
 

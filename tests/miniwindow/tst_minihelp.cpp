@@ -28,7 +28,7 @@
 
 #include <memory>
 
-// The application object's slots that the mini window calls by name.
+// The application object's slots that the mini window's requests reach.
 class HelpApplication : public QApplication
 {
     Q_OBJECT
@@ -125,6 +125,9 @@ void TestMiniHelp::init()
     m_settings = MiniWindowTestKit::freshSettings();
     m_settings->handleInternetConnectionChanged(true);
     makeWindow();
+    connect(m_controller.get(), &MiniMasterForm::messageFormRequested, helpApp(), &HelpApplication::showMessageForm);
+    connect(m_controller.get(), &MiniMasterForm::scanningTipsRequested, helpApp(),
+            &HelpApplication::showPreferencesScanningTips);
     helpApp()->calls.clear();
 }
 

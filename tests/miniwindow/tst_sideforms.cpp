@@ -26,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-// The application object's slot that the scanning-tips link calls by name.
+// The application object's slots that the side forms' requests reach.
 class TipsApplication : public QApplication
 {
     Q_OBJECT
@@ -201,6 +201,8 @@ void TestSideForms::attach(int side)
     m_form = makeForm(side);
     m_controller = std::make_unique<MiniMasterForm>();
     m_controller->setUI(m_form.get(), WidgetSide(side));
+    connect(m_form.get(), &MiniInterface::scanningTipsRequested, qobject_cast<TipsApplication *>(qApp),
+            &TipsApplication::showPreferencesScanningTips);
     m_controller->show();
 }
 
@@ -638,6 +640,7 @@ void TestSideForms::speechErrorsShowBesideTheDockingSide()
     auto *app = qobject_cast<TipsApplication *>(qApp);
     app->speechErrors.clear();
     MiniForm left;
+    connect(&left, &MiniForm::ttsErrorMessageRequested, app, &TipsApplication::showMessageFormTtsError);
     QVERIFY(QMetaObject::invokeMethod(&left, "onTtsErrorEvent", Q_ARG(TtsBase::TtsErrors, TtsBase::TtsErrors(error))));
     QCOMPARE(app->speechErrors, shown);
 }

@@ -473,8 +473,9 @@ void TestSettingsValues::initSubscribersOrder()
     SignalRecorder recorder;
     recorder.watchAll(&s);
     s.initSubscribers();
+    // The load phase is announced first, then every value.
     QCOMPARE(recorder.names(),
-             QStringList({"selectedEngineLanguageChanged", "preferredLanguagesChanged",
+             QStringList({"loadPhaseChanged", "selectedEngineLanguageChanged", "preferredLanguagesChanged",
                           "selectedTranslationLanguageChanged", "preferredTranslationLanguagesChanged",
                           "scanningHandChanged", "scanTypeChanged", "ChJapVerticalModeChanged", "voiceChanged",
                           "voiceSpeedChanged", "localeChanged", "seperatorClickChanged", "seperatorScanChanged",

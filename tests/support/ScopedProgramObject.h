@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/QApp.h"
+#include "settings/ProgramObjects.h"
 
 class GlobalSettings;
 class ItemTranslator;
 
-// Installs an object as one of the program's (through the application
-// object's static setter) for its own lifetime and puts the one installed
-// before back afterwards, so the object the program made before main is
-// neither orphaned nor left pointing at a test's object that is gone.
+// Installs an object as one of the program's (through its setter in
+// ProgramObjects) for its own lifetime and puts the one installed before
+// back afterwards, so the object the program made before main is neither
+// orphaned nor left pointing at a test's object that is gone.
 template <typename T, T *(*Get)(), void (*Set)(T *)>
 class ScopedProgramObject
 {
@@ -26,5 +26,5 @@ private:
     T *const m_previous;
 };
 
-using ScopedTranslator = ScopedProgramObject<ItemTranslator, &QApp::getTranslator, &QApp::setTranslator>;
-using ScopedSettings = ScopedProgramObject<GlobalSettings, &QApp::getSettings, &QApp::setSettings>;
+using ScopedTranslator = ScopedProgramObject<ItemTranslator, &ProgramObjects::getTranslator, &ProgramObjects::setTranslator>;
+using ScopedSettings = ScopedProgramObject<GlobalSettings, &ProgramObjects::getSettings, &ProgramObjects::setSettings>;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -47,8 +48,14 @@ private slots:
     void nonPositiveTimeoutKeepsPopup();
     void speechErrorKeepsScanTipItem();
     void languageChangeKeepsShownMessage();
+    void linkAsksForScanningTips_data();
+    void linkAsksForScanningTips();
 
 private:
+    // The popup shows beside the side form the mini window drives, as the
+    // application object sets it up.
+    void besideMiniWindow(MessageForm &popup);
+
     MiniForm *m_SideForm = nullptr;
     MiniMasterForm *m_MiniWindow = nullptr;
 };
@@ -73,6 +80,11 @@ void TestMessageForm::cleanup()
     delete m_SideForm;
 }
 
+void TestMessageForm::besideMiniWindow(MessageForm &popup)
+{
+    popup.setSideForm([this]() -> QWidget * { return m_MiniWindow->currentForm(); });
+}
+
 void TestMessageForm::textKeyPerVerdict_data()
 {
     QTest::addColumn<int>("verdict");
@@ -89,7 +101,7 @@ void TestMessageForm::textKeyPerVerdict()
     QFETCH(int, verdict);
     QFETCH(QString, key);
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(verdict), WIDGET_SIDE_RIGHT, 0);
     QVERIFY(popup.isVisible());
     QCOMPARE(message(popup), key);
@@ -110,7 +122,7 @@ void TestMessageForm::placedBesideSideForm()
                    QStringLiteral("Scanning unevenly.\nHold the pen steady."));
     QCoreApplication::installTranslator(&translator);
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(2), WidgetSide(side), 0);
     QCoreApplication::removeTranslator(&translator);
 
@@ -126,7 +138,7 @@ void TestMessageForm::placedBesideSideForm()
 void TestMessageForm::otherSideLeavesPopupWhereItIs()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.move(123, 45);
     popup.show(item(1), WidgetSide(7), 0);
     QCOMPARE(popup.pos(), QPoint(123, 45));
@@ -135,7 +147,7 @@ void TestMessageForm::otherSideLeavesPopupWhereItIs()
 void TestMessageForm::nothingShowsWhileMiniWindowHidden()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     m_SideForm->hide();
     popup.show(item(1), WIDGET_SIDE_RIGHT, 4000);
     popup.showTtsError(WIDGET_SIDE_RIGHT, QStringLiteral("no voice"));
@@ -145,7 +157,7 @@ void TestMessageForm::nothingShowsWhileMiniWindowHidden()
 void TestMessageForm::nullItemShowsNothing()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(QSharedPointer<ProcessedImageData>(), WIDGET_SIDE_RIGHT, 4000);
     QVERIFY(popup.isHidden());
 }
@@ -153,7 +165,7 @@ void TestMessageForm::nullItemShowsNothing()
 void TestMessageForm::timeoutHidesAndPointerPostpones()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(3), WIDGET_SIDE_RIGHT, 10);
     popup.setAttribute(Qt::WA_UnderMouse, true);
     QTest::qWait(100);
@@ -165,7 +177,7 @@ void TestMessageForm::timeoutHidesAndPointerPostpones()
 void TestMessageForm::newerShowingOutlivesEarlierTimeout()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
     popup.show(item(2), WIDGET_SIDE_RIGHT, 60000);
     QTest::qWait(200);
@@ -175,7 +187,7 @@ void TestMessageForm::newerShowingOutlivesEarlierTimeout()
 void TestMessageForm::nonPositiveTimeoutKeepsPopup()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 0);
     QTest::qWait(200);
@@ -185,7 +197,7 @@ void TestMessageForm::nonPositiveTimeoutKeepsPopup()
 void TestMessageForm::speechErrorKeepsScanTipItem()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_LEFT, 0);
     popup.showTtsError(WIDGET_SIDE_LEFT, QStringLiteral("TtsError::GENERAL_ERROR"));
     QCOMPARE(message(popup), QStringLiteral("TtsError::GENERAL_ERROR"));
@@ -197,7 +209,7 @@ void TestMessageForm::speechErrorKeepsScanTipItem()
 void TestMessageForm::languageChangeKeepsShownMessage()
 {
     MessageForm popup;
-    popup.setMiniWindow(m_MiniWindow);
+    besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_LEFT, 0);
     FakeTranslator translator;
     translator.add("MessageForm", "scanning tips", QStringLiteral("Scan-Tipps"));
@@ -206,6 +218,34 @@ void TestMessageForm::languageChangeKeepsShownMessage()
     QCOMPARE(popup.findChild<QPushButton *>(QStringLiteral("pushButton"))->text(), QStringLiteral("Scan-Tipps"));
     QCOMPARE(message(popup), QStringLiteral("enumValidationResultStatus::SLOW_BAD"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMessageForm::linkAsksForScanningTips_data()
+{
+    QTest::addColumn<bool>("scanTip");
+    QTest::addColumn<bool>("speechError");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("scan tip") << true << false << 1;
+    QTest::newRow("speech error after a scan tip") << true << true << 1;
+    QTest::newRow("speech error alone") << false << true << 0;
+    QTest::newRow("nothing shown") << false << false << 0;
+}
+
+// Only a held scan tip opens the scanning tips.
+void TestMessageForm::linkAsksForScanningTips()
+{
+    QFETCH(bool, scanTip);
+    QFETCH(bool, speechError);
+    QFETCH(int, requests);
+    MessageForm popup;
+    besideMiniWindow(popup);
+    if (scanTip)
+        popup.show(item(1), WIDGET_SIDE_LEFT, 0);
+    if (speechError)
+        popup.showTtsError(WIDGET_SIDE_LEFT, QStringLiteral("TtsError::GENERAL_ERROR"));
+    QSignalSpy asked(&popup, &MessageForm::scanningTipsRequested);
+    popup.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(asked.count(), requests);
 }
 
 QTEST_MAIN(TestMessageForm)

@@ -7,7 +7,7 @@
 class ProcessedImageData;
 
 // Translates the processed text of a scanned item. The program has one,
-// reached through QApp::getTranslator().
+// reached through ProgramObjects::getTranslator().
 class ItemTranslator
 {
 public:

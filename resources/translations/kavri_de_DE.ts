@@ -676,7 +676,8 @@ p, li { white-space: pre-wrap; }
     <name>MiniMasterForm</name>
     <message>
         <source>DISCONNECTED_SCAN_SCANNING_TEXT</source>
-        <translation>Schließen Sie Ihren Scanner an, um mit dem Scannen zu beginnen</translation>
+        <translation>Schließen Sie Ihren Scanner an,
+um mit dem Scannen zu beginnen</translation>
     </message>
     <message>
         <source>CONNECTED_SCAN_SCANNING_TEXT</source>
@@ -1021,6 +1022,10 @@ und das Produkt verbessern helfen</translation>
     <message>
         <source>female</source>
         <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>No Default</source>
+        <translation>Kein Standardscanner</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,18 @@ void TourForm::init()
         QStringLiteral("<center>\n<table>\n<tr>\n<td>%1</td><td valign='middle'><img "
                        "src=':/Images/tour/Images/tour/arrow-down-gray.png'></td>\n</tr>\t\n</table>\n</center>")
             .arg(m_DemoTarget.getTr(QApp::getCurrentLanguage()).name));
+    fitTitles();
+}
+
+// The connection pages' titles are designed for a short text beside nothing
+// but free space; a longer translation widens its title to the right rather
+// than being cut, a shorter one keeps the designed box (its minimum width).
+void TourForm::fitTitles()
+{
+    for (QLabel *title : {m_Ui->label_24, m_Ui->label_37}) {
+        title->ensurePolished(); // its font size comes from its style sheet
+        title->resize(qMax(title->minimumWidth(), title->sizeHint().width()), title->height());
+    }
 }
 
 void TourForm::on_pbWarningTextScanTips_clicked()

@@ -171,6 +171,7 @@ private:
     // A scan or its result in label; kept through a language change.
     void showResult(QLabel *label, const QString &text);
     void retranslateForm();
+    void fitTitles();
     void moveVideoTo(QWidget *canvas);
     void setDots(int page);
     // Called by the connection state with the sub-page to show.

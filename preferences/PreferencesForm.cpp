@@ -176,7 +176,8 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     for (QLabel *label : {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep})
         label->setAlignment(Qt::AlignLeft);
     ui->horizontalLayout_4->setSpacing(12);
-    TrPair::CreateGlobal("PreferencesForm", ui->lblScannerName, QStringLiteral("No Default"));
+    // A text of the program until a scanner's name (never translated) arrives.
+    TrPair::CreateGlobalText("PreferencesForm", ui->lblScannerName, QT_TRANSLATE_NOOP("PreferencesForm", "No Default"));
     // The form places most of its widgets by position; right to left they
     // are mirrored with the layouts.
     new DirectionalPlacement(this);
@@ -523,7 +524,7 @@ void PreferencesForm::on_pbChangeScanner_clicked()
 
 void PreferencesForm::hanleScannerSelected(ScannerData data)
 {
-    TrPair::setValue(ui->lblScannerName, data.getScannerName());
+    TrPair::CreateGlobal("PreferencesForm", ui->lblScannerName, data.getScannerName());
 }
 
 void PreferencesForm::on_pbCmbOpen_clicked()

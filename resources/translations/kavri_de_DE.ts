@@ -676,7 +676,8 @@ p, li { white-space: pre-wrap; }
     <name>MiniMasterForm</name>
     <message>
         <source>DISCONNECTED_SCAN_SCANNING_TEXT</source>
-        <translation>Schließen Sie Ihren Scanner an, um mit dem Scannen zu beginnen</translation>
+        <translation>Schließen Sie Ihren Scanner an,
+um mit dem Scannen zu beginnen</translation>
     </message>
     <message>
         <source>CONNECTED_SCAN_SCANNING_TEXT</source>
@@ -932,7 +933,7 @@ und das Produkt verbessern helfen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scannen Sie eine gedruckte Textzeile. Erscheint der Text richtig in Feld 3,&lt;br&gt;dann funktioniert das Gerät einwandfrei.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scannen Sie eine gedruckte Textzeile. Erscheint der Text richtig in Feld 3, dann funktioniert das Gerät einwandfrei.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>1. Raw Image</source>
@@ -1021,6 +1022,10 @@ und das Produkt verbessern helfen</translation>
     <message>
         <source>female</source>
         <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>No Default</source>
+        <translation>Kein Standardscanner</translation>
     </message>
 </context>
 <context>

@@ -1022,6 +1022,10 @@ and help improve your product</translation>
         <source>female</source>
         <translation>female</translation>
     </message>
+    <message>
+        <source>No Default</source>
+        <translation>No Default</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>

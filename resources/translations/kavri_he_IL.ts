@@ -1022,6 +1022,10 @@ and help improve your product</source>
         <source>female</source>
         <translation>קול נשי</translation>
     </message>
+    <message>
+        <source>No Default</source>
+        <translation>אין ברירת מחדל</translation>
+    </message>
 </context>
 <context>
     <name>QApp</name>

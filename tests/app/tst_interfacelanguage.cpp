@@ -158,7 +158,7 @@ void TestInterfaceLanguage::germanReachesTheMiniWindow()
 
     load(QStringLiteral("de_DE"));
     QTRY_COMPARE(placeholder->text(),
-                 QStringLiteral("Schließen Sie Ihren Scanner an, um mit dem Scannen zu beginnen"));
+                 QStringLiteral("Schließen Sie Ihren Scanner an,\num mit dem Scannen zu beginnen"));
 
     load(QStringLiteral("he_IL"));
     QTRY_COMPARE(placeholder->text(), QStringLiteral("חבר את הסורק כדי להתחיל לסרוק"));

@@ -107,7 +107,7 @@ void TestTranslations::compiledBesideTheProgram_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::newRow("en_US") << "en_US" << "Connect your scanner to start scanning";
-    QTest::newRow("de_DE") << "de_DE" << "Schließen Sie Ihren Scanner an, um mit dem Scannen zu beginnen";
+    QTest::newRow("de_DE") << "de_DE" << "Schließen Sie Ihren Scanner an,\num mit dem Scannen zu beginnen";
     QTest::newRow("he_IL") << "he_IL" << "חבר את הסורק כדי להתחיל לסרוק";
 }
 

@@ -24,15 +24,6 @@ const char *const kTolerated[] = {
     "LanguageSelectionForm/QPushButton: cut off",
     "LanguageSelectionForm/QPushButton: untranslated",
     "DropDownMenuForm/lblInputLang: untranslated",
-    // Texts longer than their fixed-size widgets.
-    "TourForm/pbConnectViaBTEmbedded: cut off",
-    "TourForm/label_24: cut off",
-    "TourForm/label_37: cut off",
-    "GuideForm/pbOk: cut off",
-    "PreferencesForm/lblInstructTestDev: cut off",
-    "PreferencesForm/cbSendAnonymusStats: cut off",
-    "PreferencesForm/lblReadingVoice: cut off",
-    "/lblScanningText: cut off",
 };
 
 bool tolerated(const QString &finding)

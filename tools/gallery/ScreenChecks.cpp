@@ -14,14 +14,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
 namespace {
 
-// Room a tab's padding takes beside its text.
-constexpr int kTabPadding = 4;
 // Space between a button's icon and its text.
 constexpr int kIconSpacing = 4;
 
@@ -29,6 +28,14 @@ QString shownMnemonicText(QString text)
 {
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
         QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 QString plainText(const QLabel *label)
@@ -47,19 +54,23 @@ QString describe(const QWidget *window, const QWidget *widget)
     return window->metaObject()->className() + QStringLiteral("/") + name;
 }
 
-// The width the text needs beside the button's indicator or icon.
+// The width the style leaves the text of a button: inside its padding (the
+// program styles many buttons by style sheet), beside its indicator or icon.
 int buttonRoom(const QAbstractButton *button)
 {
-    // The program's buttons are styled without a frame or padding.
-    int room = button->contentsRect().width();
-    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
-        const QStyle::PixelMetric metric = qobject_cast<const QCheckBox *>(button) ? QStyle::PM_IndicatorWidth
-                                                                                  : QStyle::PM_ExclusiveIndicatorWidth;
-        room -= button->style()->pixelMetric(metric, nullptr, button)
-            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-    } else if (!button->icon().isNull()) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    int room = button->style()->subElementRect(contents, &option, button).width();
+    if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull())
         room -= button->iconSize().width() + kIconSpacing;
-    }
     return room;
 }
 
@@ -79,7 +90,8 @@ QString labelFit(const QLabel *label)
             document.setHtml(label->text());
         else
             document.setPlainText(text);
-        document.setTextWidth(room.width());
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
         const int needed = qCeil(document.size().height());
         if (needed > room.height() + 2 || (!label->wordWrap() && document.idealWidth() > room.width() + 1))
             return QStringLiteral("needs %1x%2, has %3x%4")
@@ -89,9 +101,7 @@ QString labelFit(const QLabel *label)
                 .arg(room.height());
         return QString();
     }
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int widest = widestLine(metrics, text);
     const int height = metrics.height() * (text.count(QLatin1Char('\n')) + 1);
     if (widest > room.width() || height > room.height() + metrics.descent())
         return QStringLiteral("needs %1x%2, has %3x%4").arg(widest).arg(height).arg(room.width()).arg(room.height());
@@ -103,11 +113,22 @@ QString buttonFit(const QAbstractButton *button)
     const QString text = button->text();
     if (text.trimmed().isEmpty())
         return QString();
-    const int needed = button->fontMetrics().horizontalAdvance(shownMnemonicText(text));
+    const int needed = widestLine(button->fontMetrics(), shownMnemonicText(text));
     const int room = buttonRoom(button);
     if (needed > room)
         return QStringLiteral("needs %1, has %2").arg(needed).arg(room);
     return QString();
+}
+
+// The width the tab bar elides a tab's text to.
+int tabTextRoom(const QTabBar *tabs, int index)
+{
+    QStyleOptionTab option;
+    option.initFrom(tabs);
+    option.rect = tabs->tabRect(index);
+    option.text = tabs->tabText(index);
+    option.shape = tabs->shape();
+    return tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs).width();
 }
 
 // Tabs too narrow for their text are elided by the tab bar.
@@ -116,8 +137,8 @@ QStringList tabFits(const QWidget *window, const QTabBar *tabs)
     QStringList problems;
     for (int index = 0; index < tabs->count(); ++index) {
         const QString text = shownMnemonicText(tabs->tabText(index));
-        const int needed = tabs->fontMetrics().horizontalAdvance(text) + kTabPadding;
-        const int room = tabs->tabRect(index).width();
+        const int needed = tabs->fontMetrics().horizontalAdvance(text);
+        const int room = tabTextRoom(tabs, index);
         if (needed > room)
             problems << QStringLiteral("%1: tab %2 cut off (needs %3, has %4): \"%5\"")
                             .arg(describe(window, tabs))

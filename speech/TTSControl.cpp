@@ -64,7 +64,7 @@ void TTSControl::shutDownWorker()
 
 void TTSControl::sayAloud(DataReq data)
 {
-    m_engine->preparePlayer();
+    m_engine->init();
     QMutexLocker locker(&m_mutex);
     m_queue.put(QSharedPointer<QueuedRequest>::create(QueuedRequest{data, m_generation}));
 }

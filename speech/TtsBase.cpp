@@ -21,7 +21,7 @@ TtsBase::TtsBase(QObject *parent)
 
 TtsBase::~TtsBase() = default;
 
-void TtsBase::preparePlayer()
+void TtsBase::init()
 {
     onOwnThread([this] { makePlayer(); });
 }

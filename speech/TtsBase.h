@@ -48,7 +48,7 @@ public:
     // never speaks costs none. Call it on the engine's thread before the
     // first speech(): a speech() without a player is a speech error. From
     // another thread the player is made when the engine's thread gets to it.
-    void preparePlayer();
+    void init();
 
     // Synthesises text chunk by chunk and hands the audio to the player.
     // Returns when playback has been handed over or the attempt failed

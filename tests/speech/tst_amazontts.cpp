@@ -119,7 +119,7 @@ private slots:
         FakeSpeechService service;
         configure(service.endpoint());
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
 
         QCOMPARE(speak(engine, QStringLiteral("hello"), QStringLiteral("en")), QStringList());
 
@@ -138,7 +138,7 @@ private slots:
         FakeSpeechService service;
         configure(service.endpoint());
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
         const QString text = QString(150, QLatin1Char('a')) + QLatin1Char(' ') + QString(150, QLatin1Char('b'))
             + QLatin1Char(' ') + QString(150, QLatin1Char('c'));
 
@@ -164,7 +164,7 @@ private slots:
         FakeSpeechService service;
         configure(service.endpoint());
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
 
         speak(engine, QStringLiteral("R&D <b> 'x'"), QStringLiteral("en"));
 
@@ -190,7 +190,7 @@ private slots:
         FakeSpeechService service;
         configure(service.endpoint());
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
 
         QCOMPARE(speak(engine, QStringLiteral("hello"), language),
                  QStringList({QStringLiteral("ttsErrorEvent(LANGUAGE_NOT_SUPPORTED)"), QStringLiteral("error()")}));
@@ -223,7 +223,7 @@ private slots:
         }
         configure(endpoint);
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
         QFile::remove(TtsBase::temporaryAudioPath(QString()));
         const QString twoChunks = QString(150, QLatin1Char('a')) + QLatin1Char(' ') + QString(150, QLatin1Char('b'));
 
@@ -238,7 +238,7 @@ private slots:
         configure(service.endpoint());
         QApp::getSettings()->setServiceSetting(ServiceSetting::SpeechSecretKey, QString());
         AmazonTts engine;
-        engine.preparePlayer();
+        engine.init();
 
         QCOMPARE(speak(engine, QStringLiteral("hello"), QStringLiteral("en")),
                  QStringList({QStringLiteral("ttsErrorEvent(GENERAL_ERROR)"), QStringLiteral("error()")}));

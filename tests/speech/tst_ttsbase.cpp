@@ -82,7 +82,7 @@ private slots:
     void chunksAreSynthesisedInOrderIntoTheFile()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         QStringList words;
         for (int i = 0; i < 45; ++i)
             words.append(QStringLiteral("word%1abc").arg(i, 2, 10, QLatin1Char('0')));
@@ -102,7 +102,7 @@ private slots:
     void failedChunkStopsTheText()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         engine.failCall(1, TtsBase::NO_INTERNET_CONNECTION);
         QFile::remove(TtsBase::temporaryAudioPath(QString()));
         SignalRecorder recorder;
@@ -121,7 +121,7 @@ private slots:
     void unwritableFileIsASpeechError()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         SignalRecorder recorder;
         recorder.watchAll(&engine);
         const QString saved = GlobalSettings::s_UserSettingsPath;
@@ -137,7 +137,7 @@ private slots:
     void realAudioPlaysToTheEndWithOneCompletion()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         engine.setAudio(m_mp3);
         QSignalSpy completed(&engine, &TtsBase::completed);
         QSignalSpy stopped(&engine, &TtsBase::stopped);
@@ -156,7 +156,7 @@ private slots:
     void eachPlaybackCompletesOnce()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         engine.setAudio(m_mp3);
         QSignalSpy completed(&engine, &TtsBase::completed);
 
@@ -174,7 +174,7 @@ private slots:
     void cancelledTextIsNotPlayed()
     {
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         engine.setAudio(m_mp3);
         engine.hold();
         SignalRecorder recorder;

@@ -24,7 +24,7 @@ private slots:
         TempSettingsDir folders;
         GlobalSettings::s_UserSettingsPath = folders.userPath();
         FakeTtsEngine engine;
-        engine.preparePlayer();
+        engine.init();
         SignalRecorder recorder;
         recorder.watchAll(&engine);
 

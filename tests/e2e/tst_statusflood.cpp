@@ -191,13 +191,8 @@ void TestStatusFlood::scanAfterFlood()
     QCOMPARE(last.value(QStringLiteral("battery")), battery);
     QCOMPARE(last.value(QStringLiteral("header")), header);
 
-    // Still answering the user. The pointer leaves the switch first: the
-    // previous row's window had it at the same place, where a move to it
-    // would wait for a motion that never comes.
+    // Still answering the user.
     const QString panel = last.value(QStringLiteral("panel"));
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"),
-                                                           QStringLiteral("0")}),
-             0);
     QVERIFY(last.click(kPanelSwitch));
     const MiniWindowReport clicked = MiniWindowReport::waitFor(
         capture(), [&](const MiniWindowReport &r) { return r.value(QStringLiteral("panel")) != panel; }, kWaitMs);

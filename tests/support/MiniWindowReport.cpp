@@ -68,8 +68,11 @@ bool MiniWindowReport::click(const QString &name) const
     const QPoint centre = button(name);
     if (centre.isNull())
         return false;
+    // The pointer leaves first: a synchronised move to where the pointer
+    // already is would wait for a motion that never comes.
     return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()),
+                             {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0"),
+                              QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()),
                               QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")})
         == 0;
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the built-in language catalogue, resources/SettingsQuovi.xml.
 
 The rows (codes, ids, name keys, short names, speech names and speech ids)
@@ -7,8 +7,9 @@ language comes from Debian's iso-codes package: the English ISO 639 names
 in /usr/share/iso-codes/json and their translations in
 /usr/share/locale/<language>/LC_MESSAGES/iso_639-3.mo (iso_639-2.mo for
 language groups, iso_3166-1.mo and iso_15924.mo for the country or script
-that tells two variants of one language apart). A name that iso-codes does
-not translate keeps its English form.
+that tells two variants of one language apart). A language name that
+iso-codes does not translate is taken from the CLDR data of Debian's
+python3-babel package; one that neither has keeps its English form.
 
 Usage: tools/catalogue/make_catalogue.py [-o FILE]   (default: stdout)
 """
@@ -20,6 +21,8 @@ import os
 import re
 import sys
 from xml.sax.saxutils import escape
+
+from babel import Locale, UnknownLocaleError
 
 ISO_JSON = "/usr/share/iso-codes/json"
 LOCALE_DIR = "/usr/share/locale"
@@ -321,16 +324,24 @@ OCR_ROW_WITHOUT_SPANISH_NAMES = {237}
 OCR_ROW_NOT_TRANSLATABLE = {357}
 
 
+def load_iso(name, key):
+    with open(os.path.join(ISO_JSON, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)[key]
+
+
 def load_iso_names():
     """English ISO names by code: (639-3, 639-2, 3166-1 country, 15924 script)."""
-    def load(name, key):
-        with open(os.path.join(ISO_JSON, name + ".json"), encoding="utf-8") as f:
-            return json.load(f)[key]
-    lang3 = {e["alpha_3"]: e["name"] for e in load("iso_639-3", "639-3")}
-    lang2 = {e["alpha_3"]: e["name"] for e in load("iso_639-2", "639-2")}
-    countries = {e["alpha_2"]: e.get("common_name", e["name"]) for e in load("iso_3166-1", "3166-1")}
-    scripts = {e["alpha_4"]: e["name"] for e in load("iso_15924", "15924")}
+    lang3 = {e["alpha_3"]: e["name"] for e in load_iso("iso_639-3", "639-3")}
+    lang2 = {e["alpha_3"]: e["name"] for e in load_iso("iso_639-2", "639-2")}
+    countries = {e["alpha_2"]: e.get("common_name", e["name"]) for e in load_iso("iso_3166-1", "3166-1")}
+    scripts = {e["alpha_4"]: e["name"] for e in load_iso("iso_15924", "15924")}
     return lang3, lang2, countries, scripts
+
+
+def load_cldr_codes():
+    """CLDR names a language by its ISO 639-1 code where it has one, else by
+    its ISO 639-3 (or 639-2) code."""
+    return {e["alpha_3"]: e.get("alpha_2", e["alpha_3"]) for e in load_iso("iso_639-3", "639-3")}
 
 
 class Names:
@@ -338,7 +349,9 @@ class Names:
 
     def __init__(self):
         self.lang3, self.lang2, self.countries, self.scripts = load_iso_names()
+        self.cldr_codes = load_cldr_codes()
         self.catalogs = {}
+        self.cldr = {}
         self.untranslated = []
 
     def translate(self, domain, msgid, folder):
@@ -350,6 +363,15 @@ class Names:
             with open(path, "rb") as f:
                 self.catalogs[key] = gettext.GNUTranslations(f)
         return self.catalogs[key].gettext(msgid)
+
+    def cldr_language(self, code, folder):
+        """The CLDR name of a language in a gettext folder's language, or None."""
+        if folder not in self.cldr:
+            try:
+                self.cldr[folder] = Locale.parse(folder).languages
+            except UnknownLocaleError:
+                self.cldr[folder] = {}
+        return self.cldr[folder].get(self.cldr_codes.get(code, code))
 
     @staticmethod
     def tidy(text):
@@ -373,6 +395,11 @@ class Names:
             text = self.translate(domain, msgid, folder)
             if folder is None or text != msgid:
                 return self.tidy(text)
+        # CLDR's names are display names already: a closing remark such as
+        # "(Haiti)" is part of the name.
+        text = self.cldr_language(code, folder)
+        if text:
+            return text
         self.untranslated.append((folder, candidates[0][1]))
         return self.language(lang, None)
 
@@ -485,8 +512,7 @@ def check_tables():
     # First-run defaults pick the first OCR language, in code order, whose
     # short name begins with the locale's language code: a short name begins
     # with the language's own ISO 639-1 code, or with no such code at all.
-    with open(os.path.join(ISO_JSON, "iso_639-3.json"), encoding="utf-8") as f:
-        alpha2 = {e["alpha_3"]: e.get("alpha_2") for e in json.load(f)["639-3"]}
+    alpha2 = {e["alpha_3"]: e.get("alpha_2") for e in load_iso("iso_639-3", "639-3")}
     all_alpha2 = {code for code in alpha2.values() if code}
     for key, lang in KEYS.items():
         if key in SHORT_NAME_EXCEPTIONS:
@@ -515,7 +541,13 @@ def main():
             f.write(text)
     else:
         sys.stdout.write(text)
-    sys.stderr.write("%d names kept in English (no iso-codes translation)\n" % len(untranslated))
+    kept = {}
+    for folder, name in untranslated:
+        kept.setdefault(folder, set()).add(name)
+    sys.stderr.write("%d names kept in English (neither iso-codes nor CLDR translates them)\n"
+                     % len(untranslated))
+    for folder in sorted(kept):
+        sys.stderr.write("  %s: %s\n" % (folder, ", ".join(sorted(kept[folder]))))
 
 
 if __name__ == "__main__":

@@ -251,6 +251,7 @@ void QApp::init()
 
     m_LanguageSelectionForm->LoadEngineLang(getSettings()->getEngineLanguages());
     m_LanguageSelectionForm->LoadTransLang(getSettings()->getTranslationLanguages());
+    m_LanguageSelectionForm->setWindowsToKeepClear({m_MiniForm.get(), m_MiniRightForm.get()});
     m_TourForm->setEngineLanguages(getSettings()->getEngineLanguages());
 
     setQuitOnLastWindowClosed(false);

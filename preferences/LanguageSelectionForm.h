@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class LanguageSelectionForm : public BorderlessWindow
 {
     Q_OBJECT
 public:
-    // Most columns of a grid, and the size of one button.
+    // Most columns of a grid, the least width of a button, and its height.
     static constexpr int DropDownMenuForm_ROW_SIZE = 8;
     static constexpr int DropDownMenuForm_ITEM_WIDTH = 130;
     static constexpr int DropDownMenuForm_ITEM_HEIGHT = 20;
@@ -34,6 +35,9 @@ public:
 
     // 1 for the close button, 0 for anything else.
     int onButtonClick(QWidget *button) override;
+    // The windows the shown picker must not cover; only those shown when
+    // the picker opens count, each with the part its shape lets through.
+    void setWindowsToKeepClear(const QList<QWidget *> &windows);
 
 signals:
     void engineLanguageSelectionChanged(EngineLanguageMeta lang);
@@ -45,7 +49,8 @@ public slots:
     void LoadEngineLang(QList<EngineLanguageMeta> languages);
     void LoadTransLang(QList<LanguageMeta> languages);
     // Show page 0 or 1, the window sized to its grid (scrolling when the
-    // grid is taller than the screen) and centred on the screen.
+    // grid is taller than the room) and centred in the room beside the
+    // windows kept clear.
     void ShowEngine();
     void ShowTrans();
     // Mark entry 0, the current language; every other mark goes.
@@ -54,15 +59,24 @@ public slots:
     void handleEngineButtonClick(bool isChecked);
     void handleTranslationButtonClick(bool isChecked);
 
+protected:
+    // The check mark of the current language stays on the side away from
+    // the text's start.
+    void onLayoutDirectionChange() override;
+
 private:
     // Takes the buttons out of the grid and deletes them later.
     void clearButtons(QList<QPushButton *> &buttons, QGridLayout *grid, const char *handler);
     // Adds one button per language, column by column; returns them in order.
     template<typename Language>
     QList<QPushButton *> fillGrid(QList<Language> &languages, QGridLayout *grid, const char *handler);
-    void showPage(int page, int buttonCount);
-    void WinResize(int columns, int rows);
-    static int columnCount();
+    // Puts the buttons column by column, one column per width given.
+    static void placeButtons(const QList<QPushButton *> &buttons, QGridLayout *grid, const QList<int> &widths);
+    void showPage(int page, const QList<QPushButton *> &buttons, QGridLayout *grid);
+    void WinResize(int gridWidth, int rows, const QRect &room);
+    // The wider part of the work area beside the shown windows kept clear.
+    QRect freeArea() const;
+    QSize chrome() const;
     static void mark(QPushButton *button, bool current);
 
     QList<QPushButton *> m_engineButtons;
@@ -71,5 +85,6 @@ private:
     QMap<QPushButton *, EngineLanguageMeta> m_engineLanguageByButton;
     QMap<QString, QPushButton *> m_transButtonById;
     QMap<QPushButton *, LanguageMeta> m_transLanguageByButton;
+    QList<QPointer<QWidget>> m_keptClear;
     std::unique_ptr<Ui_LanguageSelectionForm> ui;
 };

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -15,8 +17,9 @@
 #include <algorithm>
 #include <memory>
 
-// The offscreen screen is 800 x 600: six columns of 130 px, at most 30
-// rows of 20 px.
+// The offscreen screen is 800 x 600, all of it work area. Around its grid
+// the window has 5 px margins, a 30 px header and 30 px of extra room: five
+// columns of 130 px fit its width, at most 26 rows of 20 px its height.
 class TestLanguageSelectionForm : public QObject
 {
     Q_OBJECT
@@ -28,15 +31,24 @@ private slots:
     void gridShape_data();
     void gridShape();
     void orderedByStartNames();
+    void namesFit_data();
+    void namesFit();
+    void headerShowsWhole();
+    void besideTheKeptClearWindow_data();
+    void besideTheKeptClearWindow();
     void currentLanguageIsMarked();
+    void markAwayFromTheText_data();
+    void markAwayFromTheText();
     void reloadReplacesTheButtons();
     void choosing_data();
     void choosing();
+    void closeButtonChangesNothing_data();
     void closeButtonChangesNothing();
 
 private:
     QGridLayout *grid(int page) const;
     QList<QPushButton *> buttonsInGridOrder(int page) const;
+    void show(int page);
     static QList<LanguageMeta> syntheticLanguages(int count);
 
     std::unique_ptr<DefaultSettings> m_settings;
@@ -70,6 +82,7 @@ void TestLanguageSelectionForm::init()
 
 void TestLanguageSelectionForm::cleanup()
 {
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     m_form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -95,6 +108,18 @@ QList<QPushButton *> TestLanguageSelectionForm::buttonsInGridOrder(int page) con
     return buttons;
 }
 
+void TestLanguageSelectionForm::show(int page)
+{
+    GlobalSettings *settings = m_settings->get();
+    if (page == 0) {
+        m_form->LoadEngineLang(settings->getEngineLanguages());
+        m_form->ShowEngine();
+    } else {
+        m_form->LoadTransLang(settings->getTranslationLanguages());
+        m_form->ShowTrans();
+    }
+}
+
 QList<LanguageMeta> TestLanguageSelectionForm::syntheticLanguages(int count)
 {
     QList<LanguageMeta> languages;
@@ -107,51 +132,42 @@ QList<LanguageMeta> TestLanguageSelectionForm::syntheticLanguages(int count)
 
 void TestLanguageSelectionForm::gridShape_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("count"); // 0: the whole catalogue
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
     QTest::addColumn<int>("lastColumn");
     QTest::addColumn<int>("shownRows");
 
-    QTest::newRow("66 translation languages") << 1 << 0 << 11 << 11 << 11;
-    QTest::newRow("all OCR languages") << 0 << 0 << 22 << 18 << 22;
-    QTest::newRow("13 languages") << 1 << 13 << 3 << 1 << 3;
-    QTest::newRow("taller than the screen") << 1 << 200 << 34 << 30 << 30;
+    QTest::newRow("66 languages") << 66 << 14 << 5 << 10 << 14;
+    QTest::newRow("13 languages") << 13 << 3 << 5 << 1 << 3;
+    QTest::newRow("taller than the screen") << 200 << 40 << 5 << 40 << 26;
 }
 
+// Names no wider than the least button width.
 void TestLanguageSelectionForm::gridShape()
 {
-    QFETCH(int, page);
     QFETCH(int, count);
     QFETCH(int, rows);
+    QFETCH(int, columns);
     QFETCH(int, lastColumn);
     QFETCH(int, shownRows);
-    GlobalSettings *settings = m_settings->get();
-    // The window is sized with the header's height before the first layout.
-    const int headerHeight = m_form->findChild<QWidget *>(QStringLiteral("Header"))->height();
-    if (page == 0) {
-        m_form->LoadEngineLang(settings->getEngineLanguages());
-        m_form->ShowEngine();
-    } else {
-        m_form->LoadTransLang(count ? syntheticLanguages(count) : settings->getTranslationLanguages());
-        m_form->ShowTrans();
-    }
-    if (count == 0 && page == 1)
-        QCOMPARE(settings->getTranslationLanguages().size(), 66);
+    m_form->LoadTransLang(syntheticLanguages(count));
+    m_form->ShowTrans();
 
-    QGridLayout *layout = grid(page);
-    const int columns = (layout->count() + rows - 1) / rows;
-    QCOMPARE(layout->rowCount(), rows);
+    QGridLayout *layout = grid(1);
     int inLast = 0;
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < layout->rowCount(); ++row)
         inLast += layout->itemAtPosition(row, columns - 1) ? 1 : 0;
     QCOMPARE(inLast, lastColumn);
-    QCOMPARE(m_form->findChild<QStackedWidget *>()->currentIndex(), page);
+    QVERIFY(layout->itemAtPosition(rows - 1, 0));
+    QVERIFY(!layout->itemAtPosition(rows, 0));
+    QVERIFY(!layout->itemAtPosition(0, columns));
+    QCOMPARE(m_form->findChild<QStackedWidget *>()->currentIndex(), 1);
 
-    const QSize size(130 * 6 + 5 + 5 + 30, 20 * shownRows + 5 + 5 + headerHeight + 30);
+    const QSize size(130 * columns + 5 + 5 + 30, 20 * shownRows + 5 + 5 + 30 + 30);
     QCOMPARE(m_form->size(), size);
     QTRY_COMPARE(m_form->pos(), QPoint(799 / 2 - size.width() / 2, 599 / 2 - size.height() / 2));
-    for (const QPushButton *button : buttonsInGridOrder(page)) {
+    for (const QPushButton *button : buttonsInGridOrder(1)) {
         QCOMPARE(button->width(), 130);
         QVERIFY(button->height() <= 20);
         QVERIFY(button->isFlat());
@@ -159,6 +175,91 @@ void TestLanguageSelectionForm::gridShape()
     }
 }
 
+void TestLanguageSelectionForm::namesFit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("page");
+
+    for (const char *locale : {"en_US", "de_DE", "he_IL"}) {
+        QTest::addRow("%s, OCR languages", locale) << QString::fromLatin1(locale) << 0;
+        QTest::addRow("%s, translation languages", locale) << QString::fromLatin1(locale) << 1;
+    }
+}
+
+// Every name fits its button in bold, the look of the current language,
+// and the window stays on the screen.
+void TestLanguageSelectionForm::namesFit()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, page);
+    show(page);
+    QApp::setCurrentLanguage(locale);
+    TrPair::TranslateGlobal();
+    page == 0 ? m_form->ShowEngine() : m_form->ShowTrans();
+
+    for (QPushButton *button : buttonsInGridOrder(page)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        QFont bold = button->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(button->text());
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2, has %3").arg(button->text()).arg(needed)
+                                                .arg(room)));
+    }
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(m_form->frameGeometry()));
+}
+
+// The logo and the close button are not squeezed by the grid below them.
+void TestLanguageSelectionForm::headerShowsWhole()
+{
+    show(0);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QPixmap logo(QStringLiteral(":/Images/LanguageSelecton/Images/LanguageSelecton/QV header logo.png"));
+    const QPixmap close(QStringLiteral(":/Images/LanguageSelecton/Images/LanguageSelecton/close QV.png"));
+    QVERIFY(!logo.isNull() && !close.isNull());
+    const auto *header = m_form->findChild<QWidget *>(QStringLiteral("Header"));
+    const auto *closeButton = m_form->findChild<QWidget *>(QStringLiteral("pbClose"));
+    QVERIFY(closeButton->isVisible());
+    QVERIFY(header->height() >= logo.height());
+    QVERIFY(closeButton->height() >= close.height());
+    QVERIFY(closeButton->width() >= close.width());
+    QVERIFY(m_form->rect().contains(QRect(closeButton->mapTo(m_form.get(), QPoint()), closeButton->size())));
+}
+
+void TestLanguageSelectionForm::besideTheKeptClearWindow_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("shape"); // empty: not shaped
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("docked left") << QRect(0, 200, 300, 120) << QRect() << true;
+    QTest::newRow("docked right") << QRect(500, 200, 300, 120) << QRect() << true;
+    // A shaped window as wide as the screen shows only its shape.
+    QTest::newRow("shaped, docked left") << QRect(0, 200, 800, 120) << QRect(0, 0, 300, 120) << true;
+    QTest::newRow("shaped, docked right") << QRect(0, 200, 800, 120) << QRect(500, 0, 300, 120) << true;
+    QTest::newRow("hidden") << QRect(0, 200, 800, 120) << QRect() << false;
+}
+
+void TestLanguageSelectionForm::besideTheKeptClearWindow()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, shape);
+    QFETCH(bool, shown);
+    QWidget mini(nullptr, Qt::FramelessWindowHint);
+    mini.setGeometry(window);
+    if (!shape.isEmpty())
+        mini.setMask(shape);
+    mini.setVisible(shown);
+    m_form->setWindowsToKeepClear({&mini});
+    for (int page : {0, 1}) {
+        show(page);
+        const QRect picker = m_form->frameGeometry();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(picker));
+        const QRect covered = shape.isEmpty() ? window : shape.translated(window.topLeft());
+        QCOMPARE(picker.intersects(covered), !shown);
+    }
+}
 // The order is that of the names when the grid was built; the names follow
 // the interface language.
 void TestLanguageSelectionForm::orderedByStartNames()
@@ -205,6 +306,53 @@ void TestLanguageSelectionForm::currentLanguageIsMarked()
     m_form->setPreferredLanguages(preferred);
     for (const QPushButton *button : buttonsInGridOrder(0))
         QVERIFY(!button->isChecked());
+}
+
+void TestLanguageSelectionForm::markAwayFromTheText_data()
+{
+    QTest::addColumn<int>("direction");
+
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// The check mark lies in the button's padding on the side where the text
+// ends, so it never covers the name.
+void TestLanguageSelectionForm::markAwayFromTheText()
+{
+    QFETCH(int, direction);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    show(1);
+    QList<LanguageMeta> preferred = m_settings->get()->getTranslationLanguages().mid(0, 1);
+    m_form->setTranslateLanguages(preferred);
+    QPushButton *button = nullptr;
+    for (QPushButton *candidate : buttonsInGridOrder(1)) {
+        if (candidate->property("urgent").toBool())
+            button = candidate;
+    }
+    QVERIFY(button);
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect text = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QImage picture = button->grab().toImage();
+    int markLeft = picture.width();
+    int markRight = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const QColor colour = picture.pixelColor(x, y);
+            // The mark is the only coloured (not grey) thing on the button.
+            if (colour.saturation() > 100 && colour.alpha() > 0) {
+                markLeft = qMin(markLeft, x);
+                markRight = qMax(markRight, x);
+            }
+        }
+    }
+    QVERIFY2(markRight >= 0, "no check mark drawn");
+    if (direction == Qt::LeftToRight)
+        QVERIFY(markLeft > text.right());
+    else
+        QVERIFY(markRight < text.left());
 }
 
 void TestLanguageSelectionForm::reloadReplacesTheButtons()
@@ -259,14 +407,29 @@ void TestLanguageSelectionForm::choosing()
     QVERIFY(!m_form->isVisible());
 }
 
+void TestLanguageSelectionForm::closeButtonChangesNothing_data()
+{
+    QTest::addColumn<bool>("modal");
+
+    QTest::newRow("run modally") << true;
+    QTest::newRow("opened from the drop-down") << false;
+}
+
 void TestLanguageSelectionForm::closeButtonChangesNothing()
 {
+    QFETCH(bool, modal);
     m_form->LoadTransLang(m_settings->get()->getTranslationLanguages());
     int chosen = 0;
     connect(m_form.get(), &LanguageSelectionForm::translationLanguageSelectionChanged, [&chosen] { ++chosen; });
     QWidget *close = m_form->findChild<QWidget *>(QStringLiteral("pbClose"));
-    QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
-    QCOMPARE(m_form->showModal(nullptr, nullptr), 1);
+    if (modal) {
+        QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
+        QCOMPARE(m_form->showModal(nullptr, nullptr), 1);
+    } else {
+        m_form->ShowTrans();
+        QVERIFY(m_form->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+    }
     QVERIFY(!m_form->isVisible());
     QCOMPARE(chosen, 0);
 }

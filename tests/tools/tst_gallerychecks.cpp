@@ -19,11 +19,6 @@ const char *const kTolerated[] = {
     // The right form's shape reaches past the work area; its pictures show
     // nothing cut off. Not looked into yet.
     "MiniRightForm/MiniRightForm: outside the work area",
-    // The language picker's fixed-width buttons and the catalogue's
-    // language names without a Hebrew name.
-    "LanguageSelectionForm/QPushButton: cut off",
-    "LanguageSelectionForm/QPushButton: untranslated",
-    "DropDownMenuForm/lblInputLang: untranslated",
 };
 
 bool tolerated(const QString &finding)

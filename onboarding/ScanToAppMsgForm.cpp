@@ -2,10 +2,27 @@
 
 #include "ui_ScanToAppMsgForm.h"
 
+#include "widgets/DirectionalPlacement.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
 namespace {
 
 const int kResultOk = 1;
 const int kResultClosed = 2;
+
+// The pixels the widget paints at least half opaque, in its coordinates: a
+// window without an alpha channel (no compositor) shows the rest black.
+QRegion paintedRegion(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(widget->rect()), QWidget::DrawChildren | QWidget::IgnoreMask);
+    return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
+}
 
 } // namespace
 
@@ -18,20 +35,44 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setLayoutDirection(Qt::LeftToRight);
     setButtons({ui->pushButtonClose, ui->pushButtonOk});
-    // Only the box and its arrow are the hint: the transparent rest of the
-    // window would show black without a compositor and take the clicks meant
-    // for the mini window under it.
-    setMask(QRegion(ui->frame_3->geometry()) + QRegion(ui->pushButton_4->geometry()));
+    // The box's contents follow the interface's direction; the arrow, outside
+    // the box, follows the point it shows.
+    new DirectionalPlacement(ui->frame_3);
+    pointArrowAt(width() / 2);
 }
 
 ScanToAppMsgForm::~ScanToAppMsgForm() = default;
 
 void ScanToAppMsgForm::showPopup(QWidget * /*parent*/, QPoint point)
 {
-    move(point.x() - width() / 2, point.y() - height() + ui->pushButton_4->height() / 2);
+    m_anchor = point;
+    QPoint topLeft(point.x() - width() / 2, point.y() - height() + ui->pushButton_4->height() / 2);
+    // The box stays on the screen; near an edge its arrow moves off its
+    // middle instead, so it still points at the point.
+    if (const QScreen *screen = QGuiApplication::screenAt(point)) {
+        const QRect work = screen->availableGeometry();
+        topLeft.setX(qBound(work.left(), topLeft.x(), work.left() + work.width() - width()));
+    }
+    move(topLeft);
+    pointArrowAt(point.x() - topLeft.x());
     show();
+}
+
+QPoint ScanToAppMsgForm::anchor() const
+{
+    return m_anchor;
+}
+
+// The arrow's picture is centred on its button, its tip in the middle.
+void ScanToAppMsgForm::pointArrowAt(int x)
+{
+    QWidget *arrow = ui->pushButton_4;
+    arrow->move(qBound(0, x - arrow->width() / 2, width() - arrow->width()), arrow->y());
+    // Only the box and its arrow are the hint: the transparent rest of the
+    // window would show black without a compositor and take the clicks meant
+    // for the mini window under it.
+    setMask(paintedRegion(this));
 }
 
 bool ScanToAppMsgForm::isDontShowAgainChecked() const
@@ -53,8 +94,8 @@ int ScanToAppMsgForm::onButtonClick(QWidget *button)
     return 0;
 }
 
-// Other change events are not passed on: the hint keeps its locale and
-// left-to-right layout whatever the interface language.
+// Other change events are not passed on: the hint keeps its locale. A
+// change of direction mirrors the box's contents by itself.
 void ScanToAppMsgForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -18,10 +18,13 @@ public:
     explicit ScanToAppMsgForm(QWidget *parent = nullptr);
     ~ScanToAppMsgForm() override;
 
-    // Shows the hint so that its arrow points at point (global coordinates)
-    // and returns at once: the hint blocks no other window and stays until
-    // "Got it", its close button or hide(). parent is not used.
+    // Shows the hint above point (global coordinates), its arrow pointing at
+    // it, and returns at once: the hint blocks no other window and stays
+    // until "Got it", its close button or hide(). The hint keeps within the
+    // work area of point's screen. parent is not used.
     void showPopup(QWidget *parent, QPoint point);
+    // The point the hint was last shown at; null before the first showing.
+    QPoint anchor() const;
     bool isDontShowAgainChecked() const;
     void setDontShowCB(bool checked);
 
@@ -31,5 +34,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Puts the arrow's tip at x in the hint's coordinates (kept within the
+    // hint) and shapes the window to the box and the arrow.
+    void pointArrowAt(int x);
+
     std::unique_ptr<Ui::ScanToAppMsgForm> ui;
+    QPoint m_anchor;
 };

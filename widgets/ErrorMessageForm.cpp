@@ -2,6 +2,10 @@
 
 #include "ui_ErrorMessageForm.h"
 
+#include "widgets/DirectionalPlacement.h"
+
+#include <QStyle>
+
 namespace {
 
 const int kCollapsedFrameHeight = 380;
@@ -27,6 +31,9 @@ ErrorMessageForm::ErrorMessageForm(QWidget *parent)
     setButtons({ui->pbOk, ui->pbShowDetails, ui->pbErrorClose});
     m_CollapsedHeight = ui->frame->height();
     setWindowSize();
+    // Taken after the first layout, so the placement's left-to-right design
+    // is the one setWindowSize() makes, and both mirror alike.
+    new DirectionalPlacement(this);
 }
 
 ErrorMessageForm::~ErrorMessageForm() = default;
@@ -52,9 +59,14 @@ void ErrorMessageForm::setWindowSize()
         ui->pbShowDetails->setText(tr("Show Details"));
     }
     const int height = ui->frame->height();
-    ui->lblLine->setGeometry(1, height - 74, 598, 2);
-    ui->pbShowDetails->setGeometry(30, height - 50, 120, 30);
-    ui->pbOk->setGeometry(450, height - 50, 120, 30);
+    // The places are left-to-right ones, mirrored for a right-to-left
+    // interface the way the form's other placed widgets are.
+    const auto place = [this](QWidget *widget, const QRect &leftToRight) {
+        widget->setGeometry(QStyle::visualRect(ui->frame->layoutDirection(), ui->frame->rect(), leftToRight));
+    };
+    place(ui->lblLine, QRect(1, height - 74, 598, 2));
+    place(ui->pbShowDetails, QRect(30, height - 50, 120, 30));
+    place(ui->pbOk, QRect(450, height - 50, 120, 30));
     setFixedHeight(height);
 }
 

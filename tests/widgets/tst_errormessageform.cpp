@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -38,6 +39,18 @@ bool showMessage(ErrorMessageForm &form, QWidget *parent, const std::function<vo
     return !rescued;
 }
 
+// -1 when the part's middle lies in the popup's left half, 1 in its right.
+int halfOf(const QWidget &form, const char *name)
+{
+    const QWidget *part = formPart<QWidget>(form, name);
+    return part->mapTo(&form, part->rect().center()).x() < form.width() / 2 ? -1 : 1;
+}
+
+// The parts whose side the direction decides, with their half of the popup
+// in a left-to-right language.
+const QList<QPair<const char *, int>> kPartHalves{{"frameText", -1},     {"lblBook", 1}, {"pbErrorClose", 1},
+                                                  {"pbShowDetails", -1}, {"pbOk", 1}};
+
 // Every text of the popup's context in capitals.
 class ShoutingTranslator : public QTranslator
 {
@@ -64,7 +77,15 @@ private slots:
     void showMessageEnds();
     void detailsLeftOpenStayOpen();
     void nullParentBlocksTheApplication();
+    void mirrorsWithTheLanguage_data();
+    void mirrorsWithTheLanguage();
+    void cleanup();
 };
+
+void TestErrorMessageForm::cleanup()
+{
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
 
 void TestErrorMessageForm::initTestCase()
 {
@@ -181,6 +202,53 @@ void TestErrorMessageForm::nullParentBlocksTheApplication()
         click(form, "pbOk");
     }));
     QCOMPARE(modal, &form);
+}
+
+void TestErrorMessageForm::mirrorsWithTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("detailsOpen");
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("he_IL")}) {
+        QTest::addRow("%s", qPrintable(locale)) << locale << false;
+        QTest::addRow("%s, details open", qPrintable(locale)) << locale << true;
+    }
+}
+
+// The popup is laid out in the language's direction, also when the language
+// changes while it is shown and when the details open or close afterwards:
+// in a right-to-left language the texts start at the right, aligned right,
+// with the picture to their left, and the buttons change sides.
+void TestErrorMessageForm::mirrorsWithTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, detailsOpen);
+    ErrorMessageForm form;
+    form.show();
+    if (detailsOpen)
+        click(form, "pbShowDetails");
+
+    const Qt::LayoutDirection direction = QLocale(locale).textDirection();
+    QApplication::setLayoutDirection(direction);
+    QCOMPARE(form.layoutDirection(), direction);
+    const int mirrored = direction == Qt::RightToLeft ? -1 : 1;
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        for (const auto &part : kPartHalves)
+            QCOMPARE(halfOf(form, part.first), part.second * mirrored);
+        for (const char *name : {"lblTopText", "lblBottomText"}) {
+            const QLabel *label = formPart<QLabel>(form, name);
+            const Qt::Alignment shown = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            QCOMPARE(bool(shown & Qt::AlignRight), direction == Qt::RightToLeft);
+        }
+        for (const char *name : {"pbOk", "pbShowDetails", "lblLine"}) {
+            const QWidget *part = formPart<QWidget>(form, name);
+            QVERIFY2(form.rect().contains(QRect(part->mapTo(&form, QPoint(0, 0)), part->size())), name);
+        }
+        click(form, "pbShowDetails");
+    }
+
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (const auto &part : kPartHalves)
+        QCOMPARE(halfOf(form, part.first), part.second);
 }
 
 QTEST_MAIN(TestErrorMessageForm)

@@ -9,6 +9,7 @@
 #include "miniwindow/MiniUiRef.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/GuideForm.h"
+#include "onboarding/ScanToAppMsgForm.h"
 #include "onboarding/TourForm.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
@@ -125,6 +126,7 @@ int Gallery::shootAll()
 {
     shootMiniWindow();
     shootMiniPopups();
+    shootScanToAppHint();
     shootSettings();
     shootLanguagePicker();
     shootTour();
@@ -248,6 +250,31 @@ void Gallery::shootMiniPopups()
     hideAll();
 }
 
+// The hint the mini window offers when its panel first opens in a run, by
+// itself over the mini window: shown again at the point it was offered at.
+void Gallery::shootScanToAppHint()
+{
+    // hideAll() hid the mini window behind its controller's back.
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    mini->hide();
+    m_app.showMiniForm();
+    mini->setMode(OCR_WINDOW_PANEL);
+    ScanToAppMsgForm *hint = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<ScanToAppMsgForm *>(window))
+            hint = found;
+    }
+    // A finding, so the checks cannot lose the hint unnoticed.
+    if (!hint || hint->anchor().isNull()) {
+        m_problems << QStringLiteral("the gallery found no scan-to-apps hint offered by the mini window");
+        hideAll();
+        return;
+    }
+    hint->showPopup(nullptr, hint->anchor());
+    shoot(QStringLiteral("scan-to-app-hint"));
+    hideAll();
+}
+
 void Gallery::shootSettings()
 {
     m_app.showPreferences();
@@ -280,12 +307,7 @@ void Gallery::shootHelpWindows()
     shoot(QStringLiteral("guide"));
     hideAll();
 
-    ErrorMessageForm *error = m_app.getErrorMsgForm();
-    shootModal(QStringLiteral("error-popup"), error, [error] {
-        error->ShowMessage(nullptr, QStringLiteral("engine exited with status 1"),
-                           QCoreApplication::translate("EngineHostController", "The scanner engine stopped."),
-                           QString());
-    });
+    shootErrorPopup();
     ContactUsForm *contact = m_app.getContactUsForm();
     shootModal(QStringLiteral("contact-support"), contact, [contact] { contact->showModal(); });
 
@@ -293,6 +315,30 @@ void Gallery::shootHelpWindows()
     shoot(QStringLiteral("splash"));
     m_app.hideSplash();
     hideAll();
+}
+
+// The popup as the engine supervisor shows it when the engine cannot start,
+// with its details folded and then open.
+void Gallery::shootErrorPopup()
+{
+    ErrorMessageForm *error = m_app.getErrorMsgForm();
+    const QString program = QStringLiteral("/opt/quovi/EngineHost");
+    const QString reason = QStringLiteral("No such file or directory");
+    const auto open = [error, program, reason] {
+        error->ShowMessage(nullptr, program + QStringLiteral(": ") + reason,
+                           QCoreApplication::translate("EngineHostController",
+                                                       "The scanning engine could not be started."),
+                           QCoreApplication::translate("EngineHostController",
+                                                       "Quovi looked for it at %1: %2. No scans can arrive; "
+                                                       "everything else keeps working.")
+                               .arg(program, reason));
+    };
+    shootModal(QStringLiteral("error-popup"), error, open);
+    // The popup keeps its details open or folded from one showing to the next.
+    QPushButton *details = error->findChild<QPushButton *>(QStringLiteral("pbShowDetails"));
+    error->onButtonClick(details);
+    shootModal(QStringLiteral("error-popup-details"), error, open);
+    error->onButtonClick(details);
 }
 
 // The window runs a loop of its own until hidden: the picture is taken from

@@ -29,10 +29,12 @@ public:
 private:
     void shootMiniWindow();
     void shootMiniPopups();
+    void shootScanToAppHint();
     void shootSettings();
     void shootLanguagePicker();
     void shootTour();
     void shootHelpWindows();
+    void shootErrorPopup();
     void shootModal(const QString &name, QWidget *window, const std::function<void()> &open);
 
     // Every page of the window's visible page stacks, one picture each.

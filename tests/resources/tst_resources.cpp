@@ -106,7 +106,7 @@ void TestResources::wellFormed_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("version");
-    QTest::newRow("catalogue") << ":/SettingsQuovi.xml" << "Settings" << "15";
+    QTest::newRow("catalogue") << ":/SettingsQuovi.xml" << "Settings" << "16";
     QTest::newRow("user settings") << ":/UserSettings.xml" << "Settings" << "14";
     QTest::newRow("interface language") << ":/Language.xml" << "Settings" << "14";
     QTest::newRow("network") << ":/NetSettings.xml" << "Settings" << "";

@@ -26,7 +26,7 @@ from babel import Locale, UnknownLocaleError
 
 ISO_JSON = "/usr/share/iso-codes/json"
 LOCALE_DIR = "/usr/share/locale"
-CATALOGUE_VERSION = 15
+CATALOGUE_VERSION = 16
 
 # Interface languages in file order: locale, native name, gettext folder of
 # its iso-codes translations (None: the English names are used as they are).

@@ -1,3 +1,4 @@
+#include "support/FakeTranslator.h"
 #include "support/FormPart.h"
 #include "support/ScopedProgramObject.h"
 
@@ -42,6 +43,7 @@ private slots:
     void barcodeSettingRoundTrip();
     void barcodeBoxSetsTheFlag();
     void barcodeDialogCloses();
+    void barcodeDialogTakesTheLanguage();
     void installationFormButtons_data();
     void installationFormButtons();
     void runFindsTheInstallationInOrder();
@@ -151,6 +153,22 @@ void TestDormantWindows::barcodeDialogCloses()
     dialog.show();
     QTest::mouseClick(formPart<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+}
+
+// Made before the interface language is loaded, the dialog shows that
+// language once it arrives.
+void TestDormantWindows::barcodeDialogTakesTheLanguage()
+{
+    FakeTranslator translator;
+    translator.add("BarcodeDialog", "Don't show again", QStringLiteral("Nicht mehr anzeigen"));
+    translator.add("BarcodeDialog", "OK", QStringLiteral("Gut"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(m_barcode.get(), QEvent::LanguageChange);
+    const QString box = formPart<QCheckBox>(*m_barcode, "dontShowAgainCB")->text();
+    const QString ok = formPart<QPushButton>(*m_barcode, "okButton")->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(box, QStringLiteral("Nicht mehr anzeigen"));
+    QCOMPARE(ok, QStringLiteral("Gut"));
 }
 
 void TestDormantWindows::installationFormButtons_data()

@@ -24,6 +24,10 @@ const char *const kTolerated[] = {
     "LanguageSelectionForm/QPushButton: cut off",
     "LanguageSelectionForm/QPushButton: untranslated",
     "DropDownMenuForm/lblInputLang: untranslated",
+    // The catalogue's Hebrew name of English is "English"; the settings
+    // check and the panel's language button show it.
+    "CheckSettingsDialog/scanninLanguageLabel: untranslated: \"English\"",
+    "pbLangMenu: untranslated: \"English\"",
 };
 
 bool tolerated(const QString &finding)

@@ -33,6 +33,11 @@ private:
     void shootLanguagePicker();
     void shootTour();
     void shootHelpWindows();
+    void shootScannedLine();
+    void shootCheckSettings();
+    void shootInstallation();
+    void shootFirstStart();
+    void shootBarcodeDialog();
     void shootModal(const QString &name, QWidget *window, const std::function<void()> &open);
 
     // Every page of the window's visible page stacks, one picture each.

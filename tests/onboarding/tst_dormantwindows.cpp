@@ -47,6 +47,7 @@ private slots:
     void installationFormButtons_data();
     void installationFormButtons();
     void runFindsTheInstallationInOrder();
+    void installationFormMirrorsItsHeader();
 
 private:
     QString writtenBarcodeElement();
@@ -205,6 +206,26 @@ void TestDormantWindows::runFindsTheInstallationInOrder()
     char *argv[] = {program, nullptr};
     QVERIFY(form.run(argv));
     QVERIFY(!form.isVisible());
+}
+
+// Right to left, the close picture goes to the header's left end and the
+// logo to its right end; back left to right, both return.
+void TestDormantWindows::installationFormMirrorsItsHeader()
+{
+    InstallationForm form;
+    auto *close = formPart<QPushButton>(form, "pbInstallationClose");
+    auto *header = formPart<QLabel>(form, "lblInstallationHeader");
+    const int designX = close->x();
+    QVERIFY(designX > form.width() / 2);
+    QVERIFY(!header->property("mirrored").toBool());
+
+    form.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(close->x(), form.width() - designX - close->width());
+    QVERIFY(header->property("mirrored").toBool());
+
+    form.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(close->x(), designX);
+    QVERIFY(!header->property("mirrored").toBool());
 }
 
 QTEST_MAIN(TestDormantWindows)

@@ -5,6 +5,7 @@
 #include "ui_BarcodeDialog.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -38,6 +39,13 @@ void BarcodeDialog::showDialog()
     m_player->setVideoOutput(ui->videoContainer);
     m_player->setMedia(QUrl::fromLocalFile(QDir(GlobalSettings::s_ApplicationPath).filePath(QLatin1String(kVideoName))));
     m_player->play();
+}
+
+void BarcodeDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void BarcodeDialog::on_okButton_clicked()

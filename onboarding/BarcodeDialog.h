@@ -31,6 +31,11 @@ public slots:
     void on_okButton_clicked();
     void on_dontShowAgainCB_clicked();
 
+protected:
+    // The application makes the dialog before it loads the interface
+    // language: a language change puts the form's texts into it.
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::BarcodeDialog> ui;
     std::unique_ptr<QMediaPlayer> m_player;

@@ -4,6 +4,7 @@
 #include "app/SimpleWorker.h"
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/ErrorMessageForm.h"
 
 #include "ui_InstallationForm.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QStyle>
 #include <QThreadPool>
 
 namespace {
@@ -33,6 +35,8 @@ InstallationForm::InstallationForm(QWidget *parent)
     ui->setupUi(this);
     setHeader(ui->lblInstallationHeader);
     setButtons({ui->pbInstallationClose, ui->pbStartInstallation, ui->pbInstallCompleted, ui->pbInstallFailed});
+    new DirectionalPlacement(this);
+    placeHeaderLogo();
 }
 
 InstallationForm::~InstallationForm() = default;
@@ -68,7 +72,23 @@ void InstallationForm::onHide() {}
 
 void InstallationForm::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeHeaderLogo();
     handleFormChangeEvent(event, [this]() { ui->retranslateUi(this); });
+}
+
+// The logo leads the header's title, so it moves to the right end in a
+// right-to-left language (the form's style sheet places it by the header's
+// "mirrored" property).
+void InstallationForm::placeHeaderLogo()
+{
+    QLabel *header = ui->lblInstallationHeader;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    if (header->property("mirrored").toBool() == mirrored)
+        return;
+    header->setProperty("mirrored", mirrored);
+    header->style()->unpolish(header);
+    header->style()->polish(header);
 }
 
 bool InstallationForm::runStep(Step step)

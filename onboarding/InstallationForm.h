@@ -46,6 +46,7 @@ private:
     // Runs a step on the global thread pool while this thread serves its
     // events.
     bool runStep(Step step);
+    void placeHeaderLogo();
     bool installationStep(char **argv);
     bool runAppCheckInPrivilageMode(char **argv);
     void startInstallation();

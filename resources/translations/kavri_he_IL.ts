@@ -309,14 +309,14 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;כדי להשתמש ב-Quovi לסריקה לתוך יישומים חיצוניים, יש להעניק ל-Quovi הרשאות נגישות. &lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;אנא לחץ על &amp;quot;הגדר הרשאות&amp;quot; כדי להתחיל את השלבים הבאים: &lt;/span&gt;&lt;/p&gt;
-&lt;ol style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תיבת הדו-שיח &amp;quot;Accessibility Access (Events)&amp;quot; תיפתח אוטומטית &lt;/li&gt;
+&lt;p dir=&quot;rtl&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;כדי להשתמש ב-Quovi לסריקה לתוך יישומים חיצוניים, יש להעניק ל-Quovi הרשאות נגישות. &lt;/span&gt;&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;אנא לחץ על &amp;quot;הגדר הרשאות&amp;quot; כדי להתחיל את השלבים הבאים: &lt;/span&gt;&lt;/p&gt;
+&lt;ol dir=&quot;rtl&quot; style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תיבת הדו-שיח &amp;quot;Accessibility Access (Events)&amp;quot; תיפתח אוטומטית &lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;לחץ על &amp;quot;open system Preferences&amp;quot; בתיבת דו-שיח זו &lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; תיפתח &lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;סמן את כל יישומי Quovi בחלונית הימנית של תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; &lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;סגור את תיבת הדו-שיח &amp;quot;Security &amp;amp; Privacy&amp;quot; &lt;/li&gt;&lt;/ol&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;למידע נוסף &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;לחץ כאן &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p dir=&quot;rtl&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;למידע נוסף &lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;לחץ כאן &lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Configure permissions</source>
@@ -508,11 +508,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;center&gt;Complete the installation&lt;/center&gt;</source>
-        <translation>&lt;center&gt;השלם את ההתקנה&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;השלם את ההתקנה&lt;/div&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;Please approve Administrator permission&lt;br /&gt;if asked to do so.&lt;/center&gt;</source>
-        <translation>&lt;center&gt;אנא אשר הרשאות מנהל מערכת&lt;br /&gt;אם תתבקש לעשות זאת.&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;אנא אשר הרשאות מנהל מערכת&lt;br /&gt;אם תתבקש לעשות זאת.&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Complete Installation</source>
@@ -520,15 +520,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;center&gt;Installing&lt;/center&gt;</source>
-        <translation>&lt;center&gt;מתקין&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;מתקין&lt;/div&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;This will only take a moment...&lt;/center&gt;</source>
-        <translation>&lt;center&gt;זה ייקח רק רגע...&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;זה ייקח רק רגע...&lt;/div&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;Installation Complete&lt;/center&gt;</source>
-        <translation>&lt;center&gt;ההתקנה הושלמה&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;ההתקנה הושלמה&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Start Scanning</source>
@@ -536,11 +536,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;center&gt;Installation Failed&lt;/center&gt;</source>
-        <translation>&lt;center&gt;ההתקנה נכשלה&lt;/center&gt;</translation>
+        <translation>&lt;div dir=&quot;rtl&quot; align=&quot;center&quot;&gt;ההתקנה נכשלה&lt;/div&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;please reinstall&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;אנא התקן את Quovi מחדש.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;אנא התקן את Quovi מחדש.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>

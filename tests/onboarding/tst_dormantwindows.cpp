@@ -1,3 +1,4 @@
+#include "support/FakeTranslator.h"
 #include "support/FormPart.h"
 #include "support/ScopedProgramObject.h"
 
@@ -42,9 +43,11 @@ private slots:
     void barcodeSettingRoundTrip();
     void barcodeBoxSetsTheFlag();
     void barcodeDialogCloses();
+    void barcodeDialogTakesTheLanguage();
     void installationFormButtons_data();
     void installationFormButtons();
     void runFindsTheInstallationInOrder();
+    void installationFormMirrorsItsHeader();
 
 private:
     QString writtenBarcodeElement();
@@ -153,6 +156,22 @@ void TestDormantWindows::barcodeDialogCloses()
     QVERIFY(!dialog.isVisible());
 }
 
+// Made before the interface language is loaded, the dialog shows that
+// language once it arrives.
+void TestDormantWindows::barcodeDialogTakesTheLanguage()
+{
+    FakeTranslator translator;
+    translator.add("BarcodeDialog", "Don't show again", QStringLiteral("Nicht mehr anzeigen"));
+    translator.add("BarcodeDialog", "OK", QStringLiteral("Gut"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(m_barcode.get(), QEvent::LanguageChange);
+    const QString box = formPart<QCheckBox>(*m_barcode, "dontShowAgainCB")->text();
+    const QString ok = formPart<QPushButton>(*m_barcode, "okButton")->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(box, QStringLiteral("Nicht mehr anzeigen"));
+    QCOMPARE(ok, QStringLiteral("Gut"));
+}
+
 void TestDormantWindows::installationFormButtons_data()
 {
     QTest::addColumn<QString>("button");
@@ -187,6 +206,26 @@ void TestDormantWindows::runFindsTheInstallationInOrder()
     char *argv[] = {program, nullptr};
     QVERIFY(form.run(argv));
     QVERIFY(!form.isVisible());
+}
+
+// Right to left, the close picture goes to the header's left end and the
+// logo to its right end; back left to right, both return.
+void TestDormantWindows::installationFormMirrorsItsHeader()
+{
+    InstallationForm form;
+    auto *close = formPart<QPushButton>(form, "pbInstallationClose");
+    auto *header = formPart<QLabel>(form, "lblInstallationHeader");
+    const int designX = close->x();
+    QVERIFY(designX > form.width() / 2);
+    QVERIFY(!header->property("mirrored").toBool());
+
+    form.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(close->x(), form.width() - designX - close->width());
+    QVERIFY(header->property("mirrored").toBool());
+
+    form.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(close->x(), designX);
+    QVERIFY(!header->property("mirrored").toBool());
 }
 
 QTEST_MAIN(TestDormantWindows)

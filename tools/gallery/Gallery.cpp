@@ -2,15 +2,21 @@
 #include "ScreenChecks.h"
 
 #include "app/QApp.h"
+#include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
+#include "engine/ScannerEngine.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
+#include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
+#include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/GuideForm.h"
+#include "onboarding/InstallationForm.h"
 #include "onboarding/ScanToAppMsgForm.h"
 #include "onboarding/TourForm.h"
+#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
@@ -42,6 +48,50 @@ QSharedPointer<ProcessedImageData> scannedItem(enumValidationResultStatus qualit
     item->set_Text(&text);
     item->set_ScanCorrection(quality);
     return item;
+}
+
+// Two lines as the pen hands them over, the newer last, each with its
+// translation into German and Hebrew.
+struct ScannedLine
+{
+    const char *text;
+    const char *german;
+    const char *hebrew;
+};
+
+const ScannedLine kScannedLines[] = {
+    {"The quick brown fox jumps over the lazy dog.", "Der schnelle braune Fuchs springt über den faulen Hund.",
+     "השועל החום המהיר קופץ מעל הכלב העצלן."},
+    {"Reading is to the mind what exercise is to the body.", "Lesen ist für den Geist, was Bewegung für den Körper ist.",
+     "הקריאה לנפש כמו ההתעמלות לגוף."},
+};
+
+// A scanned line whose translation is stored already: the history asks for
+// it as for any scan and has it at once, so no translation service is
+// needed.
+QSharedPointer<ProcessedImageData> translatedScan(const ScannedLine &line, const EngineLanguageMeta &language,
+                                                  const LanguageMeta &target)
+{
+    auto item = QSharedPointer<ProcessedImageData>::create();
+    item->setScanLanguage(language);
+    item->setScanType(SCAN_TEXT);
+    const QString text = QString::fromUtf8(line.text);
+    item->set_Text(&text);
+    const QString translation = QString::fromUtf8(target.id == QLatin1String("iw") ? line.hebrew : line.german);
+    item->setTranslation(item, target, &translation, false);
+    return item;
+}
+
+// The application keeps some windows without a way to them; they are
+// found among the top-level windows.
+template <typename Window>
+Window *topLevel()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
 }
 
 QList<QWidget *> shownWindows()
@@ -131,6 +181,11 @@ int Gallery::shootAll()
     shootLanguagePicker();
     shootTour();
     shootHelpWindows();
+    shootScannedLine();
+    shootCheckSettings();
+    shootInstallation();
+    shootFirstStart();
+    shootBarcodeDialog();
     return m_count;
 }
 
@@ -339,6 +394,86 @@ void Gallery::shootErrorPopup()
     error->onButtonClick(details);
     shootModal(QStringLiteral("error-popup-details"), error, open);
     error->onButtonClick(details);
+}
+
+// Two scans handed to the history as the scanner engine hands them, with
+// translation on: the panel shows the newer line under the older one and the
+// newer one's translation, into Hebrew in a Hebrew interface, else German.
+void Gallery::shootScannedLine()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    LanguageMeta target;
+    target.id = QLocale().language() == QLocale::Hebrew ? QStringLiteral("iw") : QStringLiteral("de");
+    settings->setPreferredTranslationLanguage(target);
+    bool translation = true;
+    settings->setTranslationActivation(translation);
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    // The controller still counts its window as shown after hideAll(), and
+    // the tour, hidden rather than closed, has not handed the scans back to
+    // the mini window.
+    mini->hide();
+    m_app.connectMiniForm();
+    m_app.showMiniForm();
+    mini->setMode(OCR_WINDOW_PANEL);
+    mini->setIsOCRControlsVisable(true);
+    OcrEngineIterator *history = QApp::getScannerEngine()->getOcrEngineIterator();
+    for (const ScannedLine &line : kScannedLines)
+        history->registerDataObject(translatedScan(line, settings->getSelectedEngineLanguage(),
+                                                   settings->getTranslateTo()));
+    shoot(QStringLiteral("mini-panel-translation"));
+    translation = false;
+    settings->setTranslationActivation(translation);
+    history->clearHistory();
+    hideAll();
+}
+
+void Gallery::shootCheckSettings()
+{
+    m_app.getCheckSettingsDialog()->showCheckSettingsDialog();
+    shoot(QStringLiteral("check-settings"));
+    hideAll();
+}
+
+// Run as a failed installation check would run it; each page in turn.
+void Gallery::shootInstallation()
+{
+    InstallationForm *form = topLevel<InstallationForm>();
+    if (!form) {
+        m_problems << QStringLiteral("installation: no installation form");
+        return;
+    }
+    QTimer::singleShot(0, form, [this, form] {
+        shootPages(QStringLiteral("installation"), form);
+        form->hide();
+    });
+    form->showModal(nullptr, nullptr);
+    hideAll();
+}
+
+// The dialog is made when first run, and its run blocks until it closes.
+void Gallery::shootFirstStart()
+{
+    QTimer::singleShot(0, &m_app, [this] {
+        shoot(QStringLiteral("first-start-accessibility"));
+        m_app.hideFirstStartAccessibilityDialog();
+    });
+    m_app.runAccessibilityDialog();
+    m_app.handleFirstStartAccessibilityDialogHidden();
+    hideAll();
+}
+
+void Gallery::shootBarcodeDialog()
+{
+    BarcodeDialog *dialog = topLevel<BarcodeDialog>();
+    if (!dialog) {
+        m_problems << QStringLiteral("barcode: no barcode dialog");
+        return;
+    }
+    dialog->showDialog();
+    // The video's first picture takes a moment to arrive.
+    settle(1500);
+    shoot(QStringLiteral("barcode"));
+    hideAll();
 }
 
 // The window runs a loop of its own until hidden: the picture is taken from

@@ -35,6 +35,11 @@ private:
     void shootTour();
     void shootHelpWindows();
     void shootErrorPopup();
+    void shootScannedLine();
+    void shootCheckSettings();
+    void shootInstallation();
+    void shootFirstStart();
+    void shootBarcodeDialog();
     void shootModal(const QString &name, QWidget *window, const std::function<void()> &open);
 
     // Every page of the window's visible page stacks, one picture each.

@@ -1,7 +1,8 @@
 // The gallery's checks of what the windows show, in every interface
 // language: no text cut off, no translation key or untranslated English in
-// a translated language, no popup outside the mini window's shape or a
-// window outside the screen's work area.
+// a translated language, no right-to-left text laid out left to right, no
+// popup outside the mini window's shape or a window outside the screen's
+// work area.
 
 #include <QDir>
 #include <QProcess>
@@ -98,7 +99,8 @@ void TestGalleryChecks::findings_data()
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("kind");
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
-                            QStringLiteral("translation key shown"), QStringLiteral("outside")};
+                            QStringLiteral("translation key shown"), QStringLiteral("outside"),
+                            QStringLiteral("laid out left to right")};
     const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
                                               {QStringLiteral("de_DE"), QStringLiteral("right")},
                                               {QStringLiteral("he_IL"), QStringLiteral("left")},

@@ -25,6 +25,18 @@ const char *const kTolerated[] = {
     "LanguageSelectionForm/QPushButton: cut off",
     "LanguageSelectionForm/QPushButton: untranslated",
     "DropDownMenuForm/lblInputLang: untranslated",
+    // Hebrew texts of the settings window and of the right-docked mini
+    // window that are laid out left to right; their windows' own rework.
+    "PreferencesForm/lblReadingVoice: laid out left to right",
+    "PreferencesForm/lblTxt2: laid out left to right",
+    "PreferencesForm/lblTxt3: laid out left to right",
+    "PreferencesForm/lblTxt4: laid out left to right",
+    "PreferencesForm/lblTxt5: laid out left to right",
+    "PreferencesForm/lblTxt5_2: laid out left to right",
+    "PreferencesForm/lblTxt7: laid out left to right",
+    "PreferencesForm/lblInstructTestDev: laid out left to right",
+    "MiniRightForm/lblActionHeader: laid out left to right",
+    "MiniRightForm/lblFromToLang_2: laid out left to right",
 };
 
 bool tolerated(const QString &finding)

@@ -1441,7 +1441,7 @@ to continue</source>
 such as Microsoft™ Word™. Scanned content is placed in
 the text cursor position. Try below:</source>
         <translation>השתמש ב-Quovi במצב סגור כדי לסרוק לכל יישום,
-כגון Microsoft™ Word™. התוכן הסרוק מוכנס
+כגון Microsoft™ Word™‎. התוכן הסרוק מוכנס
 במיקום הסמן. נסה למטה:</translation>
     </message>
     <message>

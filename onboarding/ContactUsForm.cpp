@@ -2,6 +2,8 @@
 
 #include "ui_ContactUsForm.h"
 
+#include "widgets/ParagraphDirection.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
 
@@ -21,6 +23,7 @@ ContactUsForm::ContactUsForm(QWidget *parent)
     ui->txtContactName->installEventFilter(this);
     ui->txtContactMessage->installEventFilter(this);
     setButtons({ui->pbCancel, ui->pbOk, ui->pbClose});
+    new ParagraphDirection(this);
 }
 
 ContactUsForm::~ContactUsForm() = default;

@@ -4,6 +4,7 @@
 
 #include "engine/ProcessedImageData.h"
 #include "widgets/HeaderDrag.h"
+#include "widgets/ParagraphDirection.h"
 #include "widgets/VideoPanel.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ GuideForm::GuideForm(QWidget *parent)
     layout->addWidget(m_video);
     m_video->videoWidget()->setAspectRatioMode(Qt::IgnoreAspectRatio);
     ui->lbGuideHeader->installEventFilter(this);
+    m_Paragraphs = new ParagraphDirection(this);
 }
 
 GuideForm::~GuideForm() = default;
@@ -95,6 +97,7 @@ void GuideForm::showGuide(QSharedPointer<ProcessedImageData> item)
         ui->labelScanSolution->setText(trGuide(tip->solution));
         openFile(trGuide(tip->video));
     }
+    m_Paragraphs->apply();
     show();
     play();
 }

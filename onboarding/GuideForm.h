@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class ParagraphDirection;
 class ProcessedImageData;
 class VideoPanel;
 
@@ -50,4 +51,5 @@ private:
     // The player is made on first use: an idle program holds no media
     // pipeline.
     VideoPanel *m_video;
+    ParagraphDirection *m_Paragraphs = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
 #include "widgets/HeaderDrag.h"
+#include "widgets/ParagraphDirection.h"
 #include "widgets/Repolish.h"
 #include "widgets/VideoPanel.h"
 
@@ -87,6 +88,11 @@ TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
     m_Ui->setupUi(this);
     m_FormReady = true;
     prepareWidgets();
+    m_Paragraphs = new ParagraphDirection(this);
+    // Scans and their translations read in the direction of their letters.
+    for (QLabel *content : {m_Ui->lblPage01ScannedText, m_Ui->lblTourSrcText, m_Ui->lblTourTransText,
+                            m_Ui->lblTTSTourPage06, m_Ui->lblBarcodeScan, m_Ui->lblTourText})
+        m_Paragraphs->keepOwnDirection(content);
 
     setWindowFlags(Qt::FramelessWindowHint);
     setLayoutStyle(nullptr);
@@ -318,6 +324,7 @@ void TourForm::reset()
     }
 
     setStackHeight(page == kConnectPage && m_ConnectionState.wantsTallStack());
+    m_Paragraphs->apply();
 }
 
 void TourForm::showNavigationTexts()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class HttpRequestWorker;
+class ParagraphDirection;
 class ProcessedImageData;
 class QLabel;
 class QMediaPlayer;
@@ -218,6 +219,8 @@ private:
     QString m_BarcodeVideoPath;
     // Moves between the two video pages.
     VideoPanel *m_Video = nullptr;
+    // Interface texts read in the tour's direction.
+    ParagraphDirection *m_Paragraphs = nullptr;
     QMovie *m_LoadingAnimation;
     QMovie *m_PairingAnimation;
     std::unique_ptr<Ui::TourForm> m_Ui;

@@ -1,6 +1,8 @@
 #include "widgets/MessageForm.h"
 
 #include "engine/ProcessedImageData.h"
+#include "widgets/ParagraphDirection.h"
+#include "widgets/Repolish.h"
 
 #include "ui_MessageForm.h"
 
@@ -27,6 +29,15 @@ const char *const kScanTipKeys[] = {
     QT_TRANSLATE_NOOP("MessageForm", "enumValidationResultStatus::SLOW_JERKY_TEXTOUT_BAD"),
 };
 
+// The popup's end caps by layout direction: the accent bar and the rounded
+// corners of the leading cap face the start of the reading direction.
+QString capSheet(const char *image, bool rightToLeft)
+{
+    return QStringLiteral("background-image:url(:/Images/MessageForm/Images/MessageForm/%1%2.png);\n"
+                          "background-repeat: none;\n")
+        .arg(QLatin1String(image), rightToLeft ? QStringLiteral("-RTL") : QString());
+}
+
 } // namespace
 
 MessageForm::MessageForm(QWidget *parent)
@@ -34,6 +45,8 @@ MessageForm::MessageForm(QWidget *parent)
     , ui(std::make_unique<Ui::MessageForm>())
 {
     ui->setupUi(this);
+    m_Paragraphs = new ParagraphDirection(this);
+    showCaps();
     m_HideTimer.setSingleShot(true);
     connect(&m_HideTimer, &QTimer::timeout, this, &MessageForm::hideOnTimeout);
 }
@@ -67,6 +80,7 @@ void MessageForm::showMessage(const QString &text, WidgetSide side, int timeoutM
         return;
     resize(0, 0);
     ui->lblMessage->setText(text);
+    m_Paragraphs->apply();
     const int sideFormY = sideForm->y();
     adjustSize();
 
@@ -101,7 +115,15 @@ void MessageForm::on_pushButton_clicked()
         emit scanningTipsRequested();
 }
 
+void MessageForm::showCaps()
+{
+    setStyleSheetIfChanged(ui->label_2, capSheet("BG-left", isRightToLeft()));
+    setStyleSheetIfChanged(ui->label_3, capSheet("BG-right", isRightToLeft()));
+}
+
 void MessageForm::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showCaps();
     handleFormChangeEvent(event, [this]() { ui->retranslateUi(this); });
 }

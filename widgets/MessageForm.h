@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ParagraphDirection;
 class ProcessedImageData;
 
 namespace Ui {
@@ -60,10 +61,13 @@ protected:
 
 private:
     void showMessage(const QString &text, WidgetSide side, int timeoutMs);
+    // The end caps of the layout direction (the layout swaps their places).
+    void showCaps();
 
     QSharedPointer<ProcessedImageData> m_TipItem;
     std::unique_ptr<Ui::MessageForm> ui;
     SideForm m_SideForm;
+    ParagraphDirection *m_Paragraphs = nullptr;
     // One time-out for the popup, restarted by every showing, so an earlier
     // showing's time-out cannot hide a newer one.
     QTimer m_HideTimer;

@@ -66,6 +66,11 @@ QMediaPlayer *VideoPanel::player()
     if (m_errorLabel)
         connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
                 &VideoPanel::showPlayerError);
+    // Not while the player is still reporting its end.
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            QMetaObject::invokeMethod(this, &VideoPanel::waitOnFirstPicture, Qt::QueuedConnection);
+    });
     if (!m_path.isEmpty())
         m_player->setMedia(QUrl::fromLocalFile(m_path));
     return m_player;
@@ -108,6 +113,16 @@ void VideoPanel::showPlayerError()
 {
     if (m_errorLabel && m_player)
         m_errorLabel->setText(QStringLiteral("Error: ") + m_player->errorString());
+}
+
+// A stopped player shows nothing: at its end the video waits, paused, on its
+// first picture, from where the next play starts it again. The video is
+// loaded anew: GStreamer's pipeline, once at its end, fails a pause or a
+// seek with "Internal data stream error".
+void VideoPanel::waitOnFirstPicture()
+{
+    m_player->setMedia(QUrl::fromLocalFile(m_path));
+    m_player->pause();
 }
 
 void VideoPanel::showState()

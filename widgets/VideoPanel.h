@@ -10,9 +10,10 @@ class QSlider;
 class QVideoWidget;
 
 // A video area with, as asked, a play button and a position slider under it
-// and a line for the player's error. The player is made on first use, so an
-// idle program holds no media pipeline; it belongs to the panel and moves
-// with it.
+// and a line for the player's error. The picture stands in the middle of the
+// area; a video that has played to its end waits, paused, on its first
+// picture. The player is made on first use, so an idle program holds no
+// media pipeline; it belongs to the panel and moves with it.
 class VideoPanel : public QWidget
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ public:
 private:
     void buildControls(QBoxLayout *layout);
     void showState();
+    void waitOnFirstPicture();
 
     QVideoWidget *m_videoWidget;
     QPushButton *m_playButton = nullptr;

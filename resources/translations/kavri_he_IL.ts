@@ -1378,7 +1378,7 @@ to continue</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; Troubleshoot &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; פתרון בעיות &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-right-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/help.png&quot;/&gt;&lt;span style=&quot; font-size:14px; color:#COLMAP_A;&quot;&gt; פתרון בעיות &lt;/span&gt;&lt;img src=&quot;:/Images/tour/Images/tour/arrow-left-blue.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/Images/tour/Images/tour/circle_check_small_blue.png&quot; width=&quot;17&quot; height=&quot;17&quot;/&gt;&amp;nbsp;&amp;nbsp;Bluetooth is activated&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1441,7 +1441,7 @@ to continue</source>
 such as Microsoft™ Word™. Scanned content is placed in
 the text cursor position. Try below:</source>
         <translation>השתמש ב-Quovi במצב סגור כדי לסרוק לכל יישום,
-כגון Microsoft™ Word™. התוכן הסרוק מוכנס
+כגון Microsoft™ Word™‎. התוכן הסרוק מוכנס
 במיקום הסמן. נסה למטה:</translation>
     </message>
     <message>

@@ -97,6 +97,7 @@ private slots:
     void interfaceLanguagesFilledQuietly();
     void languageChangeKeepsWhatIsShown_data();
     void languageChangeKeepsWhatIsShown();
+    void rightToLeftParagraphsThroughLanguageChanges();
     void links();
 
 private:
@@ -617,6 +618,57 @@ void TestTourForm::languageChangeKeepsWhatIsShown()
         QCOMPARE(child<QLabel>(shownBy.toLatin1().constData())->text(), scanned);
     if (page == TourForm::kTextPage && scanned.isEmpty())
         QCOMPARE(child<QLabel>("lblPage01ScannedText")->text(), QStringLiteral("Hier erscheint der Text."));
+}
+
+namespace {
+
+// The columns a label paints in, from its leftmost to its rightmost.
+QPair<int, int> inkExtent(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    QPair<int, int> extent{image.width(), -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                extent = {qMin(extent.first, x), qMax(extent.second, x)};
+        }
+    }
+    return extent;
+}
+
+} // namespace
+
+// Hebrew reads from the right, also a sentence that opens with the
+// product's name; back in English the texts are exactly the form's, and
+// the scan shown keeps the direction of its own letters throughout.
+void TestTourForm::rightToLeftParagraphsThroughLanguageChanges()
+{
+    const char *const source =
+        "<html><head/><body><p>Lintervale provides immediate translation to over 50 languages,</p></body></html>";
+    showAt(TourForm::kTranslatePage);
+    m_tour->handleOCR(makeItem(QStringLiteral("scanned")));
+    auto *paragraph = child<QLabel>("label_2");
+    auto *scan = child<QLabel>("lblTourSrcText");
+    const QString english = paragraph->text();
+    const QString shownScan = scan->text();
+    FakeTranslator hebrew;
+    hebrew.add("TourForm", source,
+               QStringLiteral("<html><head/><body><p>Quovi \u05de\u05e1\u05e4\u05e7 \u05ea\u05e8\u05d2\u05d5\u05dd "
+                              "\u05de\u05d9\u05d9\u05d3\u05d9,</p></body></html>"));
+
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::installTranslator(&hebrew);
+        m_tour->setLayoutDirection(Qt::RightToLeft);
+        QTRY_VERIFY2(inkExtent(paragraph).first > paragraph->width() / 2,
+                     qPrintable(QStringLiteral("round %1: ink from %2").arg(round).arg(inkExtent(paragraph).first)));
+        QCOMPARE(scan->text(), shownScan);
+
+        QCoreApplication::removeTranslator(&hebrew);
+        m_tour->setLayoutDirection(Qt::LeftToRight);
+        QTRY_COMPARE(paragraph->text(), english);
+        QCOMPARE(scan->text(), shownScan);
+    }
 }
 
 void TestTourForm::links()

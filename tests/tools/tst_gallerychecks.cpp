@@ -1,7 +1,8 @@
 // The gallery's checks of what the windows show, in every interface
 // language: no text cut off, no translation key or untranslated English in
-// a translated language, no popup outside the mini window's shape or a
-// window outside the screen's work area.
+// a translated language, no right-to-left text laid out left to right, no
+// popup outside the mini window's shape or a window outside the screen's
+// work area.
 
 #include <QDir>
 #include <QProcess>
@@ -19,6 +20,18 @@ const char *const kTolerated[] = {
     // The right form's shape reaches past the work area; its pictures show
     // nothing cut off. Not looked into yet.
     "MiniRightForm/MiniRightForm: outside the work area",
+    // Hebrew texts of the settings window and of the right-docked mini
+    // window that are laid out left to right; their windows' own rework.
+    "PreferencesForm/lblReadingVoice: laid out left to right",
+    "PreferencesForm/lblTxt2: laid out left to right",
+    "PreferencesForm/lblTxt3: laid out left to right",
+    "PreferencesForm/lblTxt4: laid out left to right",
+    "PreferencesForm/lblTxt5: laid out left to right",
+    "PreferencesForm/lblTxt5_2: laid out left to right",
+    "PreferencesForm/lblTxt7: laid out left to right",
+    "PreferencesForm/lblInstructTestDev: laid out left to right",
+    "MiniRightForm/lblActionHeader: laid out left to right",
+    "MiniRightForm/lblFromToLang_2: laid out left to right",
 };
 
 bool tolerated(const QString &finding)
@@ -93,7 +106,8 @@ void TestGalleryChecks::findings_data()
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("kind");
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
-                            QStringLiteral("translation key shown"), QStringLiteral("outside")};
+                            QStringLiteral("translation key shown"), QStringLiteral("outside"),
+                            QStringLiteral("laid out left to right")};
     const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
                                               {QStringLiteral("de_DE"), QStringLiteral("right")},
                                               {QStringLiteral("he_IL"), QStringLiteral("left")},

@@ -2,6 +2,7 @@
 
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
+#include "widgets/ParagraphDirection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,8 +17,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +154,50 @@ QStringList tabFits(const QWidget *window, const QTabBar *tabs)
     return problems;
 }
 
+bool hasRightToLeftLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar letter) {
+        return letter.direction() == QChar::DirR || letter.direction() == QChar::DirAL;
+    });
+}
+
+bool alignedLeft(Qt::Alignment alignment)
+{
+    return QStyle::visualAlignment(Qt::RightToLeft, alignment) & Qt::AlignLeft;
+}
+
+// How a label in a right-to-left window lays out a text with right-to-left
+// letters, as QLabel does it: plain text in the direction of its first
+// strong letter, rich text left to right unless its blocks say otherwise.
+// Empty when every paragraph reads from the right and is not set against
+// the left edge.
+QString directionFault(const QLabel *label)
+{
+    if (!label->isRightToLeft() || !hasRightToLeftLetter(plainText(label)))
+        return QString();
+    if (!ParagraphDirection::showsRichText(label)) {
+        if (!label->text().isRightToLeft())
+            return QStringLiteral("reads from the left");
+        return alignedLeft(label->alignment()) ? QStringLiteral("aligned left") : QString();
+    }
+    QTextDocument document;
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(label->alignment());
+    document.setDefaultTextOption(option);
+    document.setHtml(label->text());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        if (block.textDirection() != Qt::RightToLeft)
+            return QStringLiteral("reads from the left");
+        const QTextBlockFormat format = block.blockFormat();
+        if (alignedLeft(format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : label->alignment()))
+            return QStringLiteral("aligned left");
+    }
+    return QString();
+}
+
 } // namespace
 
 bool ScreenChecks::loadSources(const QString &tsFile)
@@ -183,9 +231,11 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
     return problems;
 }
 
-QString ScreenChecks::textProblem(const QString &text) const
+QString ScreenChecks::textProblem(const QString &shown) const
 {
     static const QRegularExpression key(QStringLiteral("^[A-Za-z]+(::|_)[A-Z0-9_:]+$"));
+    // Direction marks are not part of what a translator wrote.
+    const QString text = QString(shown).remove(QChar(0x200F)).remove(QChar(0x200E));
     const QString trimmed = text.trimmed();
     if (key.match(trimmed).hasMatch())
         return QStringLiteral("translation key shown");
@@ -207,6 +257,10 @@ QStringList ScreenChecks::checkTexts(QWidget *window) const
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             text = plainText(label);
             fit = labelFit(label);
+            const QString fault = directionFault(label);
+            if (!fault.isEmpty())
+                problems << QStringLiteral("%1: laid out left to right (%2): \"%3\"")
+                                .arg(describe(window, widget), fault, text.simplified());
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             text = button->text();
             fit = buttonFit(button);

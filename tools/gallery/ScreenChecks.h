@@ -13,6 +13,8 @@ class QWidget;
 // - a text that is a translation key ("APP_ENGINE_LNG_GERMAN") or, in a
 //   translated language, the English source of a text that has a
 //   translation;
+// - in a right-to-left window, a label with right-to-left letters whose
+//   paragraphs read from the left or stand against the left edge;
 // - a popup that stands outside the mini window's shape (so it cannot be
 //   seen) or a window outside the screen's work area.
 // Each finding is one line naming the window, the widget and the text.
@@ -29,7 +31,7 @@ public:
 private:
     QStringList checkTexts(QWidget *window) const;
     QStringList checkPlaces(QWidget *window) const;
-    QString textProblem(const QString &text) const;
+    QString textProblem(const QString &shown) const;
 
     QSet<QString> m_translatedSources;
 };

@@ -14,7 +14,10 @@ class QWidget;
 //   translated language, the English source of a text that has a
 //   translation;
 // - a popup that stands outside the mini window's shape (so it cannot be
-//   seen) or a window outside the screen's work area.
+//   seen) or a window outside the screen's work area;
+// - two visible widgets whose painted areas overlap (a list over a
+//   caption, a text over a text), or a check box's or radio button's
+//   indicator that touches its own text.
 // Each finding is one line naming the window, the widget and the text.
 class ScreenChecks
 {
@@ -29,6 +32,7 @@ public:
 private:
     QStringList checkTexts(QWidget *window) const;
     QStringList checkPlaces(QWidget *window) const;
+    static QStringList checkOverlaps(QWidget *window);
     QString textProblem(const QString &text) const;
 
     QSet<QString> m_translatedSources;

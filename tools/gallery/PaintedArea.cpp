@@ -165,3 +165,10 @@ bool PaintedArea::indicatorGap(const QAbstractButton *button, int *gap)
     *gap = textOnRight ? text.left() - indicator.right() - 1 : indicator.left() - text.right() - 1;
     return true;
 }
+
+bool PaintedArea::indicatorInside(const QAbstractButton *button)
+{
+    QRect indicator;
+    QRect text;
+    return !indicatorAndText(button, &indicator, &text) || button->rect().contains(indicator);
+}

@@ -31,4 +31,8 @@ public:
     // text, on the side the text is; negative when they overlap. False when
     // the button shows no indicator or no text.
     static bool indicatorGap(const QAbstractButton *button, int *gap);
+    // Whether a check box's or radio button's indicator lies wholly inside
+    // the button (the button cuts off what sticks out); true for buttons
+    // without one.
+    static bool indicatorInside(const QAbstractButton *button);
 };

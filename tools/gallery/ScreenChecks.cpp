@@ -278,6 +278,8 @@ QStringList ScreenChecks::checkOverlaps(QWidget *window)
                 problems << QStringLiteral("%1: indicator touches its text (%2 px apart)")
                                 .arg(describe(window, widget))
                                 .arg(gap);
+            if (!PaintedArea::indicatorInside(button))
+                problems << QStringLiteral("%1: indicator cut off").arg(describe(window, widget));
         }
         const QRect area = PaintedArea::inWindow(window, widget);
         if (!area.isEmpty())

@@ -2,7 +2,7 @@
 // language: no text cut off, no translation key or untranslated English in
 // a translated language, no popup outside the mini window's shape or a
 // window outside the screen's work area, no widget painted over another, no
-// check box's indicator on its text.
+// check box's indicator on its text or cut off.
 
 #include <QDir>
 #include <QProcess>
@@ -115,7 +115,8 @@ void TestGalleryChecks::findings_data()
     QTest::addColumn<QString>("kind");
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
                             QStringLiteral("translation key shown"), QStringLiteral("outside"),
-                            QStringLiteral("overlaps"), QStringLiteral("indicator touches")};
+                            QStringLiteral("overlaps"), QStringLiteral("indicator touches"),
+                            QStringLiteral("indicator cut off")};
     const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
                                               {QStringLiteral("de_DE"), QStringLiteral("right")},
                                               {QStringLiteral("he_IL"), QStringLiteral("left")},

@@ -631,7 +631,9 @@ void PreferencesForm::changeEvent(QEvent *event)
         break;
     case QEvent::LanguageChange: {
         ui->retranslateUi(this);
-        ParagraphDirection::apply(this, layoutDirection());
+        // A new language may bring a new direction right after this event.
+        QMetaObject::invokeMethod(
+            this, [this] { ParagraphDirection::apply(this, layoutDirection()); }, Qt::QueuedConnection);
         translateSeparetors();
         setLayoutStyle();
         QList<LocaleTrans> locales = m_Locales;

@@ -3,6 +3,7 @@
 #include "ui_ScanToAppMsgForm.h"
 
 #include "widgets/DirectionalPlacement.h"
+#include "widgets/ParagraphDirection.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     // The box's contents follow the interface's direction; the arrow, outside
     // the box, follows the point it shows.
     new DirectionalPlacement(ui->frame_3);
+    new ParagraphDirection(this);
     pointArrowAt(width() / 2);
 }
 

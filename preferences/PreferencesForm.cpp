@@ -8,13 +8,16 @@
 #include "settings/GlobalSettings.h"
 #include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
+#include "widgets/ParagraphDirection.h"
 #include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyle>
 
 #include <algorithm>
@@ -181,6 +184,8 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     // The form places most of its widgets by position; right to left they
     // are mirrored with the layouts.
     new DirectionalPlacement(this);
+    // The practice scan shows the scanned text: it reads in its own direction.
+    (new ParagraphDirection(this))->keepOwnDirection(ui->lblRecognizedTextPlaceHolder);
 }
 
 PreferencesForm::~PreferencesForm() = default;
@@ -652,6 +657,17 @@ void PreferencesForm::changeEvent(QEvent *event)
     QCloseableWidget::changeEvent(event);
 }
 
+// The tips' arrows point at their text: to the left when it runs right to
+// left.
+void PreferencesForm::pointTipArrows(bool rightToLeft)
+{
+    QImage arrow(QStringLiteral(":/Images/settings/Images/widget/tips-arrowRED.png"));
+    if (rightToLeft)
+        arrow = arrow.mirrored(true, false);
+    for (QLabel *label : {ui->imgArrow, ui->imgArrow_2, ui->imgArrow_3})
+        label->setPixmap(QPixmap::fromImage(arrow));
+}
+
 void PreferencesForm::setLayoutStyle()
 {
     const Qt::LayoutDirection direction = QApplication::layoutDirection();
@@ -659,6 +675,13 @@ void PreferencesForm::setLayoutStyle()
         return;
     const bool rightToLeft = direction == Qt::RightToLeft;
     showAsText(ui->cmbReadVoice, rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    // Right to left the voice caption's indent (below) makes its row wider
+    // than its frame, and the layout would push the list over the caption:
+    // the row's empty filler gives up its room instead.
+    QSizePolicy filler = ui->pushButton_8->sizePolicy();
+    filler.setHorizontalPolicy(rightToLeft ? QSizePolicy::Ignored : QSizePolicy::Minimum);
+    ui->pushButton_8->setSizePolicy(filler);
+    pointTipArrows(rightToLeft);
     if (rightToLeft)
         ui->pbPreferencesHeader->setStyleSheet(QStringLiteral(
             "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-15px 0 0 0;background: "

@@ -144,6 +144,7 @@ private slots:
 
 private:
     void setLayoutStyle();
+    void pointTipArrows(bool rightToLeft);
     void translateSeparetors();
     void fitReadVoiceBox();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);

@@ -3,6 +3,7 @@
 #include "ui_ErrorMessageForm.h"
 
 #include "widgets/DirectionalPlacement.h"
+#include "widgets/ParagraphDirection.h"
 
 #include <QStyle>
 
@@ -34,6 +35,7 @@ ErrorMessageForm::ErrorMessageForm(QWidget *parent)
     // Taken after the first layout, so the placement's left-to-right design
     // is the one setWindowSize() makes, and both mirror alike.
     new DirectionalPlacement(this);
+    new ParagraphDirection(this);
 }
 
 ErrorMessageForm::~ErrorMessageForm() = default;

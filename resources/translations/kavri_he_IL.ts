@@ -862,7 +862,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;In order to catch the first and last words of the scan, start scanning a &lt;br/&gt;  little bit before the beginning of the text you wish to  scan and end&lt;br/&gt; your scanning movement after the end of the line.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;כדי שהמילה הראשונה והאחרונה ייקלטו, התחל לסרוק &lt;br/&gt; מעט לפני תחילת הטקסט שברצונך לסרוק וסיים&lt;br/&gt; את תנועת הסריקה אחרי סוף השורה.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;כדי שהמילה הראשונה והאחרונה ייקלטו, התחל לסרוק&lt;br/&gt;מעט לפני תחילת הטקסט שברצונך לסרוק וסיים&lt;br/&gt;את תנועת הסריקה אחרי סוף השורה.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>(3)</source>
@@ -870,7 +870,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;Make sure the text you would like to scan is in the center of the tips &lt;br/&gt; when you start scanning (the scanner will continue following the line &lt;br/&gt; that it originally detected when scanning started, the one that was in the &lt;br/&gt; middle between the two tips.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;ודא שהטקסט שברצונך לסרוק נמצא במרכז בין הקצוות &lt;br/&gt; כשאתה מתחיל לסרוק (הסורק ממשיך לעקוב אחרי השורה &lt;br/&gt; שזיהה בתחילת הסריקה, זו שהייתה &lt;br/&gt; באמצע בין שני הקצוות).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;ודא שהטקסט שברצונך לסרוק נמצא במרכז בין הקצוות&lt;br/&gt;כשאתה מתחיל לסרוק (הסורק ממשיך לעקוב אחרי השורה&lt;br/&gt;שזיהה בתחילת הסריקה, זו שהייתה&lt;br/&gt;באמצע בין שני הקצוות).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>(4)</source>
@@ -898,7 +898,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;have you chosen the correct hand setting? (Note that when using &lt;br/&gt; the left  hand option you would scan from right-to-left regardless of &lt;br/&gt; the text direction, holding your scanner as if upside down.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;האם בחרת את הגדרת היד הנכונה? (שים לב שבהגדרת &lt;br/&gt; יד שמאל סורקים מימין לשמאל, ללא קשר &lt;br/&gt; לכיוון הטקסט, כשהסורק מוחזק כאילו הפוך.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:15px&quot;&gt;האם בחרת את הגדרת היד הנכונה? (שים לב שבהגדרת&lt;br/&gt;יד שמאל סורקים מימין לשמאל, ללא קשר&lt;br/&gt;לכיוון הטקסט, כשהסורק מוחזק כאילו הפוך.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Have you set the correct language?</source>

@@ -2,7 +2,8 @@
 // language: no text cut off, no translation key or untranslated English in
 // a translated language, no right-to-left text laid out left to right, no
 // popup outside the mini window's shape or a window outside the screen's
-// work area.
+// work area, no widget painted over another, no check box's indicator on
+// its text or cut off.
 
 #include <QDir>
 #include <QProcess>
@@ -20,18 +21,28 @@ const char *const kTolerated[] = {
     // The right form's shape reaches past the work area; its pictures show
     // nothing cut off. Not looked into yet.
     "MiniRightForm/MiniRightForm: outside the work area",
-    // Hebrew texts of the settings window and of the right-docked mini
-    // window that are laid out left to right; their windows' own rework.
-    "PreferencesForm/lblReadingVoice: laid out left to right",
-    "PreferencesForm/lblTxt2: laid out left to right",
-    "PreferencesForm/lblTxt3: laid out left to right",
-    "PreferencesForm/lblTxt4: laid out left to right",
-    "PreferencesForm/lblTxt5: laid out left to right",
-    "PreferencesForm/lblTxt5_2: laid out left to right",
-    "PreferencesForm/lblTxt7: laid out left to right",
-    "PreferencesForm/lblInstructTestDev: laid out left to right",
+    // Hebrew texts of the right-docked mini window that are laid out left
+    // to right; the window's own rework.
     "MiniRightForm/lblActionHeader: laid out left to right",
     "MiniRightForm/lblFromToLang_2: laid out left to right",
+    // The voice caption stands against its list, at its trailing side: at
+    // its left right to left, as its list is.
+    "PreferencesForm/lblReadingVoice: laid out left to right (aligned left)",
+    // Deliberate overlaps. The settings window's header strip is one button,
+    // all of it a handle to drag the window by; the close button sits on it.
+    "PreferencesForm/pbPreferencesHeader: overlaps PreferencesForm/pbTourClose",
+    // The help menu's entries are 36 px high at 33 px steps: each one's
+    // bottom line lies under the next one's top line.
+    "/pbFindAnswers: overlaps",
+    "/pbConnectScanner: overlaps",
+    "/pbTour: overlaps",
+    // The tour's two connection tiles are joined: the USB tile's right edge
+    // lies under the Bluetooth tile's left one.
+    "TourForm/pbConnectViaUSB: overlaps TourForm/pbConnectViaBTEmbedded",
+    // Hebrew headers that reach their window's close button by a few pixels;
+    // not looked into yet.
+    "GuideForm/lbGuideHeader: overlaps GuideForm/pbShowCorrections",
+    "ContactUsForm/labelContactHeader: overlaps ContactUsForm/pbClose",
 };
 
 bool tolerated(const QString &finding)
@@ -107,7 +118,9 @@ void TestGalleryChecks::findings_data()
     QTest::addColumn<QString>("kind");
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
                             QStringLiteral("translation key shown"), QStringLiteral("outside"),
-                            QStringLiteral("laid out left to right")};
+                            QStringLiteral("laid out left to right"),
+                            QStringLiteral("overlaps"), QStringLiteral("indicator touches"),
+                            QStringLiteral("indicator cut off")};
     const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
                                               {QStringLiteral("de_DE"), QStringLiteral("right")},
                                               {QStringLiteral("he_IL"), QStringLiteral("left")},

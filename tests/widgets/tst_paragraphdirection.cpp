@@ -67,6 +67,10 @@ void TestParagraphDirection::readsFromTheRightInARightToLeftWindow_data()
     QTest::newRow("rich document") << QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(kHebrew);
     QTest::newRow("rich document, opening with a Latin name")
         << QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(kHebrewAfterName);
+    // The designer writes its paragraphs with a style of their own.
+    QTest::newRow("rich document, styled paragraph")
+        << QStringLiteral("<html><head/><body><p style=\" margin-top:0px; line-height:20px;\">%1</p></body></html>")
+               .arg(kHebrewAfterName);
     QTest::newRow("rich fragment") << QStringLiteral("%1<br>%2").arg(kHebrew, kHebrewAfterName);
 }
 

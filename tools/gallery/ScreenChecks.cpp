@@ -1,4 +1,5 @@
 #include "ScreenChecks.h"
+#include "PaintedArea.h"
 
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
@@ -27,12 +28,9 @@ namespace {
 
 // Space between a button's icon and its text.
 constexpr int kIconSpacing = 4;
-
-QString shownMnemonicText(QString text)
-{
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
-        QLatin1Char('\x01'), QLatin1Char('&'));
-}
+// Fewer pixels between a check box's indicator and its text read as one
+// blot.
+constexpr int kIndicatorGap = 4;
 
 int widestLine(const QFontMetrics &metrics, const QString &text)
 {
@@ -62,11 +60,7 @@ QString describe(const QWidget *window, const QWidget *widget)
 // program styles many buttons by style sheet), beside its indicator or icon.
 int buttonRoom(const QAbstractButton *button)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = PaintedArea::buttonOption(button);
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QCheckBox *>(button))
         contents = QStyle::SE_CheckBoxContents;
@@ -117,7 +111,7 @@ QString buttonFit(const QAbstractButton *button)
     const QString text = button->text();
     if (text.trimmed().isEmpty())
         return QString();
-    const int needed = widestLine(button->fontMetrics(), shownMnemonicText(text));
+    const int needed = widestLine(button->fontMetrics(), PaintedArea::shownText(text));
     const int room = buttonRoom(button);
     if (needed > room)
         return QStringLiteral("needs %1, has %2").arg(needed).arg(room);
@@ -140,7 +134,7 @@ QStringList tabFits(const QWidget *window, const QTabBar *tabs)
 {
     QStringList problems;
     for (int index = 0; index < tabs->count(); ++index) {
-        const QString text = shownMnemonicText(tabs->tabText(index));
+        const QString text = PaintedArea::shownText(tabs->tabText(index));
         const int needed = tabs->fontMetrics().horizontalAdvance(text);
         const int room = tabTextRoom(tabs, index);
         if (needed > room)
@@ -227,7 +221,7 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
     for (QWidget *window : windows)
-        problems << checkTexts(window) << checkPlaces(window);
+        problems << checkTexts(window) << checkPlaces(window) << checkOverlaps(window);
     return problems;
 }
 
@@ -267,7 +261,7 @@ QStringList ScreenChecks::checkTexts(QWidget *window) const
         } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             problems << tabFits(window, tabs);
             for (int index = 0; index < tabs->count(); ++index) {
-                const QString wrong = textProblem(shownMnemonicText(tabs->tabText(index)));
+                const QString wrong = textProblem(PaintedArea::shownText(tabs->tabText(index)));
                 if (!wrong.isEmpty())
                     problems << QStringLiteral("%1: %2: \"%3\"").arg(describe(window, tabs), wrong,
                                                                      tabs->tabText(index));
@@ -318,6 +312,47 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
             problems << QStringLiteral("%1: outside the window's shape (%2 px)")
                             .arg(describe(window, child))
                             .arg(visible.boundingRect().width() * visible.boundingRect().height());
+    }
+    return problems;
+}
+
+// Two widgets, neither inside the other, that paint on the same pixels: a
+// list over its caption, a caption over a caption, a check box's text on
+// its indicator. Touching edges are not an overlap.
+QStringList ScreenChecks::checkOverlaps(QWidget *window)
+{
+    QStringList problems;
+    QList<QPair<const QWidget *, QRect>> painted;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow() || widget->size().isEmpty())
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            int gap = 0;
+            if (PaintedArea::indicatorGap(button, &gap) && gap < kIndicatorGap)
+                problems << QStringLiteral("%1: indicator touches its text (%2 px apart)")
+                                .arg(describe(window, widget))
+                                .arg(gap);
+            if (!PaintedArea::indicatorInside(button))
+                problems << QStringLiteral("%1: indicator cut off").arg(describe(window, widget));
+        }
+        const QRect area = PaintedArea::inWindow(window, widget);
+        if (!area.isEmpty())
+            painted.append({widget, area});
+    }
+    for (int first = 0; first < painted.size(); ++first) {
+        for (int second = first + 1; second < painted.size(); ++second) {
+            const QWidget *one = painted.at(first).first;
+            const QWidget *other = painted.at(second).first;
+            const QRect common = painted.at(first).second & painted.at(second).second;
+            if (common.isEmpty() || one->isAncestorOf(other) || other->isAncestorOf(one))
+                continue;
+            problems << QStringLiteral("%1: overlaps %2 (%3x%4 px at %5,%6)")
+                            .arg(describe(window, one), describe(window, other))
+                            .arg(common.width())
+                            .arg(common.height())
+                            .arg(common.x())
+                            .arg(common.y());
+        }
     }
     return problems;
 }

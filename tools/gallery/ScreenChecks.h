@@ -16,7 +16,10 @@ class QWidget;
 // - in a right-to-left window, a label with right-to-left letters whose
 //   paragraphs read from the left or stand against the left edge;
 // - a popup that stands outside the mini window's shape (so it cannot be
-//   seen) or a window outside the screen's work area.
+//   seen) or a window outside the screen's work area;
+// - two visible widgets whose painted areas overlap (a list over a
+//   caption, a text over a text), or a check box's or radio button's
+//   indicator that touches its own text.
 // Each finding is one line naming the window, the widget and the text.
 class ScreenChecks
 {
@@ -31,6 +34,7 @@ public:
 private:
     QStringList checkTexts(QWidget *window) const;
     QStringList checkPlaces(QWidget *window) const;
+    static QStringList checkOverlaps(QWidget *window);
     QString textProblem(const QString &shown) const;
 
     QSet<QString> m_translatedSources;

@@ -82,6 +82,8 @@ QString MiniWindowCapture::report() const
     text += QStringLiteral("header ") + escaped(ui->lblActionHeader->text()) + QLatin1Char('\n');
     text += QStringLiteral("battery %1\n")
                 .arg(!ui->pbBattery->isHidden() && battery.hasMatch() ? battery.captured(1) : QStringLiteral("none"));
+    // Without making a native window for a form never shown.
+    text += QStringLiteral("window %1\n").arg(form->internalWinId());
     const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
     for (const QAbstractButton *button : buttons) {
         if (!button->isVisible() || button->objectName().isEmpty())

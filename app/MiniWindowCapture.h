@@ -27,7 +27,8 @@ public:
     //   N/M" (the history position the window shows), "text T" (the text panel's plain text), "translation T" (the
     //   translation area's plain text), T with "\" written "\\" and line
     //   breaks "\n"; "header T" (the header's action text), "battery N|none"
-    //   (the battery picture's level, none while hidden); then "button NAME
+    //   (the battery picture's level, none while hidden), "window N" (the
+    //   shown form's X window id, 0 before it has one); then "button NAME
     //   X Y" for every visible button, at its centre in screen coordinates.
     QString report() const;
 

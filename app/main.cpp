@@ -2,6 +2,7 @@
 #include "app/QApp.h"
 #include "app/StartupTrace.h"
 #include "app/TestEnvironment.h"
+#include "platform/SessionEnd.h"
 #include "QuoviCommit.h"
 #include "resources/QuoviResources.h"
 #include "services/Statistics.h"
@@ -91,6 +92,10 @@ bool applyOptions(QApp &app)
 
 int main(int argc, char *argv[])
 {
+    // A logout while the application object is still being built quits in
+    // order once the start-up is over, instead of ending the program on
+    // the spot.
+    SessionEnd::catchSignalsEarly();
     LogRules::apply(debugAsked(argc, argv));
     QApp::setLogPattern();
     initQuoviResources();

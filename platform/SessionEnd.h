@@ -15,6 +15,12 @@ public:
     // The platform's implementation; one per program, on the GUI thread,
     // made once the application object exists.
     static SessionEnd *create(QObject *parent = nullptr);
+    // Catches the termination signals from now on, before the application
+    // object exists (first thing in main): a signal caught before start()
+    // is kept and reaches quitRequested once start() has run and the event
+    // loop turns. False (with a log line) when they could not be caught;
+    // start() then tries again.
+    static bool catchSignalsEarly();
 
     // Starts watching. From then on no termination signal ends the program
     // by itself. False (with a log line) when a mechanism could not be set

@@ -68,10 +68,6 @@ public:
     // the text finally chosen is empty or not a readable settings file.
     bool readSettings(bool forceDefaults, const QString &folder, const QString &baseName, const QString &resourcePath,
                       bool checkVersion);
-    // Writes one settings text as UTF-8, atomically, to folder/baseName.xml;
-    // a null folder means the user folder. False when the folder is empty
-    // or cannot be made, or the file cannot be written.
-    bool writeSettings(const QString &text, const QString *folder, const QString &baseName);
     // Tries a write into the user folder; when it fails, the user is told
     // as for a failed save (settingsNotSaved). False then.
     bool checkUserFolderWritable();
@@ -310,13 +306,19 @@ private:
     QString readResourceText(const QString &resourcePath, bool *ok) const;
     void applyFirstRunLanguages();
     void readServiceSettings();
-    bool writeServiceSettings();
     QString settingsText(const QString &baseName);
+    // The files of the user folder; false when one was not written (the
+    // user told once, see reportNotSaved).
+    bool writeUserFiles();
     bool saveNetworkSettings();
+    QString allUsersFolderFault();
+    // Makes the user folder when missing; false (the user told) when it
+    // cannot be made.
+    bool makeUserFolder();
     // Keeps a damaged user copy aside; with apply, what could be read of it
     // before the damage goes over the built-in text.
     void readDamagedCopy(const QString &path, const QString &text, bool apply);
-    bool saveUserFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
+    bool saveUserFile(const QString &baseName, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
     void reportNotSaved(const QString &path, const QString &reason);
 
     // reader and writer helpers

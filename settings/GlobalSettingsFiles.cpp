@@ -276,6 +276,16 @@ void GlobalSettings::saveSettings()
 bool GlobalSettings::writeSettingsFiles()
 {
     m_IsFirstStart = false;
+    bool allWritten = writeUserFiles();
+    allWritten = saveNetworkSettings() && allWritten;
+    qCDebug(lcSettings) << "saveSettings: SETTINGS_FILE_NETWORK";
+    return allWritten;
+}
+
+bool GlobalSettings::writeUserFiles()
+{
+    if (!makeUserFolder())
+        return false;
     struct Target {
         QString baseName;
         const char *logLine;
@@ -287,12 +297,13 @@ bool GlobalSettings::writeSettingsFiles()
     };
     bool allWritten = true;
     for (const Target &target : userFiles) {
-        allWritten = writeSettings(settingsText(target.baseName), nullptr, target.baseName) && allWritten;
+        allWritten = saveUserFile(target.baseName, settingsText(target.baseName).toUtf8()) && allWritten;
         qCDebug(lcSettings) << target.logLine;
     }
-    allWritten = saveNetworkSettings() && allWritten;
-    qCDebug(lcSettings) << "saveSettings: SETTINGS_FILE_NETWORK";
-    return writeServiceSettings() && allWritten;
+    // Only the user may read the file that holds service credentials.
+    return saveUserFile(SERVICE_SETTINGS, settingsText(SERVICE_SETTINGS).toUtf8(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && allWritten;
 }
 
 QString GlobalSettings::settingsText(const QString &baseName)
@@ -304,19 +315,39 @@ QString GlobalSettings::settingsText(const QString &baseName)
 }
 
 // The all-users folder is usually the administrator's: a user's program
-// writes it only to keep values that changed, and only where it may.
+// writes it only to keep values that changed, and only where it may. A
+// folder it may not write is no failure of the user's, so it is only
+// logged; a write that fails in a folder it may write is a failed save.
 bool GlobalSettings::saveNetworkSettings()
 {
     const QString network = settingsText(QStringLiteral("NetSettings"));
     if (network == m_LoadedNetworkText)
         return true;
-    if (s_AllUsersSettingsPath.isEmpty() || !QDir().mkpath(s_AllUsersSettingsPath)
-        || !QFileInfo(s_AllUsersSettingsPath).isWritable()) {
+    const QString folderFault = allUsersFolderFault();
+    if (!folderFault.isEmpty()) {
         qCWarning(lcSettings).noquote() << "network settings not saved: the all-users folder cannot be written:"
-                             << s_AllUsersSettingsPath;
+                                        << s_AllUsersSettingsPath << "-" << folderFault;
         return true;
     }
-    return writeSettings(network, &s_AllUsersSettingsPath, QStringLiteral("NetSettings"));
+    const QString path = filePath(s_AllUsersSettingsPath, QStringLiteral("NetSettings"));
+    QString error;
+    if (SafeFileWriter::write(path, network.toUtf8(), {}, &error))
+        return true;
+    qCInfo(lcSettings).noquote() << "the all-users settings are not written:" << path << "-" << error;
+    return false;
+}
+
+// Makes the all-users folder when missing; why it cannot be written, or
+// empty when it can.
+QString GlobalSettings::allUsersFolderFault()
+{
+    if (s_AllUsersSettingsPath.isEmpty())
+        return QStringLiteral("no machine-wide data folder was found");
+    if (!QDir().mkpath(s_AllUsersSettingsPath))
+        return qt_error_string(errno);
+    if (!QFileInfo(s_AllUsersSettingsPath).isWritable())
+        return qt_error_string(EACCES);
+    return QString();
 }
 
 void GlobalSettings::reportNotSaved(const QString &path, const QString &reason)
@@ -328,9 +359,20 @@ void GlobalSettings::reportNotSaved(const QString &path, const QString &reason)
     emit settingsNotSaved(path, reason);
 }
 
-// A file of the user folder: a failure is the user's concern.
-bool GlobalSettings::saveUserFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+bool GlobalSettings::makeUserFolder()
 {
+    if (QDir().mkpath(s_UserSettingsPath))
+        return true;
+    reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
+    return false;
+}
+
+// A file of the user folder, which the caller has made: a failure is the
+// user's concern. Written as UTF-8, the encoding the files are read in.
+bool GlobalSettings::saveUserFile(const QString &baseName, const QByteArray &bytes,
+                                  QFileDevice::Permissions permissions)
+{
+    const QString path = filePath(s_UserSettingsPath, baseName);
     QString error;
     if (SafeFileWriter::write(path, bytes, permissions, &error))
         return true;
@@ -338,50 +380,10 @@ bool GlobalSettings::saveUserFile(const QString &path, const QByteArray &bytes, 
     return false;
 }
 
-// Both kinds of file are written as UTF-8, the encoding they are read in.
-// An empty folder is one that was never found: nothing is written then.
-// The all-users folder is the administrator's and usually not writable by
-// the user, whose choices do not live there: its failure is only logged.
-bool GlobalSettings::writeSettings(const QString &text, const QString *folder, const QString &baseName)
-{
-    if (folder && folder->isEmpty())
-        return false;
-    if (folder) {
-        QDir().mkpath(*folder);
-        QString error;
-        const bool written = SafeFileWriter::write(filePath(*folder, baseName), text.toUtf8(), {}, &error);
-        if (!written)
-            qCInfo(lcSettings).noquote() << "the all-users settings are not written:" << filePath(*folder, baseName)
-                                              << "-" << error;
-        return written;
-    }
-    if (!QDir().mkpath(s_UserSettingsPath)) {
-        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
-        return false;
-    }
-    return saveUserFile(filePath(s_UserSettingsPath, baseName), text.toUtf8());
-}
-
-// Only the user may read the file that holds service credentials.
-bool GlobalSettings::writeServiceSettings()
-{
-    if (!QDir().mkpath(s_UserSettingsPath)) {
-        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
-        return false;
-    }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writeXml(writer, SERVICE_SETTINGS);
-    return saveUserFile(filePath(s_UserSettingsPath, SERVICE_SETTINGS), text.toUtf8(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 bool GlobalSettings::checkUserFolderWritable()
 {
-    if (!QDir().mkpath(s_UserSettingsPath)) {
-        reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
+    if (!makeUserFolder())
         return false;
-    }
     QTemporaryFile probe(QDir(s_UserSettingsPath).filePath(QStringLiteral(".write-check-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush()) {
         reportNotSaved(s_UserSettingsPath, probe.errorString());

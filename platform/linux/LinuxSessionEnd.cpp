@@ -63,6 +63,24 @@ int onDisplayIoError(Display *)
     LinuxSessionEnd::endWithoutDisplay();
 }
 
+// Idempotent: the pipe and the handler stay until the watching object goes.
+bool catchSignals()
+{
+    if (s_pipe[0] >= 0)
+        return true;
+    if (::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qCWarning(lcSessionEnd) << "termination signals end the program at once; no pipe:" << qt_error_string(errno);
+        return false;
+    }
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kSignals)
+        sigaction(number, &action, nullptr);
+    return true;
+}
+
 QString signalName(int number)
 {
     switch (number) {
@@ -78,6 +96,11 @@ QString signalName(int number)
 SessionEnd *SessionEnd::create(QObject *parent)
 {
     return new LinuxSessionEnd(parent);
+}
+
+bool SessionEnd::catchSignalsEarly()
+{
+    return catchSignals();
 }
 
 LinuxSessionEnd::LinuxSessionEnd(QObject *parent)
@@ -109,20 +132,14 @@ bool LinuxSessionEnd::start()
     return signalsWatched;
 }
 
+// Signals caught before (catchSignalsEarly) wait in the pipe, which the
+// notifier reports at the event loop's next turn.
 bool LinuxSessionEnd::watchSignals()
 {
-    if (::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qCWarning(lcSessionEnd) << "termination signals end the program at once; no pipe:" << qt_error_string(errno);
+    if (!catchSignals())
         return false;
-    }
     m_notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &LinuxSessionEnd::readSignals);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : kSignals)
-        sigaction(number, &action, nullptr);
     return true;
 }
 

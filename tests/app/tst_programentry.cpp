@@ -19,17 +19,15 @@ constexpr int kStartTimeoutMs = 60000 * kSlowdown;
 const char kHintName[] = "ScanToAppMsgForm";
 
 // The built-in user settings with the tour marked as completed, so a start
-// shows the mini window; with the hint about scanning into other
-// applications, it shows that hint beside it.
-bool writeTourCompleted(const QString &userFolder, bool withHint = false)
+// shows the mini window, with the hint about scanning into other
+// applications beside it.
+bool writeTourCompleted(const QString &userFolder)
 {
     QFile resource(QStringLiteral(":/UserSettings.xml"));
     if (!resource.open(QIODevice::ReadOnly))
         return false;
     QByteArray text = resource.readAll();
     text.replace("<isTourCompleated value=\"0\"/>", "<isTourCompleated value=\"1\"/>");
-    if (!withHint)
-        text.replace("<showScanToAppMsg value=\"1\"/>", "<showScanToAppMsg value=\"0\"/>");
     QDir().mkpath(userFolder);
     QFile file(userFolder + QStringLiteral("/UserSettings.xml"));
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
@@ -64,12 +62,6 @@ QStringList startToWindows(QuoviProcess &quovi, int count, const QStringList &ar
     return stable >= 10 ? windows : QStringList();
 }
 
-QString startToWindow(QuoviProcess &quovi, const QStringList &arguments = {})
-{
-    const QStringList windows = startToWindows(quovi, 1, arguments);
-    return windows.isEmpty() ? QString() : windows.constFirst();
-}
-
 // The window of the list that is not the hint about scanning into other
 // applications.
 QString withoutHint(const QStringList &windows)
@@ -79,6 +71,13 @@ QString withoutHint(const QStringList &windows)
             return window;
     }
     return QString();
+}
+
+// The mini window of a start with the tour completed, once it and the hint
+// beside it are up.
+QString startToMiniWindow(QuoviProcess &quovi, const QStringList &arguments = {})
+{
+    return withoutHint(startToWindows(quovi, 2, arguments));
 }
 
 // What every end of the program must not leave behind.
@@ -199,7 +198,7 @@ void TestProgramEntry::consoleLogFollowsPattern()
     QuoviProcess quovi;
     quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QString());
     QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
-    const QString window = startToWindow(quovi, {QStringLiteral("-l")});
+    const QString window = startToMiniWindow(quovi, {QStringLiteral("-l")});
     QVERIFY(!window.isEmpty());
     QVERIFY(QuoviProcess::closeWindow(window));
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
@@ -242,7 +241,7 @@ void TestProgramEntry::debugLinesOnlyWhenAsked()
     QuoviProcess quovi;
     quovi.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), rules);
     QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
-    const QString window = startToWindow(quovi);
+    const QString window = startToMiniWindow(quovi);
     QVERIFY(!window.isEmpty());
     QVERIFY(QuoviProcess::closeWindow(window));
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
@@ -260,8 +259,9 @@ void TestProgramEntry::secondStartRaisesFirst()
     // The tour of a first start: an ordinary window, which can be minimised
     // and activated (the mini window never takes the focus).
     QuoviProcess first;
-    const QString window = startToWindow(first);
-    QVERIFY(!window.isEmpty());
+    const QStringList tour = startToWindows(first, 1);
+    QVERIFY(!tour.isEmpty());
+    const QString window = tour.constFirst();
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
     QVERIFY(first.waitForWindows(1, 0).isEmpty());
 
@@ -296,7 +296,7 @@ void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
     QFile empty(quovi.userSettingsFolder() + QStringLiteral("/LanguageSetting.xml"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    const QString window = startToWindow(quovi);
+    const QString window = startToMiniWindow(quovi);
     QVERIFY(!window.isEmpty());
     QVERIFY(QuoviProcess::closeWindow(window));
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
@@ -311,7 +311,7 @@ void TestProgramEntry::idleStartLoadsNoMediaFramework()
 {
     QuoviProcess quovi;
     QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
-    const QString window = startToWindow(quovi);
+    const QString window = startToMiniWindow(quovi);
     QVERIFY(!window.isEmpty());
     QFile maps(QStringLiteral("/proc/%1/maps").arg(quovi.pid()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -330,7 +330,7 @@ void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()
     installed.useBus(quovi);
     // Any first status asks for the self-test, which the simulator answers.
     quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("wait 300\nstatus 14\nhang"));
-    QVERIFY(writeTourCompleted(quovi.userSettingsFolder(), true));
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
     const QStringList windows = startToWindows(quovi, 2, {QStringLiteral("-l")});
     QVERIFY(anyNamed(windows, kHintName));
     const QString window = withoutHint(windows);
@@ -372,14 +372,14 @@ void TestProgramEntry::staleInstanceIsTakenOver()
 {
     QuoviProcess dead;
     QVERIFY(writeTourCompleted(dead.userSettingsFolder()));
-    QVERIFY(!startToWindow(dead).isEmpty());
+    QVERIFY(!startToMiniWindow(dead).isEmpty());
     dead.process().kill();
     dead.process().waitForFinished(10000);
 
     // Its lock and socket are left behind; a new start runs fully.
     QuoviProcess next;
     next.withEnvironmentOf(dead);
-    const QString window = startToWindow(next);
+    const QString window = startToMiniWindow(next);
     QVERIFY(!window.isEmpty());
     QVERIFY(QuoviProcess::closeWindow(window));
     QCOMPARE(next.waitForExit(kExitTimeoutMs), 0);

@@ -14,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 namespace {
 
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
+// The title of the scan-to-apps hint's window.
+const QString kHint = QStringLiteral("ScanToAppMsgForm");
 const char kShutdownInhibitor[] = "shutdown/delay";
 
 bool isRunning(qint64 pid)
@@ -36,6 +39,70 @@ QString readText(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+// Whether the process has a handler of its own for the signal.
+bool catches(qint64 pid, int number)
+{
+    const QStringList lines = readText(QStringLiteral("/proc/%1/status").arg(pid)).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("SigCgt:")))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (number - 1));
+    }
+    return false;
+}
+
+bool isWellFormed(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// An X server of the test's own, without a window manager.
+class PrivateDisplay
+{
+public:
+    ~PrivateDisplay()
+    {
+        resume();
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+    bool start()
+    {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x800x24")});
+        if (!m_server.waitForReadyRead(kAnswerTimeoutMs))
+            return false;
+        m_name = QStringLiteral(":") + QString::fromLatin1(m_server.readAllStandardOutput()).trimmed();
+        return true;
+    }
+    QString name() const { return m_name; }
+    // A stopped server takes connections but answers none: a program
+    // connecting to it waits.
+    bool stop() { return send(SIGSTOP); }
+    bool resume() { return send(SIGCONT); }
+    bool end()
+    {
+        resume();
+        m_server.kill();
+        return m_server.waitForFinished(kAnswerTimeoutMs);
+    }
+
+private:
+    // Never to process id 0, which would be the test's own process group.
+    bool send(int number)
+    {
+        return m_server.processId() > 0 && ::kill(pid_t(m_server.processId()), number) == 0;
+    }
+
+    QProcess m_server;
+    QString m_name;
+};
 
 // The program copied into a folder of its own; with an engine, an
 // EngineHost beside it that notes its process id and runs the simulator.
@@ -81,6 +148,7 @@ private slots:
     void cleanup();
     void terminationSignalQuitsInOrder_data();
     void terminationSignalQuitsInOrder();
+    void terminationSignalDuringStartQuitsInOrder();
     void systemShutdownQuitsInOrder();
     void lostDisplayEndsInOrder();
     void missingEngineIsReportedOnce();
@@ -189,6 +257,38 @@ void TestSessionEnd::terminationSignalQuitsInOrder()
     QVERIFY(!readText(log()).contains(QLatin1String("QThread: Destroyed while thread is still running")));
 }
 
+// A signal while the application object is still being built (held there:
+// its X server does not answer yet) waits for the end of the start-up; the
+// program then quits in order, and every settings file it leaves is whole.
+void TestSessionEnd::terminationSignalDuringStartQuitsInOrder()
+{
+    PrivateDisplay display;
+    QVERIFY(display.start());
+    QVERIFY(display.stop());
+    QVERIFY(m_installed->make(true));
+    m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
+    m_quovi->useBus(m_bus->address());
+    m_quovi->setEnvironmentValue(QStringLiteral("DISPLAY"), display.name());
+    m_quovi->process().setStandardErrorFile(log());
+    m_quovi->start({});
+    const qint64 pid = m_quovi->pid();
+    QVERIFY(pid > 0);
+    QVERIFY2(QTest::qWaitFor([pid] { return catches(pid, SIGTERM); }, kAnswerTimeoutMs),
+             "SIGTERM is not caught before the program has its display");
+
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QVERIFY(display.resume());
+    QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
+    QVERIFY(firstStartSaved());
+    const QDir folder(m_quovi->userSettingsFolder());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(files.contains(QStringLiteral("UserSettings.xml")));
+    for (const QString &file : files) {
+        QVERIFY2(file.endsWith(QLatin1String(".xml")), qPrintable(file));
+        QVERIFY2(isWellFormed(readText(folder.filePath(file))), qPrintable(file));
+    }
+}
+
 // logind announces the shut-down and waits for the program's hold on it,
 // which the program releases once the settings are saved.
 void TestSessionEnd::systemShutdownQuitsInOrder()
@@ -211,37 +311,27 @@ void TestSessionEnd::systemShutdownQuitsInOrder()
 // the settings are saved and the program ends without a crash.
 void TestSessionEnd::lostDisplayEndsInOrder()
 {
-    QProcess xserver;
-    xserver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xserver.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1280x800x24")});
-    QVERIFY(xserver.waitForReadyRead(kAnswerTimeoutMs));
-    const QString display = QStringLiteral(":") + QString::fromLatin1(xserver.readAllStandardOutput()).trimmed();
-    const auto ended = qScopeGuard([&xserver] {
-        xserver.kill();
-        xserver.waitForFinished();
-    });
-    QVERIFY(startWithEngine(display));
+    PrivateDisplay display;
+    QVERIFY(display.start());
+    QVERIFY(startWithEngine(display.name()));
     const qint64 engine = m_installed->enginePid();
 
-    xserver.kill();
-    QVERIFY(xserver.waitForFinished(kAnswerTimeoutMs));
+    QVERIFY(display.end());
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
     QVERIFY(firstStartSaved());
     QTRY_VERIFY_WITH_TIMEOUT(!isRunning(engine), kAnswerTimeoutMs);
 }
 
 // No engine program beside the program: the user is told once where it was
-// looked for and why it did not start, and the rest keeps working.
+// looked for and why it did not start, and the rest keeps working. A
+// returning user's start, with the scan-to-apps hint offered beside the
+// mini window as on every start.
 void TestSessionEnd::missingEngineIsReportedOnce()
 {
     QVERIFY(m_installed->make(false));
     m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
+    // The tour done, so that the mini window shows.
     PreseededSettings settings;
-    // The scan-to-apps hint answered earlier: with the hint up too, the
-    // scripted click on the mini window's button is not reliable yet.
-    settings.setUserValue(QStringLiteral("showScanToAppMsg"), QStringLiteral("value"), QStringLiteral("0"));
     QVERIFY(settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()));
     const QString capture = m_quovi->root() + QStringLiteral("/capture");
     m_quovi->useBus(m_bus->address());
@@ -249,21 +339,31 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     m_quovi->process().setStandardErrorFile(log());
     m_quovi->start({});
 
-    const QStringList windows = m_quovi->waitForWindows(2, kAnswerTimeoutMs);
-    QString popup;
-    for (const QString &window : windows) {
-        if (QuoviProcess::windowName(window) == QLatin1String("Form"))
-            popup = window;
-    }
-    QVERIFY2(!popup.isEmpty(), qPrintable(windows.join(QLatin1Char(' '))));
+    // The mini window and the popup bear the same title: the mini window is
+    // told by the id its report gives, the hint by its title.
+    const MiniWindowReport shown = MiniWindowReport::waitFor(
+        capture,
+        [](const MiniWindowReport &r) {
+            return r.value(QStringLiteral("shown")) == QLatin1String("1")
+                && r.value(QStringLiteral("window")).toULongLong() != 0;
+        },
+        kAnswerTimeoutMs);
+    const QString mini = shown.value(QStringLiteral("window"));
+    QVERIFY2(mini.toULongLong() != 0, qPrintable(readText(QDir(capture).filePath(QStringLiteral("mini-window.txt")))));
+    const auto popups = [this, &mini] {
+        QStringList windows = m_quovi->windowsExcept(kHint, 0);
+        windows.removeAll(mini);
+        return windows;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(popups().size(), 1, kAnswerTimeoutMs);
+    const QString popup = popups().constFirst();
+    QCOMPARE(m_quovi->waitForWindows(3, 0).size(), 3);
     const QString looked = QFileInfo(m_installed->program()).absolutePath() + QStringLiteral("/EngineHost");
     QCOMPARE(readText(log()).count(QStringLiteral("the engine program could not be started")), 1);
     QVERIFY2(readText(log()).contains(QStringLiteral("the engine program could not be started: ") + looked),
              qPrintable(readText(log())));
     QVERIFY(QuoviProcess::closeWindow(popup));
-    // Counted without the scan-to-apps hint, which a first start offers.
-    const auto shownButHint = [this] { return m_quovi->windowsExcept(QStringLiteral("ScanToAppMsgForm"), 0); };
-    QTRY_COMPARE_WITH_TIMEOUT(shownButHint().size(), 1, kAnswerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(popups().isEmpty(), kAnswerTimeoutMs);
 
     // The mini window answers its buttons.
     const MiniWindowReport before = MiniWindowReport::waitFor(
@@ -277,9 +377,8 @@ void TestSessionEnd::missingEngineIsReportedOnce()
 
     // Told once: no new try, no second popup.
     QCOMPARE(readText(log()).count(QStringLiteral("the engine program could not be started")), 1);
-    const QStringList shown = shownButHint();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY(QuoviProcess::closeWindow(shown.constFirst()));
+    QCOMPARE(m_quovi->windowsExcept(kHint, 0), QStringList{mini});
+    QVERIFY(QuoviProcess::closeWindow(mini));
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
 }
 

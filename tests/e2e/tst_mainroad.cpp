@@ -154,6 +154,8 @@ void TestMainRoad::cleanup()
 
 bool TestMainRoad::start(const PreseededSettings &settings, const QString &scenario)
 {
+    // A returning user's: the tour done, so the mini window shows, and no
+    // first start's scanning-settings check at the third scan.
     if (!settings.write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
     m_quovi->useBus(m_bus.address());

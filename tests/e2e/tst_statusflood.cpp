@@ -93,6 +93,8 @@ void TestStatusFlood::cleanup()
 
 bool TestStatusFlood::start()
 {
+    // A returning user's: the tour done, so the mini window shows, and the
+    // engine's self-test done, so no self-test status comes among the flood.
     if (!PreseededSettings().write(m_quovi->userSettingsFolder(), m_quovi->allUsersSettingsFolder()))
         return false;
     m_quovi->useBus(m_bus.address());

@@ -7,6 +7,7 @@
 
 #include <QScopeGuard>
 #include <QtTest>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -755,11 +756,15 @@ void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("warnings");
+    // What the warning gives as the reason.
+    QTest::addColumn<QString>("reason");
     const QString probe = QStringLiteral("http://127.0.0.1:9/probe");
-    QTest::newRow("unchanged") << QString() << "found" << false << 0;
-    QTest::newRow("changed") << probe << "found" << true << 0;
-    QTest::newRow("changed, folder cannot be made") << probe << "below a file" << false << 1;
-    QTest::newRow("changed, folder undiscovered") << probe << "undiscovered" << false << 1;
+    QTest::newRow("unchanged") << QString() << "found" << false << 0 << QString();
+    QTest::newRow("changed") << probe << "found" << true << 0 << QString();
+    QTest::newRow("changed, folder cannot be made") << probe << "below a file" << false << 1
+                                                    << qt_error_string(ENOTDIR);
+    QTest::newRow("changed, folder undiscovered") << probe << "undiscovered" << false << 1
+                                                  << QStringLiteral("no machine-wide data folder was found");
 }
 
 // The all-users folder is not the user's: an unchanged or unwritable file
@@ -770,6 +775,7 @@ void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged()
     QFETCH(QString, folder);
     QFETCH(bool, saved);
     QFETCH(int, warnings);
+    QFETCH(QString, reason);
     start();
     const QString allUsers = GlobalSettings::s_AllUsersSettingsPath;
     if (folder == QLatin1String("below a file")) {
@@ -786,6 +792,8 @@ void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged()
     GlobalSettings::s_AllUsersSettingsPath = allUsers;
     QCOMPARE(log.count("error Writing file"), 0);
     QCOMPARE(log.count("network settings not saved"), warnings);
+    if (warnings > 0)
+        QVERIFY2(log.count(QStringLiteral(" - ") + reason) == 1, qPrintable(log.lines().join(QLatin1Char('\n'))));
     QCOMPARE(QFile::exists(path), saved);
     if (saved)
         QVERIFY(readFile(path).contains(probe));

@@ -24,7 +24,8 @@ public:
 
     bool isValid() const { return !m_values.isEmpty(); }
     // A line's value ("shown", "mode", "panel", "counter", "text",
-    // "translation"), with "\n" and "\\" decoded; empty when missing.
+    // "translation", "header", "battery", "window"), with "\n" and "\\"
+    // decoded; empty when missing.
     QString value(const QString &key) const { return m_values.value(key); }
     // The centre of a shown button in screen coordinates; null when the
     // button is not shown.

@@ -108,6 +108,10 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     QStringList windows;
     do {
+        // An ended program has no process id: a search for pid 0 would
+        // list windows of no program's.
+        if (m_Process.state() != QProcess::Running)
+            return {};
         // Top-level windows only: under the window manager's frame at most.
         // Native child windows (a video view makes its ancestors native)
         // carry the program's pid too.

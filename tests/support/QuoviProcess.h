@@ -47,7 +47,7 @@ public:
     QByteArray standardError();
 
     // The program's visible top-level windows, as X window ids; waits up to
-    // timeoutMs for at least `count` of them.
+    // timeoutMs for at least `count` of them. None once the program ended.
     QStringList waitForWindows(int count, int timeoutMs);
     // The visible top-level windows but those titled `name` (e.g. a hint
     // the program offers beside its windows); waits as waitForWindows.

@@ -53,6 +53,12 @@ public:
     // header, text and translation blocks shown in panel mode, and the
     // balloons and popups shown; in this form's coordinates.
     QRegion paintedRegion() const;
+    // The word before the translation language ("to") stands right beside
+    // the language's button, on the side the interface language reads from:
+    // left of it left to right, right of it right to left. The button keeps
+    // its designed inner edge (the left one on the left form, the right one
+    // on the right form) as its width follows the language's name.
+    void placeTargetLanguage();
     // Makes the window's shape (what is shown and what takes the mouse)
     // follow paintedRegion, so the transparent rest of the window neither
     // hides nor swallows clicks meant for the windows behind it.
@@ -99,6 +105,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The part of a descendant that its ancestors leave shown, in this
+    // form's coordinates.
+    QRect shownPart(const QWidget *surface) const;
     bool isBalloon(const QObject *object) const;
     bool isPopup(const QObject *object) const;
     void raiseMaximaToMinima();
@@ -107,4 +116,6 @@ private:
     MiniMasterForm *m_controller = nullptr;
     Qt::LayoutDirection m_popupDir = Qt::LeftToRight;
     QList<QPointer<QWidget>> m_popups;
+    // The designed inner edge of the translation language's button.
+    int m_targetLanguageEdge = 0;
 };

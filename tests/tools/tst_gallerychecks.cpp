@@ -14,9 +14,6 @@ namespace {
 // Findings known and not fixed yet, by the text they contain. A finding
 // that goes away needs no change here; a new one fails.
 const char *const kTolerated[] = {
-    // The right form's shape reaches past the work area; its pictures show
-    // nothing cut off. Not looked into yet.
-    "MiniRightForm/MiniRightForm: outside the work area",
     // The language picker's fixed-width buttons and the catalogue's
     // language names without a Hebrew name.
     "LanguageSelectionForm/QPushButton: cut off",

@@ -61,8 +61,8 @@ void MiniInterface::setupUiRefrence()
         balloon->installEventFilter(this);
 
     ui.lblOcrStack->setText(QStringLiteral("%1/%2").arg(0).arg(0));
-    const QRect language = ui.pbDestLanguage->geometry();
-    m_targetLanguageEdge = m_popupDir == Qt::RightToLeft ? language.right() : language.left();
+    m_targetLanguageEdge = m_popupDir == Qt::RightToLeft ? ui.lblToLanguage->geometry().right()
+                                                         : ui.pbDestLanguage->geometry().left();
     ui.miniFrame->disableMultiClickEvents();
 
     // Beyond the frameless stay-on-top window: the user types into another
@@ -116,19 +116,28 @@ void MiniInterface::placeTargetLanguage()
     if (!m_uiRef)
         return;
     QLabel *word = m_uiRef->lblToLanguage;
+    word->ensurePolished();
+    QRect box(word->pos(), QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, word->height()));
     QRect button = m_uiRef->pbDestLanguage->geometry();
-    if (m_popupDir == Qt::RightToLeft)
-        button.moveRight(m_targetLanguageEdge);
-    else
-        button.moveLeft(m_targetLanguageEdge);
-    m_uiRef->pbDestLanguage->setGeometry(button);
-
     const bool wordFirst = QGuiApplication::layoutDirection() != Qt::RightToLeft;
-    QRect box = word->geometry();
-    if (wordFirst)
-        box.moveRight(button.left() - 1 - kTargetLanguageGap);
-    else
-        box.moveLeft(button.right() + 1 + kTargetLanguageGap);
+    if (m_popupDir == Qt::RightToLeft) {
+        // The pair ends at the block's inside edge, the word or the button last.
+        if (wordFirst) {
+            button.moveRight(m_targetLanguageEdge);
+            box.moveRight(button.left() - 1 - kTargetLanguageGap);
+        } else {
+            box.moveRight(m_targetLanguageEdge);
+            button.moveRight(box.left() - 1 - kTargetLanguageGap);
+        }
+    } else {
+        button.moveLeft(m_targetLanguageEdge);
+        if (wordFirst)
+            box.moveRight(button.left() - 1 - kTargetLanguageGap);
+        else
+            box.moveLeft(button.right() + 1 + kTargetLanguageGap);
+    }
+    m_uiRef->pbDestLanguage->setGeometry(button);
+    word->setFixedWidth(box.width());
     word->setGeometry(box);
     word->setAlignment((wordFirst ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
 }

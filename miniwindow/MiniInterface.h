@@ -55,9 +55,10 @@ public:
     QRegion paintedRegion() const;
     // The word before the translation language ("to") stands right beside
     // the language's button, on the side the interface language reads from:
-    // left of it left to right, right of it right to left. The button keeps
-    // its designed inner edge (the left one on the left form, the right one
-    // on the right form) as its width follows the language's name.
+    // left of it left to right, right of it right to left. On the left form
+    // the button keeps its designed left edge; on the right form the pair
+    // ends at the word's designed right edge. The button's width follows the
+    // language's name.
     void placeTargetLanguage();
     // Makes the window's shape (what is shown and what takes the mouse)
     // follow paintedRegion, so the transparent rest of the window neither
@@ -116,6 +117,7 @@ private:
     MiniMasterForm *m_controller = nullptr;
     Qt::LayoutDirection m_popupDir = Qt::LeftToRight;
     QList<QPointer<QWidget>> m_popups;
-    // The designed inner edge of the translation language's button.
+    // Where the word and the language's button are anchored (see
+    // placeTargetLanguage).
     int m_targetLanguageEdge = 0;
 };

@@ -699,7 +699,8 @@ void TestSideForms::targetLanguageWordStandsBesideIt()
     const MiniUiRef &ui = *m_form->uiRef();
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCoreApplication::processEvents();
-    const QRect designed = ui.pbDestLanguage->geometry();
+    const QRect placed = ui.pbDestLanguage->geometry() | ui.lblToLanguage->geometry();
+    const int buttonLeft = ui.pbDestLanguage->x();
     ui.pbDestLanguage->setText(language);
     m_form->placeTargetLanguage();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -718,11 +719,15 @@ void TestSideForms::targetLanguageWordStandsBesideIt()
     }
     QVERIFY(alignment & Qt::AlignAbsolute);
     QVERIFY2(ui.f2->rect().contains(word), qPrintable(where));
-    // The button grows away from the block's inside edge.
+    // Where the button itself leaves room, the word does not cover "Say Out Loud".
+    const QRect readAloud = ui.pbSayOutAloudTranslation->geometry();
+    if (!button.intersects(readAloud))
+        QVERIFY2(!word.intersects(readAloud), qPrintable(where));
+    // The pair grows away from the block's inside edge.
     if (side)
-        QCOMPARE(button.right(), designed.right());
+        QCOMPARE((button | word).right(), placed.right());
     else
-        QCOMPARE(button.left(), designed.left());
+        QCOMPARE(button.left(), buttonLeft);
 }
 
 void TestSideForms::speechErrorsShowBesideTheDockingSide_data()

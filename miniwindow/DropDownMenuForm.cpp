@@ -1,5 +1,7 @@
 #include "miniwindow/DropDownMenuForm.h"
 
+#include "miniwindow/MenuPlacement.h"
+
 #include "app/QApp.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "settings/GlobalSettings.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QRegion>
 #include <QScreen>
+#include <QStackedWidget>
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr int kMainColumnHeight = 211;
 constexpr int kWidthLeftToRight = 211;
 constexpr int kWidthRightToLeft = 224;
 constexpr int kScanTypeListHeight = 150;
-// The painted column hangs this far below the anchor and this far beyond
-// its outer edge (the left one left to right, the right one right to left).
-constexpr int kColumnDrop = 4;
-constexpr int kColumnOverhang = 4;
 
 struct ScanTypeText
 {
@@ -170,17 +169,17 @@ void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
     ui->swSideMenus->hide();
     updateShape();
 
-    // The window is much larger than what it paints, and where the column
-    // lies in it depends on the direction: the column is placed, not the
-    // window.
-    const QRect column = paintedRegion().boundingRect();
+    const QScreen *screen = context->screen() ? context->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
     const QRect anchor(context->mapToGlobal(QPoint(0, 0)), context->size());
-    const int columnLeft = leftToRight ? anchor.left() - kColumnOverhang
-                                       : anchor.right() + 1 + kColumnOverhang - column.width();
-    move(QPoint(columnLeft, anchor.bottom() + 1 + kColumnDrop) - column.topLeft());
-
+    const MenuPlacement placement = MenuPlacement::below(anchor, rect(), reach(), area, leftToRight);
+    move(placement.menuPos);
+    if (placement.anchorRise > 0) {
+        QWidget *window = context->window();
+        window->move(window->pos() - QPoint(0, placement.anchorRise));
+    }
     show();
-    fitOnScreen();
+    QCoreApplication::processEvents();
 }
 
 QRegion DropDownMenuForm::paintedRegion() const
@@ -196,13 +195,11 @@ QRegion DropDownMenuForm::paintedRegion() const
     return region;
 }
 
-// The window takes input and shows only where it paints; the rest of it
-// neither hides nor takes the clicks of what lies below, also without a
-// compositor to make it see-through.
-void DropDownMenuForm::updateShape()
+// A change of direction, width or side list leaves the layouts' last
+// geometry in place until the next layout pass; the menu needs the new one
+// now.
+void DropDownMenuForm::layOut()
 {
-    // A change of direction or width leaves the layouts' last geometry in
-    // place until the next layout pass; the shape needs the new one now.
     QList<QLayout *> layouts{ui->formLayout};
     for (QWidget *list : qAsConst(m_sideMenus))
         layouts.append(list->parentWidget()->layout());
@@ -212,28 +209,51 @@ void DropDownMenuForm::updateShape()
             layout->activate();
         }
     }
-    setMask(paintedRegion());
 }
 
-// What the menu paints must lie within the work area of the anchor's screen:
-// the menu moves sideways, and down or up; moving up takes the anchor's
-// window along, so that the menu stays below its button.
-void DropDownMenuForm::fitOnScreen()
+QPoint DropDownMenuForm::rowsPos() const
 {
-    const QScreen *screen = m_anchor ? m_anchor->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect painted = paintedRegion().boundingRect().translated(pos());
-    const int dx = qMax(area.left() - painted.left(), qMin(0, area.right() - painted.right()));
-    const int dy = qMax(area.top() - painted.top(), qMin(0, area.bottom() - painted.bottom()));
-    if (dx != 0 || dy != 0)
-        move(pos() + QPoint(dx, dy));
-    if (dy < 0 && m_anchor) {
-        QWidget *window = m_anchor->window();
-        window->move(window->pos() + QPoint(0, dy));
+    return ui->frameQuickStart->mapTo(this, QPoint(0, 0));
+}
+
+// The rows together with every side list they can open, in the window's
+// coordinates; measured while the window is still hidden.
+QRect DropDownMenuForm::reach()
+{
+    QStackedWidget *lists = ui->swSideMenus;
+    const int page = lists->currentIndex();
+    const QPoint rows = rowsPos();
+    QRect all = paintedRegion().boundingRect();
+    lists->show();
+    for (int index = 0; index < lists->count(); ++index) {
+        lists->setCurrentIndex(index);
+        layOut();
+        all |= paintedRegion().boundingRect().translated(rows - rowsPos());
     }
-    QCoreApplication::processEvents();
+    lists->hide();
+    lists->setCurrentIndex(page);
+    layOut();
+    return all;
+}
+
+// The window is as large as what it paints, the rows and the open side
+// list, and takes input and shows only there: nothing of it hides or takes
+// the clicks of what lies beside the menu, also without a compositor to
+// make it see-through. The rows keep their place on the screen (the form
+// layout would move them when a list opens or closes beside them); the
+// window grows and shrinks around them.
+void DropDownMenuForm::updateShape()
+{
+    layOut();
+    const QPoint drift = rowsPos() - m_rowsPos;
+    const QRegion painted = paintedRegion();
+    const QRect bounds = painted.boundingRect();
+    if (bounds.isEmpty())
+        return;
+    ui->layoutWidget->move(ui->layoutWidget->pos() - bounds.topLeft());
+    setGeometry(QRect(pos() + bounds.topLeft() - drift, bounds.size()));
+    setMask(painted.translated(-bounds.topLeft()));
+    m_rowsPos = rowsPos();
 }
 
 void DropDownMenuForm::hideOption()
@@ -241,9 +261,6 @@ void DropDownMenuForm::hideOption()
     emit onHide();
     ui->swSideMenus->hide();
     updateShape();
-    const QSize own = size();
-    setFixedSize(ui->frameQuickStart->size());
-    setFixedSize(own);
     QCoreApplication::processEvents();
     hide();
 }

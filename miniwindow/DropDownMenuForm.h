@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 
 #include <memory>
 
@@ -51,8 +52,9 @@ signals:
 public slots:
     // Opens the menu below the anchor: its rows start under the anchor's
     // left edge left to right and end under its right edge right to left;
-    // what it paints stays within the work area of the anchor's screen (the
-    // anchor's window moves up with the menu when it must rise).
+    // the rows and every side list they open stay within the work area of
+    // the anchor's screen (the anchor's window moves up with the menu when
+    // it must rise). The window is only as large as what it shows.
     void showInit(QWidget *context, Qt::LayoutDirection dir);
     // Announces the close (onHide), then hides the menu.
     void hideOption();
@@ -111,8 +113,11 @@ private:
     void actOnHovered();
     // The visible rows and side list, in the window's coordinates.
     QRegion paintedRegion() const;
+    void layOut();
+    // The main column's corner, in the window's coordinates.
+    QPoint rowsPos() const;
+    QRect reach();
     void updateShape();
-    void fitOnScreen();
 
     QWidget *m_anchor = nullptr;
     ScanType m_scanType = SCAN_TEXT;
@@ -120,6 +125,8 @@ private:
     QList<QMouseFrame *> m_mainRows;
     QList<QWidget *> m_sideMenus;
     std::unique_ptr<Ui_DropDownMenuForm> ui;
+    // Where the last shaping left the main column in the window.
+    QPoint m_rowsPos;
     QPoint m_lastCursorPos;
     QWidget *m_hoveredItem = nullptr;
 };

@@ -7,14 +7,24 @@
 #include "widgets/BalloonWidget.h"
 #include "widgets/QMouseFrame.h"
 #include "widgets/QMousePushButton.h"
+#include "widgets/QResizePB.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+
+namespace {
+
+// Between the word before the translation language and the language.
+constexpr int kTargetLanguageGap = 2;
+
+} // namespace
 
 MiniInterface::MiniInterface(QWidget *parent)
     : QCloseableWidget(parent)
@@ -51,6 +61,8 @@ void MiniInterface::setupUiRefrence()
         balloon->installEventFilter(this);
 
     ui.lblOcrStack->setText(QStringLiteral("%1/%2").arg(0).arg(0));
+    m_targetLanguageEdge = m_popupDir == Qt::RightToLeft ? ui.lblToLanguage->geometry().right()
+                                                         : ui.pbDestLanguage->geometry().left();
     ui.miniFrame->disableMultiClickEvents();
 
     // Beyond the frameless stay-on-top window: the user types into another
@@ -87,6 +99,49 @@ void MiniInterface::addPopup(QWidget *popup)
     popup->installEventFilter(this);
 }
 
+// A widget paints only within its parents: on the right form the text
+// panel's container is 2 pixels wider than its page, and the header block
+// at its far end loses those 2 pixels (which lie beyond the screen's edge).
+QRect MiniInterface::shownPart(const QWidget *surface) const
+{
+    QRect shown = surface->rect();
+    for (const QWidget *widget = surface; widget != this && widget->parentWidget();
+         widget = widget->parentWidget())
+        shown = shown.translated(widget->pos()) & widget->parentWidget()->rect();
+    return shown;
+}
+
+void MiniInterface::placeTargetLanguage()
+{
+    if (!m_uiRef)
+        return;
+    QLabel *word = m_uiRef->lblToLanguage;
+    word->ensurePolished();
+    QRect box(word->pos(), QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, word->height()));
+    QRect button = m_uiRef->pbDestLanguage->geometry();
+    const bool wordFirst = QGuiApplication::layoutDirection() != Qt::RightToLeft;
+    if (m_popupDir == Qt::RightToLeft) {
+        // The pair ends at the block's inside edge, the word or the button last.
+        if (wordFirst) {
+            button.moveRight(m_targetLanguageEdge);
+            box.moveRight(button.left() - 1 - kTargetLanguageGap);
+        } else {
+            box.moveRight(m_targetLanguageEdge);
+            button.moveRight(box.left() - 1 - kTargetLanguageGap);
+        }
+    } else {
+        button.moveLeft(m_targetLanguageEdge);
+        if (wordFirst)
+            box.moveRight(button.left() - 1 - kTargetLanguageGap);
+        else
+            box.moveLeft(button.right() + 1 + kTargetLanguageGap);
+    }
+    m_uiRef->pbDestLanguage->setGeometry(button);
+    word->setFixedWidth(box.width());
+    word->setGeometry(box);
+    word->setAlignment((wordFirst ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
 QRegion MiniInterface::paintedRegion() const
 {
     QRegion region;
@@ -108,7 +163,7 @@ QRegion MiniInterface::paintedRegion() const
                                     ui.frameBalloonInternal};
     for (const QWidget *surface : surfaces) {
         if (surface->isVisibleTo(this))
-            region += QRect(surface->mapTo(this, QPoint(0, 0)), surface->size());
+            region += shownPart(surface);
     }
     for (const QPointer<QWidget> &popup : m_popups) {
         if (popup && popup->parentWidget() == this && popup->isVisibleTo(this))

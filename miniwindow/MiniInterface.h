@@ -53,6 +53,13 @@ public:
     // header, text and translation blocks shown in panel mode, and the
     // balloons and popups shown; in this form's coordinates.
     QRegion paintedRegion() const;
+    // The word before the translation language ("to") stands right beside
+    // the language's button, on the side the interface language reads from:
+    // left of it left to right, right of it right to left. On the left form
+    // the button keeps its designed left edge; on the right form the pair
+    // ends at the word's designed right edge. The button's width follows the
+    // language's name.
+    void placeTargetLanguage();
     // Makes the window's shape (what is shown and what takes the mouse)
     // follow paintedRegion, so the transparent rest of the window neither
     // hides nor swallows clicks meant for the windows behind it.
@@ -99,6 +106,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The part of a descendant that its ancestors leave shown, in this
+    // form's coordinates.
+    QRect shownPart(const QWidget *surface) const;
     bool isBalloon(const QObject *object) const;
     bool isPopup(const QObject *object) const;
     void raiseMaximaToMinima();
@@ -107,4 +117,7 @@ private:
     MiniMasterForm *m_controller = nullptr;
     Qt::LayoutDirection m_popupDir = Qt::LeftToRight;
     QList<QPointer<QWidget>> m_popups;
+    // Where the word and the language's button are anchored (see
+    // placeTargetLanguage).
+    int m_targetLanguageEdge = 0;
 };

@@ -369,6 +369,7 @@ void MiniMasterForm::changeEvent(QEvent *event)
         m_uiRef->stackedWidget->setLayoutDirection(QGuiApplication::layoutDirection());
         moveWindow(m_ui->y());
         m_ui->setLayoutStyle();
+        m_ui->placeTargetLanguage();
     }
     if (event->type() == QEvent::LanguageChange) {
         for (auto it = m_trList.begin(); it != m_trList.end(); ++it)

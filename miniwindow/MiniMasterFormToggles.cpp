@@ -6,6 +6,7 @@
 
 #include "app/QApp.h"
 #include "engine/ProcessedImageData.h"
+#include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
 #include "miniwindow/MiniWindowLog.h"
 #include "services/Statistics.h"
@@ -105,6 +106,7 @@ void MiniMasterForm::setTranslationLanguage(LanguageMeta language)
             setProcessedImageData(m_currentData, true, true);
     }
     m_uiRef->pbDestLanguage->setText(m_translationLanguage.getTr(QApp::getCurrentLanguage()).name);
+    m_ui->placeTargetLanguage();
     setActionText();
 }
 

@@ -121,10 +121,11 @@ void BalloonWidget::CalcPosition()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint rightEdge(screen ? screen->availableGeometry().width() : 0, 0);
     const QPoint limit = parent ? parent->mapFromGlobal(rightEdge) : rightEdge;
-    // The body may reach 5 pixels past the limit: that is the transparent
-    // margin of the right-hand pictures.
+    // The whole balloon stays within the limit: its right-hand pictures have
+    // only 2 transparent pixels, so reaching further would cut its border
+    // off at the screen edge.
     if (position.x() + hint.width() > limit.x())
-        position.setX(limit.x() - hint.width() + 5);
+        position.setX(limit.x() - hint.width());
     move(position);
 }
 

@@ -54,6 +54,8 @@ private slots:
     void placement();
     void shapeFollowsWhatIsPainted_data();
     void shapeFollowsWhatIsPainted();
+    void windowIsWhatItShows_data();
+    void windowIsWhatItShows();
     void languageRows();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
@@ -71,6 +73,8 @@ private:
     QPoint globalPoint(const QString &widget, int dx, int dy, bool fromRight) const;
     void hoverOver(const QString &widget);
     QStringList highlightedRows() const;
+    QRect globalRect(const QString &widget) const;
+    QRect rowsOnScreen() const;
     void openMenu(Qt::LayoutDirection direction = Qt::LeftToRight);
 
     std::unique_ptr<DefaultSettings> m_defaults;
@@ -128,6 +132,20 @@ void TestDropDownMenu::hoverOver(const QString &widget)
 {
     const QWidget *target = child(widget);
     m_menu->checkCursor(target->mapToGlobal(target->rect().center()));
+}
+
+QRect TestDropDownMenu::globalRect(const QString &widget) const
+{
+    const QWidget *target = child(widget);
+    return QRect(target->mapToGlobal(QPoint(0, 0)), target->size());
+}
+
+QRect TestDropDownMenu::rowsOnScreen() const
+{
+    QRect rows;
+    for (const QString &name : kMainRows)
+        rows |= globalRect(name);
+    return rows;
 }
 
 QStringList TestDropDownMenu::highlightedRows() const
@@ -343,9 +361,7 @@ void TestDropDownMenu::placement()
 
     openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    QRect rows;
-    for (const QString &name : kMainRows)
-        rows |= QRect(child(name)->mapToGlobal(QPoint(0, 0)), child(name)->size());
+    const QRect rows = rowsOnScreen();
     const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QString where = QStringLiteral("rows at %1,%2 %3x%4, anchor at %5,%6 %7x%8")
@@ -356,6 +372,15 @@ void TestDropDownMenu::placement()
     const int edgeGap = rightToLeft ? rows.right() - anchor.right() : anchor.left() - rows.left();
     QVERIFY2(qAbs(edgeGap) <= 10, qPrintable(where));
     QCOMPARE(m_anchorWindow->pos().y() < windowPos.y(), raised);
+
+    // The side lists open within the work area too, and the window with them.
+    const QStringList openers{"pbOpenScanType", "pbOpenInputLanguage", "pbOpenTranslateLang"};
+    const QStringList lists{"frameScanTypeMenu", "frameInputLanguage", "frameTransLanguage"};
+    for (int i = 0; i < openers.size(); ++i) {
+        hoverOver(openers.at(i));
+        QVERIFY2(area.contains(globalRect(lists.at(i))), qPrintable(lists.at(i)));
+        QVERIFY2(area.contains(m_menu->geometry()), qPrintable(lists.at(i)));
+    }
 }
 
 // The window takes input and shows only where the rows and the open side
@@ -389,6 +414,47 @@ void TestDropDownMenu::shapeFollowsWhatIsPainted()
     hoverOver(QStringLiteral("pbOpenSettings"));
     QVERIFY(!inShape(QStringLiteral("frameScanTypeMenu")));
     QCOMPARE(m_menu->mask().boundingRect(), rows);
+}
+
+// The window is no larger than the rows and the open side list, and the
+// rows keep their place on the screen while a list opens and closes beside
+// them.
+void TestDropDownMenu::windowIsWhatItShows_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("list");
+
+    for (const bool rightToLeft : {false, true}) {
+        const QString direction = rightToLeft ? QStringLiteral("right to left") : QStringLiteral("left to right");
+        QTest::newRow(qPrintable(direction + ", no list")) << rightToLeft << "pbOpenSettings" << "";
+        QTest::newRow(qPrintable(direction + ", scan types"))
+            << rightToLeft << "pbOpenScanType" << "frameScanTypeMenu";
+        QTest::newRow(qPrintable(direction + ", OCR languages"))
+            << rightToLeft << "pbOpenInputLanguage" << "frameInputLanguage";
+        QTest::newRow(qPrintable(direction + ", translation languages"))
+            << rightToLeft << "pbOpenTranslateLang" << "frameTransLanguage";
+    }
+}
+
+void TestDropDownMenu::windowIsWhatItShows()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, opener);
+    QFETCH(QString, list);
+    openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QRect rows = rowsOnScreen();
+    QCOMPARE(m_menu->geometry(), rows);
+
+    hoverOver(opener);
+    QCOMPARE(rowsOnScreen(), rows);
+    const QRect shown = list.isEmpty() ? rows : rows | globalRect(list);
+    QCOMPARE(m_menu->geometry(), shown);
+    QCOMPARE(m_menu->mask().boundingRect(), m_menu->rect());
+
+    hoverOver(QStringLiteral("pbCloseApp"));
+    QCOMPARE(rowsOnScreen(), rows);
+    QCOMPARE(m_menu->geometry(), rows);
 }
 
 void TestDropDownMenu::languageRows()

@@ -14,10 +14,12 @@
 
 #include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -172,6 +174,10 @@ private slots:
     void deleteGuard_data();
     void deleteGuard();
     void shapeFollowsPaintedBlocks();
+    void shapeEndsAtTheDockingEdge_data();
+    void shapeEndsAtTheDockingEdge();
+    void targetLanguageWordStandsBesideIt_data();
+    void targetLanguageWordStandsBesideIt();
     void speechErrorsShowBesideTheDockingSide_data();
     void speechErrorsShowBesideTheDockingSide();
 
@@ -617,6 +623,111 @@ void TestSideForms::shapeFollowsPaintedBlocks()
 
     ui.frameBalloonSettings->show(ui.pbQuickStartModeShowPopUp, Below, 10);
     QVERIFY(m_form->paintedRegion().contains(rectOf(ui.frameBalloonSettings)));
+}
+
+void TestSideForms::shapeEndsAtTheDockingEdge_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("shown");
+    for (int side = 0; side < 2; ++side) {
+        for (const char *shown : {"strip", "header", "text block", "translation block", "balloon at the edge"})
+            QTest::addRow("%s, %s", side ? "right" : "left", shown) << side << shown;
+    }
+}
+
+// What the window shows reaches the screen edge it is docked to and nothing
+// of it lies beyond, however the window is wider than its page or a balloon
+// is placed near that edge.
+void TestSideForms::shapeEndsAtTheDockingEdge()
+{
+    QFETCH(int, side);
+    QFETCH(QString, shown);
+    attach(side);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const MiniUiRef &ui = *m_form->uiRef();
+    if (shown == QLatin1String("strip")) {
+        m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    } else if (shown == QLatin1String("header")) {
+        m_controller->setIsOCRControlsVisable(false);
+    } else if (shown == QLatin1String("translation block")) {
+        m_controller->setIsTranslationActive(true);
+    } else if (shown == QLatin1String("balloon at the edge")) {
+        ui.frameBalloon->setText(QStringLiteral("A balloon wider than the header block, placed at its edge"));
+        ui.frameBalloon->show(ui.pbMinimize, Below, 10);
+        QCoreApplication::processEvents();
+        ui.frameBalloon->CalcPosition();
+        QVERIFY(m_form->paintedRegion().contains(ui.frameBalloon->geometry().topLeft()
+                                                 + ui.frameBalloon->parentWidget()->mapTo(m_form.get(), QPoint(0, 0))));
+    }
+    m_form->updateInputShape();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect painted = m_form->paintedRegion().boundingRect().translated(m_form->pos());
+    const QString where = QStringLiteral("painted %1..%2, work area %3..%4")
+                              .arg(painted.left()).arg(painted.right()).arg(area.left()).arg(area.right());
+    if (side)
+        QVERIFY2(painted.right() == area.right(), qPrintable(where));
+    else
+        QVERIFY2(painted.left() == area.left(), qPrintable(where));
+    QCOMPARE(m_form->mask(), m_form->paintedRegion());
+}
+
+void TestSideForms::targetLanguageWordStandsBesideIt_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("language");
+    for (int side = 0; side < 2; ++side) {
+        for (const bool rightToLeft : {false, true}) {
+            for (const char *language : {"Dutch", "Portuguese (Brazil)"})
+                QTest::addRow("%s form, %s, %s", side ? "right" : "left",
+                              rightToLeft ? "right to left" : "left to right", language)
+                    << side << rightToLeft << language;
+        }
+    }
+}
+
+// "to" and the translation language read in the interface language's
+// direction, side by side, inside the translation block, whatever the
+// language's name makes of the button's width.
+void TestSideForms::targetLanguageWordStandsBesideIt()
+{
+    QFETCH(int, side);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, language);
+    attach(side);
+    const MiniUiRef &ui = *m_form->uiRef();
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QCoreApplication::processEvents();
+    const QRect placed = ui.pbDestLanguage->geometry() | ui.lblToLanguage->geometry();
+    const int buttonLeft = ui.pbDestLanguage->x();
+    ui.pbDestLanguage->setText(language);
+    m_form->placeTargetLanguage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    const QRect word = ui.lblToLanguage->geometry();
+    const QRect button = ui.pbDestLanguage->geometry();
+    const QString where = QStringLiteral("word %1..%2, button %3..%4")
+                              .arg(word.left()).arg(word.right()).arg(button.left()).arg(button.right());
+    const Qt::Alignment alignment = ui.lblToLanguage->alignment();
+    if (rightToLeft) {
+        QVERIFY2(word.left() > button.right() && word.left() - button.right() <= 4, qPrintable(where));
+        QVERIFY(alignment & Qt::AlignLeft);
+    } else {
+        QVERIFY2(word.right() < button.left() && button.left() - word.right() <= 4, qPrintable(where));
+        QVERIFY(alignment & Qt::AlignRight);
+    }
+    QVERIFY(alignment & Qt::AlignAbsolute);
+    QVERIFY2(ui.f2->rect().contains(word), qPrintable(where));
+    // Where the button itself leaves room, the word does not cover "Say Out Loud".
+    const QRect readAloud = ui.pbSayOutAloudTranslation->geometry();
+    if (!button.intersects(readAloud))
+        QVERIFY2(!word.intersects(readAloud), qPrintable(where));
+    // The pair grows away from the block's inside edge.
+    if (side)
+        QCOMPARE((button | word).right(), placed.right());
+    else
+        QCOMPARE(button.left(), buttonLeft);
 }
 
 void TestSideForms::speechErrorsShowBesideTheDockingSide_data()

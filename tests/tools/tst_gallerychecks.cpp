@@ -16,11 +16,6 @@ namespace {
 // Findings known and not fixed yet, by the text they contain. A finding
 // that goes away needs no change here; a new one fails.
 const char *const kTolerated[] = {
-    // The drop-down menu's size and placement belong to its own rework.
-    "DropDownMenuForm/DropDownMenuForm: outside the work area",
-    // The right form's shape reaches past the work area; its pictures show
-    // nothing cut off. Not looked into yet.
-    "MiniRightForm/MiniRightForm: outside the work area",
     // Hebrew texts of the right-docked mini window that are laid out left
     // to right; the window's own rework.
     "MiniRightForm/lblActionHeader: laid out left to right",

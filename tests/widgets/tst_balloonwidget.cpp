@@ -35,7 +35,7 @@ private slots:
     void showPlacesBesideTarget_data();
     void showPlacesBesideTarget();
     void leftEdgeKeepsBalloonOnScreen();
-    void rightEdgeLetsBalloonReachFivePixelsPast();
+    void rightEdgeKeepsBalloonOnScreen();
     void childBalloonStandsInParentCoordinates();
     void sidewaysBalloonsAreWiderForTheArrow();
     void pressEmitsAndKeepsBalloon();
@@ -114,13 +114,13 @@ void TestBalloonWidget::leftEdgeKeepsBalloonOnScreen()
     QCOMPARE(balloon.pos().x(), 0);
 }
 
-void TestBalloonWidget::rightEdgeLetsBalloonReachFivePixelsPast()
+void TestBalloonWidget::rightEdgeKeepsBalloonOnScreen()
 {
     QWidget target;
     QVERIFY(showTarget(target, QRect(availableWidth() - 20, 200, 20, 20)));
     BalloonWidget balloon(nullptr, Qt::ToolTip);
     showAndSettle(balloon, target, Below);
-    QCOMPARE(balloon.pos().x() + balloon.width(), availableWidth() + 5);
+    QCOMPARE(balloon.pos().x() + balloon.width(), availableWidth());
 }
 
 void TestBalloonWidget::childBalloonStandsInParentCoordinates()

@@ -23,6 +23,9 @@ const char *const kTolerated[] = {
     // The voice caption stands against its list, at its trailing side: at
     // its left right to left, as its list is.
     "PreferencesForm/lblReadingVoice: laid out left to right (aligned left)",
+    // The mini window's "to" is as wide as its word and stands against its
+    // language, at the language's side: at its left right to left.
+    "/lblToLanguage: laid out left to right (aligned left)",
     // Deliberate overlaps. The settings window's header strip is one button,
     // all of it a handle to drag the window by; the close button sits on it.
     "PreferencesForm/pbPreferencesHeader: overlaps PreferencesForm/pbTourClose",

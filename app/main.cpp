@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 #include <cstdio>
@@ -112,6 +113,9 @@ int main(int argc, char *argv[])
     }
 
     StartupTrace::mark("entry");
+    // Before the windows are made: the window manager shows an untitled
+    // window by this name, a titled one as "title — Quovi".
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quovi"));
     QApp app(QLatin1String(kInstanceId), argc, argv);
     StartupTrace::mark("constructor");
     GlobalSettings::setDirectories(allUsersFolder, userFolder);

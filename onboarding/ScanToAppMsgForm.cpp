@@ -36,6 +36,9 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Its title is the program's name, as every window's: the role tells
+    // it from the mini window to the window manager and to scripts.
+    setWindowRole(QStringLiteral("scan-to-apps-hint"));
     setButtons({ui->pushButtonClose, ui->pushButtonOk});
     // The box's contents follow the interface's direction; the arrow, outside
     // the box, follows the point it shows.

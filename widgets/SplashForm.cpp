@@ -19,6 +19,9 @@ SplashForm::SplashForm(QWidget *parent)
     , ui(std::make_unique<Ui::SplashForm>())
 {
     ui->setupUi(this);
+    // Its title is the program's name, as every window's: the role tells
+    // it from the program's other windows to scripts that wait for them.
+    setWindowRole(QStringLiteral("splash"));
 }
 
 SplashForm::~SplashForm() = default;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kExitTimeoutMs = 30000;
 constexpr int kStartTimeoutMs = 60000 * kSlowdown;
 
-const char kHintName[] = "ScanToAppMsgForm";
+const char kHintRole[] = "scan-to-apps-hint";
 
 // The built-in user settings with the tour marked as completed, so a start
 // shows the mini window, with the hint about scanning into other
@@ -33,10 +33,10 @@ bool writeTourCompleted(const QString &userFolder)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-bool anyNamed(const QStringList &windows, const char *name)
+bool anyOfRole(const QStringList &windows, const char *role)
 {
-    return std::any_of(windows.constBegin(), windows.constEnd(), [name](const QString &window) {
-        return QuoviProcess::windowName(window) == QLatin1String(name);
+    return std::any_of(windows.constBegin(), windows.constEnd(), [role](const QString &window) {
+        return QuoviProcess::windowRole(window) == QLatin1String(role);
     });
 }
 
@@ -55,7 +55,7 @@ QStringList startToWindows(QuoviProcess &quovi, int count, const QStringList &ar
         // polls keeps reading the program's output, which would otherwise
         // fill the pipe and hold the program.
         const QStringList now = quovi.waitForWindows(1, int(deadline.remainingTime()));
-        stable = now == windows && now.size() == count && !anyNamed(now, "Splash") ? stable + 1 : 0;
+        stable = now == windows && now.size() == count && !anyOfRole(now, "splash") ? stable + 1 : 0;
         windows = now;
         QTest::qWait(200);
     }
@@ -67,7 +67,7 @@ QStringList startToWindows(QuoviProcess &quovi, int count, const QStringList &ar
 QString withoutHint(const QStringList &windows)
 {
     for (const QString &window : windows) {
-        if (QuoviProcess::windowName(window) != QLatin1String(kHintName))
+        if (QuoviProcess::windowRole(window) != QLatin1String(kHintRole))
             return window;
     }
     return QString();
@@ -151,6 +151,7 @@ private slots:
     void secondStartRaisesFirst();
     void emptyLanguageSettingStartsOnDefaults();
     void idleStartLoadsNoMediaFramework();
+    void windowsBearTheProgramName();
     void engineStartsOnceAfterTheFirstWindow();
     void staleInstanceIsTakenOver();
 };
@@ -282,7 +283,7 @@ void TestProgramEntry::secondStartRaisesFirst()
     QTRY_VERIFY_WITH_TIMEOUT(!first.waitForWindows(1, 0).contains(window), 10000);
     const QStringList shown = first.waitForWindows(2, kExitTimeoutMs);
     QCOMPARE(shown.size(), 2);
-    QVERIFY(anyNamed(shown, kHintName));
+    QVERIFY(anyOfRole(shown, kHintRole));
     QVERIFY(QuoviProcess::closeWindow(withoutHint(shown)));
     QCOMPARE(first.waitForExit(kExitTimeoutMs), 0);
     QVERIFY(endedCleanly(first));
@@ -322,6 +323,20 @@ void TestProgramEntry::idleStartLoadsNoMediaFramework()
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
 }
 
+// The task bar and the window switcher list every window by its title:
+// the mini window and its hint by the program's name.
+void TestProgramEntry::windowsBearTheProgramName()
+{
+    QuoviProcess quovi;
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QStringList windows = startToWindows(quovi, 2);
+    QCOMPARE(windows.size(), 2);
+    for (const QString &window : windows)
+        QCOMPARE(QuoviProcess::windowName(window), QStringLiteral("Quovi"));
+    QVERIFY(QuoviProcess::closeWindow(withoutHint(windows)));
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+}
+
 void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()
 {
     ProgramWithEngine installed;
@@ -332,7 +347,7 @@ void TestProgramEntry::engineStartsOnceAfterTheFirstWindow()
     quovi.setEnvironmentValue(QStringLiteral("QUOVI_ENGINE_SCENARIO"), QStringLiteral("wait 300\nstatus 14\nhang"));
     QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
     const QStringList windows = startToWindows(quovi, 2, {QStringLiteral("-l")});
-    QVERIFY(anyNamed(windows, kHintName));
+    QVERIFY(anyOfRole(windows, kHintRole));
     const QString window = withoutHint(windows);
     QVERIFY(!window.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(quovi.standardError().contains("ENGINE_APP_TEST_SCAN_OCR_FINISHED_SUCCESSFULLY RECIVED!"),

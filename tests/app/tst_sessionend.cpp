@@ -24,7 +24,7 @@ namespace {
 
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 // The title of the scan-to-apps hint's window.
-const QString kHint = QStringLiteral("ScanToAppMsgForm");
+const QString kHintRole = QStringLiteral("scan-to-apps-hint");
 const char kShutdownInhibitor[] = "shutdown/delay";
 
 bool isRunning(qint64 pid)
@@ -340,7 +340,7 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     m_quovi->start({});
 
     // The mini window and the popup bear the same title: the mini window is
-    // told by the id its report gives, the hint by its title.
+    // told by the id its report gives, the hint by its role.
     const MiniWindowReport shown = MiniWindowReport::waitFor(
         capture,
         [](const MiniWindowReport &r) {
@@ -351,7 +351,7 @@ void TestSessionEnd::missingEngineIsReportedOnce()
     const QString mini = shown.value(QStringLiteral("window"));
     QVERIFY2(mini.toULongLong() != 0, qPrintable(readText(QDir(capture).filePath(QStringLiteral("mini-window.txt")))));
     const auto popups = [this, &mini] {
-        QStringList windows = m_quovi->windowsExcept(kHint, 0);
+        QStringList windows = m_quovi->windowsExcept(kHintRole, 0);
         windows.removeAll(mini);
         return windows;
     };
@@ -377,7 +377,7 @@ void TestSessionEnd::missingEngineIsReportedOnce()
 
     // Told once: no new try, no second popup.
     QCOMPARE(readText(log()).count(QStringLiteral("the engine program could not be started")), 1);
-    QCOMPARE(m_quovi->windowsExcept(kHint, 0), QStringList{mini});
+    QCOMPARE(m_quovi->windowsExcept(kHintRole, 0), QStringList{mini});
     QVERIFY(QuoviProcess::closeWindow(mini));
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
 }

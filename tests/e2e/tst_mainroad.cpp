@@ -37,7 +37,7 @@ constexpr int kCue = 370;
 const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 const QString kTranslate = QStringLiteral("pbShowTranslation");
 // The title of the scan-to-apps hint's window.
-const QString kHint = QStringLiteral("ScanToAppMsgForm");
+const QString kHintRole = QStringLiteral("scan-to-apps-hint");
 
 // Sends the cue as the program sends its commands: on the bus the program
 // and its simulator share.
@@ -201,7 +201,7 @@ void TestMainRoad::scansAreShownAndTyped()
     // stay up in front of the application that is typed into.
     QStringList windows = m_quovi->waitForWindows(2, kWaitMs);
     QCOMPARE(windows.size(), 2);
-    QVERIFY(QuoviProcess::windowName(windows.at(0)) == kHint || QuoviProcess::windowName(windows.at(1)) == kHint);
+    QVERIFY(QuoviProcess::windowRole(windows.at(0)) == kHintRole || QuoviProcess::windowRole(windows.at(1)) == kHintRole);
 
     TargetWindow target;
     QVERIFY(target.start());
@@ -240,7 +240,7 @@ void TestMainRoad::scansAreShownAndTyped()
 
     // Quitting: closing the mini window ends the program with 0, the scan
     // counters saved.
-    windows = m_quovi->windowsExcept(kHint, kWaitMs);
+    windows = m_quovi->windowsExcept(kHintRole, kWaitMs);
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);
@@ -305,7 +305,7 @@ void TestMainRoad::translationIsShown()
     }
     QVERIFY(asked);
 
-    const QStringList windows = m_quovi->windowsExcept(kHint, kWaitMs);
+    const QStringList windows = m_quovi->windowsExcept(kHintRole, kWaitMs);
     QCOMPARE(windows.size(), 1);
     QVERIFY(QuoviProcess::closeWindow(windows.constFirst()));
     QCOMPARE(m_quovi->waitForExit(kWaitMs), 0);

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
 
@@ -126,11 +127,11 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
     return windows;
 }
 
-QStringList QuoviProcess::windowsExcept(const QString &name, int timeoutMs)
+QStringList QuoviProcess::windowsExcept(const QString &role, int timeoutMs)
 {
     QStringList windows = waitForWindows(1, timeoutMs);
     windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                 [&name](const QString &window) { return windowName(window) == name; }),
+                                 [&role](const QString &window) { return windowRole(window) == role; }),
                   windows.end());
     return windows;
 }
@@ -148,6 +149,16 @@ QString QuoviProcess::activeWindow()
 QString QuoviProcess::windowName(const QString &windowId)
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId}).trimmed();
+}
+
+QString QuoviProcess::windowRole(const QString &windowId)
+{
+    // xprop writes `WM_WINDOW_ROLE(STRING) = "role"`, or "not found."
+    // without a role.
+    static const QRegularExpression quoted(QStringLiteral("= \"(.*)\"$"));
+    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("WM_WINDOW_ROLE")})
+                             .trimmed();
+    return quoted.match(line).captured(1);
 }
 
 QString QuoviProcess::run(const QString &program, const QStringList &arguments)

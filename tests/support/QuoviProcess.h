@@ -49,15 +49,19 @@ public:
     // The program's visible top-level windows, as X window ids; waits up to
     // timeoutMs for at least `count` of them. None once the program ended.
     QStringList waitForWindows(int count, int timeoutMs);
-    // The visible top-level windows but those titled `name` (e.g. a hint
-    // the program offers beside its windows); waits as waitForWindows.
-    QStringList windowsExcept(const QString &name, int timeoutMs);
+    // The visible top-level windows but those of the role (e.g. a hint the
+    // program offers beside its windows); waits as waitForWindows.
+    QStringList windowsExcept(const QString &role, int timeoutMs);
     // Asks the window manager to close the window, as the user would.
     static bool closeWindow(const QString &windowId);
     // The window that has the input focus.
     static QString activeWindow();
     // The window's title.
     static QString windowName(const QString &windowId);
+    // The window's role (WM_WINDOW_ROLE); empty when it has none. Every
+    // window of the program bears the program's name as its title; the
+    // ones a test tells apart have a role.
+    static QString windowRole(const QString &windowId);
 
 private:
     static QString run(const QString &program, const QStringList &arguments);

@@ -3,7 +3,7 @@
 // a translated language, no right-to-left text laid out left to right, no
 // popup outside the mini window's shape or a window outside the screen's
 // work area, no widget painted over another, no check box's indicator on
-// its text or cut off.
+// its text or cut off, no window titled with a designer's placeholder.
 
 #include <QDir>
 #include <QProcess>
@@ -118,7 +118,7 @@ void TestGalleryChecks::findings_data()
                             QStringLiteral("translation key shown"), QStringLiteral("outside"),
                             QStringLiteral("laid out left to right"),
                             QStringLiteral("overlaps"), QStringLiteral("indicator touches"),
-                            QStringLiteral("indicator cut off")};
+                            QStringLiteral("indicator cut off"), QStringLiteral("placeholder title")};
     const QList<QPair<QString, QString>> runs{{QStringLiteral("en_US"), QStringLiteral("left")},
                                               {QStringLiteral("de_DE"), QStringLiteral("right")},
                                               {QStringLiteral("he_IL"), QStringLiteral("left")},

@@ -221,7 +221,7 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
     for (QWidget *window : windows)
-        problems << checkTexts(window) << checkPlaces(window) << checkOverlaps(window);
+        problems << checkTexts(window) << checkPlaces(window) << checkOverlaps(window) << checkTitle(window);
     return problems;
 }
 
@@ -314,6 +314,16 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
                             .arg(visible.boundingRect().width() * visible.boundingRect().height());
     }
     return problems;
+}
+
+QStringList ScreenChecks::checkTitle(const QWidget *window)
+{
+    const QString title = window->windowTitle();
+    const bool placeholder = title == QLatin1String("Form") || title == QLatin1String(window->metaObject()->className())
+        || (!title.isEmpty() && title == window->objectName());
+    if (!placeholder)
+        return {};
+    return {QStringLiteral("%1: placeholder title: \"%2\"").arg(describe(window, window), title)};
 }
 
 // Two widgets, neither inside the other, that paint on the same pixels: a

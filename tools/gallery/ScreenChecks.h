@@ -19,7 +19,9 @@ class QWidget;
 //   seen) or a window outside the screen's work area;
 // - two visible widgets whose painted areas overlap (a list over a
 //   caption, a text over a text), or a check box's or radio button's
-//   indicator that touches its own text.
+//   indicator that touches its own text;
+// - a window titled with a form designer's placeholder ("Form", its class
+//   or object name), which the task bar and window lists would show.
 // Each finding is one line naming the window, the widget and the text.
 class ScreenChecks
 {
@@ -35,6 +37,7 @@ private:
     QStringList checkTexts(QWidget *window) const;
     QStringList checkPlaces(QWidget *window) const;
     static QStringList checkOverlaps(QWidget *window);
+    static QStringList checkTitle(const QWidget *window);
     QString textProblem(const QString &shown) const;
 
     QSet<QString> m_translatedSources;

@@ -168,10 +168,6 @@
 <context>
     <name>DropDownMenuForm</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Scan Type:</source>
         <translation>Scantyp:</translation>
     </message>
@@ -265,10 +261,6 @@
 </context>
 <context>
     <name>ErrorMessageForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>If it persists see&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; how to troubleshoot &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;or contact support</source>
         <translation>Wenn das Problem bleibt, lesen Sie&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; Hilfe zur Fehlerbehebung &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;oder wenden Sie sich an den Support</translation>
@@ -556,18 +548,7 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>LanguageSelectionForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
     <name>MessageForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>scanning tips</source>
         <translation>Scan-Tipps</translation>
@@ -607,10 +588,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>MiniForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
 &lt;style type=&quot;text/css&quot;&gt;
@@ -686,10 +663,6 @@ um mit dem Scannen zu beginnen</translation>
 </context>
 <context>
     <name>MiniRightForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Say Out Loud</source>
         <translation>Vorlesen</translation>
@@ -808,10 +781,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>HELP &amp;&amp; SUPPORT</source>
         <translation>HILFE &amp;&amp; SUPPORT</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -1256,10 +1225,6 @@ oder übersetzter Text wird eingetippt</translation>
 </context>
 <context>
     <name>SplashForm</name>
-    <message>
-        <source>Splash</source>
-        <translation>Startbild</translation>
-    </message>
     <message>
         <source>version:</source>
         <translation>Version:</translation>

@@ -168,10 +168,6 @@
 <context>
     <name>DropDownMenuForm</name>
     <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
-    <message>
         <source>Scan Type:</source>
         <translation>סוג סריקה:</translation>
     </message>
@@ -265,10 +261,6 @@
 </context>
 <context>
     <name>ErrorMessageForm</name>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
     <message>
         <source>If it persists see&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; how to troubleshoot &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;or contact support</source>
         <translation>אם הבעיה נמשכת, עיין ב&lt;a href=&quot;#&quot; style=&quot;text-decoration:none; color:#COLMAP_B;&quot;&gt; פתרון בעיות &lt;img height=&quot;14&quot; width=&quot;14&quot; src=&quot;:/Images/Icons/Images/icon/up_arrow_KAVRI.png&quot;/&gt;&lt;/a&gt;&lt;br/&gt;או פנה לתמיכה</translation>
@@ -556,18 +548,7 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>LanguageSelectionForm</name>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
-</context>
-<context>
     <name>MessageForm</name>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
     <message>
         <source>scanning tips</source>
         <translation>טיפים לסריקה</translation>
@@ -607,10 +588,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>MiniForm</name>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
     <message>
         <source>&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;
 &lt;style type=&quot;text/css&quot;&gt;
@@ -685,10 +662,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>MiniRightForm</name>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
-    </message>
     <message>
         <source>Say Out Loud</source>
         <translation>הקרא בקול</translation>
@@ -807,10 +780,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>HELP &amp;&amp; SUPPORT</source>
         <translation>עזרה ותמיכה</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>טופס</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -1255,10 +1224,6 @@ or translated text is typed in</source>
 </context>
 <context>
     <name>SplashForm</name>
-    <message>
-        <source>Splash</source>
-        <translation>מסך פתיחה</translation>
-    </message>
     <message>
         <source>version:</source>
         <translation>גרסה:</translation>

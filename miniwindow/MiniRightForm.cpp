@@ -16,8 +16,10 @@ MiniRightForm::MiniRightForm(QWidget *parent)
     setupUiRefrence();
     setLayoutStyle();
     setLayoutDirection(Qt::RightToLeft);
-    ui->lblActionHeader->setAlignment(Qt::AlignRight);
-    ui->lblFromToLang_2->setAlignment(Qt::AlignRight);
+    // The header stands against the docking edge whatever the direction of
+    // its words.
+    ui->lblActionHeader->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    ui->lblFromToLang_2->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
 }
 
 MiniRightForm::~MiniRightForm() = default;

@@ -16,10 +16,6 @@ namespace {
 // Findings known and not fixed yet, by the text they contain. A finding
 // that goes away needs no change here; a new one fails.
 const char *const kTolerated[] = {
-    // Hebrew texts of the right-docked mini window that are laid out left
-    // to right; the window's own rework.
-    "MiniRightForm/lblActionHeader: laid out left to right",
-    "MiniRightForm/lblFromToLang_2: laid out left to right",
     // The voice caption stands against its list, at its trailing side: at
     // its left right to left, as its list is.
     "PreferencesForm/lblReadingVoice: laid out left to right (aligned left)",

@@ -339,8 +339,8 @@ void TestSideForms::freshFormState()
     QVERIFY(form->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
     if (side == 1) {
-        QCOMPARE(ui.lblActionHeader->alignment(), Qt::AlignRight);
-        QCOMPARE(ui.lblFromToLang_2->alignment(), Qt::AlignRight);
+        QCOMPARE(ui.lblActionHeader->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));
+        QCOMPARE(ui.lblFromToLang_2->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "settings/GlobalSettings.h"
 #include "ui_LanguageSelectionForm.h"
 #include "widgets/Repolish.h"
+#include "widgets/ShownRect.h"
 #include "widgets/TrPair.h"
 
 #include <QGridLayout>
@@ -37,13 +38,6 @@ QRect workArea()
 int rowsPerColumn(int count, int columns)
 {
     return static_cast<int>(std::ceil(static_cast<double>(count) / columns));
-}
-
-// What a window shows: a shaped window only the bounds of its shape.
-QRect shownRect(const QWidget *window)
-{
-    const QRegion shape = window->mask();
-    return shape.isEmpty() ? window->frameGeometry() : shape.boundingRect().translated(window->geometry().topLeft());
 }
 
 // The width a button needs for its name in bold, the look of the current

@@ -4,6 +4,7 @@
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/ParagraphDirection.h"
+#include "widgets/ShownRect.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -288,8 +289,7 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
     const QScreen *screen = window->screen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
     const QRegion shape = window->mask();
-    const QRect shown = shape.isEmpty() ? window->frameGeometry()
-                                        : shape.boundingRect().translated(window->geometry().topLeft());
+    const QRect shown = shownRect(window);
     if (!work.isEmpty() && !work.contains(shown))
         problems << QStringLiteral("%1: outside the work area %2,%3 %4x%5")
                         .arg(describe(window, window))

@@ -337,7 +337,13 @@ void QApp::start()
         QMetaObject::invokeMethod(this, &QApp::exitApp, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [] { getSettings()->checkUserFolderWritable(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            getSettings()->reportDamagedFiles();
+            getSettings()->checkUserFolderWritable();
+        },
+        Qt::QueuedConnection);
     static bool isEngineHostRunning = false;
     if (!isEngineHostRunning) {
         isEngineHostRunning = true;

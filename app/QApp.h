@@ -203,8 +203,12 @@ public slots:
     // a system shut-down may go ahead.
     void releaseSession();
     // The user's settings cannot be written: told once with the error popup
-    // (not while the session ends, when nobody could answer it).
-    void showSettingsNotSaved(QString path, QString reason);
+    // (not while the session ends, when nobody could answer it), with what
+    // is lost.
+    void showSettingsNotSaved(QString path, QString reason, bool choicesLost);
+    // Settings files were found damaged at start-up: told with the error
+    // popup.
+    void showSettingsDamaged(const QString &paths);
     // With no scanner connected, the engine is shut down and started again
     // at once.
     void handleScanSelectCancelled();

@@ -59,18 +59,31 @@ void QApp::releaseSession()
 
 // At quit (no event loop left) the popup shows at once, before the program
 // goes; while it runs, from the event loop.
-void QApp::showSettingsNotSaved(QString path, QString reason)
+void QApp::showSettingsNotSaved(QString path, QString reason, bool choicesLost)
 {
-    const auto show = [this, path, reason] {
+    const auto show = [this, path, reason, choicesLost] {
         if (m_SessionEnding)
             return;
-        m_ErrorMessageForm->ShowMessage(
-            nullptr, path + QStringLiteral(": ") + reason, tr("Your settings cannot be saved."),
-            tr("Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.")
-                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
+        const QString bottom = choicesLost
+            ? tr("Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.")
+            : tr("Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.");
+        m_ErrorMessageForm->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
+                                        tr("Your settings cannot be saved."),
+                                        bottom.arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
     };
     if (QThread::currentThread()->loopLevel() == 0)
         show();
     else
         QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+}
+
+void QApp::showSettingsDamaged(const QString &paths)
+{
+    if (m_SessionEnding)
+        return;
+    m_ErrorMessageForm->ShowMessage(
+        nullptr, paths, tr("Some of your settings could not be read."),
+        tr("These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the "
+           "others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.")
+            .arg(paths.toHtmlEscaped()));
 }

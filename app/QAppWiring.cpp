@@ -198,7 +198,8 @@ void QApp::connectSettingsEvents()
     wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
     wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), getPcInfoManager(),
          SLOT(sendStatistics(QList<ScanStatistic>)));
-    wire(settings, SIGNAL(settingsNotSaved(QString, QString)), this, SLOT(showSettingsNotSaved(QString, QString)));
+    connect(settings, &GlobalSettings::settingsNotSaved, this, &QApp::showSettingsNotSaved);
+    connect(settings, &GlobalSettings::settingsDamaged, this, &QApp::showSettingsDamaged);
 }
 
 void QApp::connectEngineEvents()

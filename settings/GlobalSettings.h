@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -71,6 +72,9 @@ public:
     // Tries a write into the user folder; when it fails, the user is told
     // as for a failed save (settingsNotSaved). False then.
     bool checkUserFolderWritable();
+    // Tells the user, once, of the damaged files this object kept aside
+    // while loading (settingsDamaged); nothing when there were none.
+    void reportDamagedFiles();
     QString getPackageVersion() const { return m_PackageVersion; }
 
     // The highest "ver" of a root Settings element in the text; 0 without.
@@ -260,10 +264,15 @@ public slots:
     void resetStatistics();
 
 signals:
-    // A file of the user's settings could not be written (path and the
-    // system's reason): the user's choices are not being kept. Emitted once
-    // per settings object, at the first such failure.
-    void settingsNotSaved(QString path, QString reason);
+    // Files of the user's settings could not be written (their paths, or
+    // the user folder's, and the system's reason); choicesLost when one of
+    // them holds the user's choices, otherwise only a file that keeps its
+    // earlier copy failed. Emitted once per settings object, at the first
+    // save that fails.
+    void settingsNotSaved(QString path, QString reason, bool choicesLost);
+    // Settings files were damaged (their paths): the values before the
+    // damage were kept, and each file is kept aside as NAME.xml.damaged.
+    void settingsDamaged(QString paths);
     // A phase of loading begins (its translated text); emitted on the
     // thread that loads, so a receiver on another thread gets it queued.
     void loadPhaseChanged(QString text);
@@ -316,10 +325,17 @@ private:
     // cannot be made.
     bool makeUserFolder();
     // Keeps a damaged user copy aside; with apply, what could be read of it
-    // before the damage goes over the built-in text.
-    void readDamagedCopy(const QString &path, const QString &text, bool apply);
-    bool saveUserFile(const QString &baseName, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
-    void reportNotSaved(const QString &path, const QString &reason);
+    // (text) before the damage goes over the built-in text.
+    void readDamagedCopy(const QString &path, const QByteArray &bytes, const QString &text, bool apply);
+    // The damaged file's bytes beside it as NAME.xml.damaged; false (logged)
+    // when they could not be kept.
+    bool keepDamagedCopy(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
+    // Writes the file unless it already holds bytes; false (logged) with
+    // the system's reason in *error when the write failed.
+    bool saveUserFile(const QString &baseName, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                      QString *error);
+    void reportNotSaved(const QString &path, const QString &reason, bool choicesLost);
+    void reportFolderNotWritable(const QString &reason);
 
     // reader and writer helpers
     bool readElement(QXmlStreamReader &reader);
@@ -350,6 +366,13 @@ private:
     QMap<QString, ScanStatistic> m_ScanStatistics;
     int m_SettingsVersion = 0;
     bool m_NotSavedReported = false;
+    bool m_DamagedReported = false;
+    // The damaged files kept aside while loading.
+    QStringList m_DamagedFiles;
+    // The service settings file exists but what it held is not all in
+    // memory (it could not be read, or it was damaged and could not be
+    // kept aside): it is never replaced then.
+    bool m_KeepServiceFile = false;
     QString m_PackageVersion;
     int m_PasteImagePadding = 4000;
     bool m_TranslationAllowed = true;

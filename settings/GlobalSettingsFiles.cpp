@@ -24,24 +24,38 @@ namespace {
 const QString FOLDER_NAME = QStringLiteral("Quovi 7");
 const QString COLOR_MAP_RESOURCE = QStringLiteral(":/ColorMapper.xml");
 const QString SERVICE_SETTINGS = QStringLiteral("ServiceSettings");
+// Only the user may read the file that holds service credentials, and its
+// damaged copy.
+const QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString filePath(const QString &folder, const QString &baseName)
 {
     return folder + QLatin1Char('/') + baseName + QStringLiteral(".xml");
 }
 
-// The file's text as UTF-8 up to the first zero byte; false when it does
-// not open.
-bool readText(const QString &path, QString *text)
+// The file's bytes as they are; false when it does not open.
+bool readBytes(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray bytes = file.readAll();
+    *bytes = file.readAll();
+    return true;
+}
+
+// A settings file's text: its bytes as UTF-8 up to the first zero byte.
+QString textOf(const QByteArray &bytes)
+{
     const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    *text = QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes.constData(), zero >= 0 ? zero : bytes.size());
+}
+
+bool readText(const QString &path, QString *text)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes))
+        return false;
+    *text = textOf(bytes);
     return true;
 }
 
@@ -173,8 +187,9 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
     QDir().mkpath(folder);
 
     const QString path = filePath(folder, baseName);
-    QString chosen;
-    const bool userCopy = !forceDefaults && readText(path, &chosen);
+    QByteArray bytes;
+    const bool userCopy = !forceDefaults && readBytes(path, &bytes);
+    QString chosen = textOf(bytes);
     const bool damaged = userCopy && (chosen.isEmpty() || !isWellFormed(chosen));
     const QString damagedText = damaged ? chosen : QString();
     bool fromDefaults = !userCopy || damaged;
@@ -195,23 +210,22 @@ bool GlobalSettings::readSettings(bool forceDefaults, const QString &folder, con
         qCDebug(lcSettings).noquote() << "sysLocale =  " + m_Locale.name();
     }
     if (damaged)
-        readDamagedCopy(path, damagedText, !checkVersion || textVersion(damagedText) >= textVersion(defaultText));
+        readDamagedCopy(path, bytes, damagedText,
+                        !checkVersion || textVersion(damagedText) >= textVersion(defaultText));
     return !chosen.isEmpty();
 }
 
 // The damaged copy stays beside the file as ".damaged" (the newest only),
 // since the next save replaces the file. Its elements before the damage are
 // applied over the built-in values when it is current (apply).
-void GlobalSettings::readDamagedCopy(const QString &path, const QString &text, bool apply)
+void GlobalSettings::readDamagedCopy(const QString &path, const QByteArray &bytes, const QString &text, bool apply)
 {
-    if (text.isEmpty()) {
+    if (bytes.isEmpty()) {
         qCWarning(lcSettings).noquote() << "empty settings file, using the built-in one:" << path;
         return;
     }
     const QString aside = path + QStringLiteral(".damaged");
-    QString error;
-    if (!SafeFileWriter::write(aside, text.toUtf8(), QFile::permissions(path), &error))
-        qCWarning(lcSettings).noquote() << "cannot keep the damaged settings file as" << aside << "-" << error;
+    keepDamagedCopy(path, bytes, QFile::permissions(path));
     if (!apply) {
         qCWarning(lcSettings).noquote() << "damaged settings file of an older version, using the built-in one:"
                                              << path << "(kept as" << aside + QLatin1Char(')');
@@ -227,6 +241,29 @@ void GlobalSettings::readDamagedCopy(const QString &path, const QString &text, b
                                          << "(kept as" << aside + QLatin1Char(')');
 }
 
+// The bytes as they are, so that nothing of the damaged file is lost to a
+// decoding; the newest damaged copy only.
+bool GlobalSettings::keepDamagedCopy(const QString &path, const QByteArray &bytes,
+                                     QFileDevice::Permissions permissions)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    QString error;
+    if (!SafeFileWriter::write(aside, bytes, permissions, &error)) {
+        qCWarning(lcSettings).noquote() << "cannot keep the damaged settings file as" << aside << "-" << error;
+        return false;
+    }
+    m_DamagedFiles.append(path);
+    return true;
+}
+
+void GlobalSettings::reportDamagedFiles()
+{
+    if (m_DamagedFiles.isEmpty() || m_DamagedReported)
+        return;
+    m_DamagedReported = true;
+    emit settingsDamaged(m_DamagedFiles.join(QStringLiteral(", ")));
+}
+
 void GlobalSettings::applyFirstRunLanguages()
 {
     const EngineLanguageMeta engineLanguage = getEngineLanguageFromLocale(getSystemLocal());
@@ -236,20 +273,33 @@ void GlobalSettings::applyFirstRunLanguages()
     setPreferredTranslationLanguage(translation);
 }
 
+// The service settings have no built-in copy: a damaged file keeps the
+// values before the damage, and the file itself is kept aside (for the
+// user alone) before a save can replace it with fewer values.
 void GlobalSettings::readServiceSettings()
 {
     const QString path = filePath(s_UserSettingsPath, SERVICE_SETTINGS);
-    QString text;
-    if (!readText(path, &text))
+    QByteArray bytes;
+    if (!readBytes(path, &bytes)) {
+        m_KeepServiceFile = QFileInfo::exists(path);
+        if (m_KeepServiceFile)
+            qCWarning(lcSettings).noquote() << "service settings cannot be read; the file is left as it is:" << path;
         return;
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-        | QFileDevice::WriteUser;
+    }
+    const QFileDevice::Permissions ownerOnly = OWNER_ONLY | QFileDevice::ReadUser | QFileDevice::WriteUser;
     if (QFile::permissions(path) & ~ownerOnly) {
         qCWarning(lcSettings).noquote() << "service settings were readable by others; restricting to the user:" << path;
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(path, OWNER_ONLY);
     }
+    const QString text = textOf(bytes);
     QXmlStreamReader reader(text);
-    readXml(reader);
+    if (readXml(reader) || bytes.isEmpty())
+        return;
+    m_KeepServiceFile = !keepDamagedCopy(path, bytes, OWNER_ONLY);
+    qCWarning(lcSettings).noquote() << "damaged service settings file at line" << reader.lineNumber()
+                                    << "- the values before it are kept:" << path
+                                    << (m_KeepServiceFile ? QStringLiteral("(the file is left as it is)")
+                                                          : QStringLiteral("(kept as %1.damaged)").arg(path));
 }
 
 void GlobalSettings::readXmlVersion(QXmlStreamReader &reader, int &version)
@@ -282,6 +332,8 @@ bool GlobalSettings::writeSettingsFiles()
     return allWritten;
 }
 
+// Every file is tried; the user is told once of all that failed in this
+// save, and whether the choices are lost or only a file kept its old copy.
 bool GlobalSettings::writeUserFiles()
 {
     if (!makeUserFolder())
@@ -289,21 +341,39 @@ bool GlobalSettings::writeUserFiles()
     struct Target {
         QString baseName;
         const char *logLine;
+        QFileDevice::Permissions permissions;
+        bool holdsChoices;
     };
+    // The catalogue is rebuilt from the built-in one at every start and the
+    // program changes no service setting: neither holds the user's choices.
     const Target userFiles[] = {
-        {QStringLiteral("SettingsQuovi"), "saveSettings: SETTINGS_FILE_USER"},
-        {QStringLiteral("UserSettings"), "saveSettings: SETTINGS_FILE_USERSETTINGS"},
-        {QStringLiteral("LanguageSetting"), "saveSettings: SETTINGS_FILE_LANGUAGE"},
+        {QStringLiteral("SettingsQuovi"), "saveSettings: SETTINGS_FILE_USER", {}, false},
+        {QStringLiteral("UserSettings"), "saveSettings: SETTINGS_FILE_USERSETTINGS", {}, true},
+        {QStringLiteral("LanguageSetting"), "saveSettings: SETTINGS_FILE_LANGUAGE", {}, true},
+        {SERVICE_SETTINGS, nullptr, OWNER_ONLY, false},
     };
-    bool allWritten = true;
+    QStringList failed;
+    QStringList reasons;
+    bool choicesLost = false;
     for (const Target &target : userFiles) {
-        allWritten = saveUserFile(target.baseName, settingsText(target.baseName).toUtf8()) && allWritten;
-        qCDebug(lcSettings) << target.logLine;
+        if (target.baseName == SERVICE_SETTINGS && m_KeepServiceFile) {
+            qCWarning(lcSettings).noquote() << "service settings not saved, so that none of the file's values is lost:"
+                                            << filePath(s_UserSettingsPath, SERVICE_SETTINGS);
+            continue;
+        }
+        QString error;
+        if (!saveUserFile(target.baseName, settingsText(target.baseName).toUtf8(), target.permissions, &error)) {
+            failed.append(filePath(s_UserSettingsPath, target.baseName));
+            if (!reasons.contains(error))
+                reasons.append(error);
+            choicesLost = choicesLost || target.holdsChoices;
+        }
+        if (target.logLine)
+            qCDebug(lcSettings) << target.logLine;
     }
-    // Only the user may read the file that holds service credentials.
-    return saveUserFile(SERVICE_SETTINGS, settingsText(SERVICE_SETTINGS).toUtf8(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && allWritten;
+    if (!failed.isEmpty())
+        reportNotSaved(failed.join(QStringLiteral(", ")), reasons.join(QStringLiteral("; ")), choicesLost);
+    return failed.isEmpty();
 }
 
 QString GlobalSettings::settingsText(const QString &baseName)
@@ -350,33 +420,42 @@ QString GlobalSettings::allUsersFolderFault()
     return QString();
 }
 
-void GlobalSettings::reportNotSaved(const QString &path, const QString &reason)
+void GlobalSettings::reportNotSaved(const QString &path, const QString &reason, bool choicesLost)
 {
-    qCWarning(lcSettings).noquote() << "cannot write" << path << "-" << reason;
     if (m_NotSavedReported)
         return;
     m_NotSavedReported = true;
-    emit settingsNotSaved(path, reason);
+    emit settingsNotSaved(path, reason, choicesLost);
+}
+
+void GlobalSettings::reportFolderNotWritable(const QString &reason)
+{
+    qCWarning(lcSettings).noquote() << "cannot write" << s_UserSettingsPath << "-" << reason;
+    reportNotSaved(s_UserSettingsPath, reason, true);
 }
 
 bool GlobalSettings::makeUserFolder()
 {
     if (QDir().mkpath(s_UserSettingsPath))
         return true;
-    reportNotSaved(s_UserSettingsPath, qt_error_string(errno));
+    reportFolderNotWritable(qt_error_string(errno));
     return false;
 }
 
-// A file of the user folder, which the caller has made: a failure is the
-// user's concern. Written as UTF-8, the encoding the files are read in.
+// A file of the user folder, which the caller has made, written as UTF-8,
+// the encoding the files are read in. A file that already holds the bytes
+// is left alone: the large catalogue seldom changes, and a save that writes
+// nothing cannot fail on a full disk.
 bool GlobalSettings::saveUserFile(const QString &baseName, const QByteArray &bytes,
-                                  QFileDevice::Permissions permissions)
+                                  QFileDevice::Permissions permissions, QString *error)
 {
     const QString path = filePath(s_UserSettingsPath, baseName);
-    QString error;
-    if (SafeFileWriter::write(path, bytes, permissions, &error))
+    QByteArray current;
+    if (readBytes(path, &current) && current == bytes)
         return true;
-    reportNotSaved(path, error);
+    if (SafeFileWriter::write(path, bytes, permissions, error))
+        return true;
+    qCWarning(lcSettings).noquote() << "cannot write" << path << "-" << *error;
     return false;
 }
 
@@ -386,7 +465,7 @@ bool GlobalSettings::checkUserFolderWritable()
         return false;
     QTemporaryFile probe(QDir(s_UserSettingsPath).filePath(QStringLiteral(".write-check-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush()) {
-        reportNotSaved(s_UserSettingsPath, probe.errorString());
+        reportFolderNotWritable(probe.errorString());
         return false;
     }
     return true;

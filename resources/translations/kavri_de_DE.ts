@@ -1019,6 +1019,18 @@ und das Produkt verbessern helfen</translation>
         <source>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</source>
         <translation>Ein anderes Programm belegt auf diesem Computer den Port %1, über den Quovi die Scans vom Scanner-Modul empfängt. Quovi versucht es weiter; schließen Sie dieses Programm, um Scans zu empfangen.</translation>
     </message>
+    <message>
+        <source>Some of your settings could not be read.</source>
+        <translation>Einige Ihrer Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.</source>
+        <translation>Diese Einstellungsdateien sind beschädigt: %1. Quovi behält die Werte, die es vor der beschädigten Stelle lesen konnte; die übrigen sind wieder auf ihren Standardwerten. Jede beschädigte Datei wird daneben mit der Endung .damaged aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>
+        <translation>Quovi kann nicht in %1 schreiben (%2); die frühere Fassung bleibt erhalten. Ihre Einstellungen sind gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +152,7 @@ private slots:
     void debugLinesOnlyWhenAsked();
     void secondStartRaisesFirst();
     void emptyLanguageSettingStartsOnDefaults();
+    void damagedServiceSettingsAreKeptAside();
     void idleStartLoadsNoMediaFramework();
     void windowsBearTheProgramName();
     void engineStartsOnceAfterTheFirstWindow();
@@ -303,6 +306,45 @@ void TestProgramEntry::emptyLanguageSettingStartsOnDefaults()
     QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
     // Saved at quit from the built-in catalogue.
     QVERIFY(QFileInfo(empty.fileName()).size() > 0);
+    QVERIFY(endedCleanly(quovi));
+}
+
+// A broken line between the first secret of the service settings and the
+// others: after a start and a quit the first is still there, the damaged
+// file is kept aside for the user alone, the log names it (never a value),
+// and a popup beside the mini window and its hint tells the user.
+void TestProgramEntry::damagedServiceSettingsAreKeptAside()
+{
+    QuoviProcess quovi;
+    QVERIFY(writeTourCompleted(quovi.userSettingsFolder()));
+    const QString path = quovi.userSettingsFolder() + QStringLiteral("/ServiceSettings.xml");
+    const QByteArray damaged = "<?xml version=\"1.0\"?><Settings>\n"
+                               " <HelpCentreAddress value=\"https://127.0.0.1:9/help\"/>\n"
+                               " <SupportRequestAddress value=\"https://127.0.0.1:9/support\"\n"
+                               " <StatisticsApiKey value=\"0123456789abcdef\"/>\n"
+                               " <SpeechSecretKey value=\"fedcba9876543210\"/>\n"
+                               "</Settings>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    QCOMPARE(startToWindows(quovi, 3).size(), 3);
+    QCOMPARE(::kill(pid_t(quovi.pid()), SIGTERM), 0);
+    QCOMPARE(quovi.waitForExit(kExitTimeoutMs), 0);
+
+    QFile aside(path + QStringLiteral(".damaged"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(aside.fileName()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0600u);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<HelpCentreAddress value=\"https://127.0.0.1:9/help\"/>"));
+    const QByteArray log = quovi.standardError();
+    QVERIFY2(log.contains("damaged service settings file at line"), log.constData());
+    QVERIFY(log.contains(QFile::encodeName(path)));
+    QVERIFY(!log.contains("127.0.0.1:9") && !log.contains("0123456789abcdef") && !log.contains("fedcba9876543210"));
     QVERIFY(endedCleanly(quovi));
 }
 

@@ -7,7 +7,10 @@
 
 #include <QScopeGuard>
 #include <QtTest>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,15 +39,20 @@ public:
             == 0;
         return m_mounted;
     }
-    bool fill()
+    // Fills the file system but for about `left` bytes.
+    bool fill(qint64 left = 0)
     {
+        QFile reserve(m_dir.filePath(QStringLiteral("reserve")));
+        if (!reserve.open(QIODevice::WriteOnly) || reserve.write(QByteArray(int(left), 'r')) != left
+            || !reserve.flush())
+            return false;
         QFile filler(m_dir.filePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly))
             return false;
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size() && filler.flush()) {
         }
-        return true;
+        return reserve.remove();
     }
     bool makeReadOnly()
     {
@@ -153,6 +161,13 @@ private slots:
     void saveFaultKeepsTheGoodFile();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void damagedCopyHoldsTheFileBytes_data();
+    void damagedCopyHoldsTheFileBytes();
+    void damagedServiceSettings_data();
+    void damagedServiceSettings();
+    void partlyFullDiskNamesTheFile_data();
+    void partlyFullDiskNamesTheFile();
+    void unchangedFilesAreNotRewritten();
     void networkSettingsSavedOnlyWhenChanged_data();
     void networkSettingsSavedOnlyWhenChanged();
     void xdgFolders();
@@ -748,6 +763,188 @@ void TestSettingsFiles::damagedFileIsKeptAside()
     QVERIFY(after.init(false));
     QCOMPARE(after.getScanningHand(hand), HAND_LEFT);
     QCOMPARE(readBytes(aside), damaged);
+}
+
+void TestSettingsFiles::damagedCopyHoldsTheFileBytes_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<uint>("keptMode");
+    QTest::newRow("bytes 900-1300 zeroed") << "UserSettings" << "zeroed" << 0644u << 0644u;
+    QTest::newRow("3000 random bytes") << "UserSettings" << "random" << 0640u << 0640u;
+    QTest::newRow("text after a zero byte") << "LanguageSetting" << "zero, then text" << 0644u << 0644u;
+    QTest::newRow("service settings, broken line") << "ServiceSettings" << "broken line" << 0644u << 0600u;
+}
+
+// What crash damage leaves is kept as it is, byte for byte: zero bytes,
+// bytes that are not UTF-8 and all that follows them. The service settings'
+// copy is for the user alone, whatever the damaged file's mode was.
+void TestSettingsFiles::damagedCopyHoldsTheFileBytes()
+{
+    QFETCH(QString, baseName);
+    QFETCH(QString, damage);
+    QFETCH(uint, mode);
+    QFETCH(uint, keptMode);
+    start();
+    m_settings->setServiceSetting(ServiceSetting::HelpCentreAddress, "https://127.0.0.1:9/help");
+    m_settings->saveSettings();
+    const QString path = m_dirs->userFile(baseName);
+    QByteArray bytes = readBytes(path);
+    if (damage == QLatin1String("zeroed")) {
+        QVERIFY(bytes.size() > 1300);
+        bytes.replace(900, 400, QByteArray(400, '\0'));
+    } else if (damage == QLatin1String("random")) {
+        QRandomGenerator random(35);
+        bytes.resize(3000);
+        random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    } else if (damage == QLatin1String("zero, then text")) {
+        bytes.insert(bytes.indexOf("<Locale"), QByteArray(1, '\0') + " \xff\xfe after <");
+    } else {
+        bytes.insert(bytes.indexOf('\n') + 1, " <broken\n");
+    }
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+
+    LogCapture log;
+    start();
+    const QString aside = path + QStringLiteral(".damaged");
+    QCOMPARE(readBytes(aside), bytes);
+    struct stat info;
+    QCOMPARE(stat(QFile::encodeName(aside).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, keptMode);
+    QVERIFY2(log.count(path) >= 1, qPrintable(log.lines().join(QLatin1Char('\n'))));
+}
+
+void TestSettingsFiles::damagedServiceSettings_data()
+{
+    QTest::addColumn<bool>("canKeepAside");
+    QTest::newRow("kept aside") << true;
+    QTest::newRow("cannot be kept aside") << false;
+}
+
+// A secrets file with a broken line between its first and its other values:
+// the first value is kept, the damaged file is kept aside before a save
+// replaces it with fewer values, and never replaced when it cannot be. The
+// log names the file, never a value.
+void TestSettingsFiles::damagedServiceSettings()
+{
+    QFETCH(bool, canKeepAside);
+    const QString path = m_dirs->userFile("ServiceSettings");
+    const QString aside = path + QStringLiteral(".damaged");
+    const QByteArray damaged = "<?xml version=\"1.0\"?><Settings>\n"
+                               " <HelpCentreAddress value=\"https://127.0.0.1:9/help\"/>\n"
+                               " <SupportRequestAddress value=\"https://127.0.0.1:9/support\"\n"
+                               " <StatisticsApiKey value=\"0123456789abcdef\"/>\n"
+                               "</Settings>\n";
+    QVERIFY(writeFile(path, damaged));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // A folder in its way cannot be replaced by the copy.
+    if (!canKeepAside)
+        QVERIFY(QDir().mkpath(aside + QStringLiteral("/in-the-way")));
+
+    LogCapture log;
+    start();
+    QSignalSpy told(m_settings.data(), &GlobalSettings::settingsDamaged);
+    m_settings->reportDamagedFiles();
+    m_settings->reportDamagedFiles();
+    m_settings->saveSettings();
+
+    QCOMPARE(m_settings->getServiceSetting(ServiceSetting::HelpCentreAddress), QString("https://127.0.0.1:9/help"));
+    QCOMPARE(m_settings->getServiceSetting(ServiceSetting::StatisticsApiKey), QString());
+    QCOMPARE(log.count(QStringLiteral("damaged service settings file at line")), 1);
+    QVERIFY2(log.count(QStringLiteral("the values before it are kept: ") + path) == 1,
+             qPrintable(log.lines().join(QLatin1Char('\n'))));
+    for (const QString &line : log.lines())
+        QVERIFY(!line.contains("0123456789abcdef") && !line.contains("127.0.0.1:9"));
+    if (canKeepAside) {
+        QCOMPARE(readBytes(aside), damaged);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().at(0).toString(), path);
+        GlobalSettings after;
+        QVERIFY(after.init(false));
+        QCOMPARE(after.getServiceSetting(ServiceSetting::HelpCentreAddress), QString("https://127.0.0.1:9/help"));
+    } else {
+        QCOMPARE(readBytes(path), damaged);
+        QCOMPARE(told.count(), 0);
+    }
+}
+
+void TestSettingsFiles::partlyFullDiskNamesTheFile_data()
+{
+    QTest::addColumn<bool>("fileSystem");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("32 kB left on the file system") << true << ENOSPC;
+    QTest::newRow("64 kB file size limit") << false << EFBIG;
+}
+
+// Room for the small files but not for the catalogue: its write stops part
+// way, and the user is told the system's reason for that file alone, and
+// that the choices are kept.
+void TestSettingsFiles::partlyFullDiskNamesTheFile()
+{
+    QFETCH(bool, fileSystem);
+    QFETCH(int, reason);
+    FaultyFolder folder;
+    if (fileSystem && !folder.canFill())
+        QSKIP("a file system of its own needs root");
+    QVERIFY(folder.prepare());
+    const QString user = GlobalSettings::s_UserSettingsPath;
+    GlobalSettings::s_UserSettingsPath = folder.path();
+    const auto restore = qScopeGuard([user] { GlobalSettings::s_UserSettingsPath = user; });
+    start();
+    m_settings->setScanningHand(HAND_LEFT);
+    QSignalSpy told(m_settings.data(), &GlobalSettings::settingsNotSaved);
+    if (fileSystem) {
+        QVERIFY(folder.fill(32 * 1024));
+        m_settings->saveSettings();
+    } else {
+        struct rlimit limit;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit small = {64 * 1024, limit.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        m_settings->saveSettings();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(0).toString(), folder.path() + QStringLiteral("/SettingsQuovi.xml"));
+    QCOMPARE(told.first().at(1).toString(), qt_error_string(reason));
+    QCOMPARE(told.first().at(2).toBool(), false);
+    QVERIFY(readFile(folder.path() + QStringLiteral("/UserSettings.xml")).contains("<HandSide selectedValue=\"103\"/>"));
+}
+
+// A file is written only when what it would hold differs from what it
+// holds: the old file, dated back, keeps its date.
+void TestSettingsFiles::unchangedFilesAreNotRewritten()
+{
+    // A second start settles what the first one's built-in files leave
+    // (a preferred translation language the catalogue lacks).
+    for (int i = 0; i < 2; ++i) {
+        start();
+        m_settings->saveSettings();
+    }
+    const QStringList files{"SettingsQuovi", "UserSettings", "LanguageSetting", "ServiceSettings"};
+    const QDateTime past(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    const auto datedBack = [this, past](const QString &baseName) {
+        return QFileInfo(m_dirs->userFile(baseName)).fileTime(QFileDevice::FileModificationTime) == past;
+    };
+    for (const QString &baseName : files) {
+        QFile file(m_dirs->userFile(baseName));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+
+    start();
+    m_settings->saveSettings();
+    for (const QString &baseName : files)
+        QVERIFY2(datedBack(baseName), qPrintable(baseName));
+
+    m_settings->setScanningHand(HAND_LEFT);
+    m_settings->saveSettings();
+    for (const QString &baseName : files)
+        QVERIFY2(datedBack(baseName) == (baseName != QLatin1String("UserSettings")), qPrintable(baseName));
 }
 
 void TestSettingsFiles::networkSettingsSavedOnlyWhenChanged_data()

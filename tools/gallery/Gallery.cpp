@@ -394,6 +394,18 @@ void Gallery::shootErrorPopup()
     error->onButtonClick(details);
     shootModal(QStringLiteral("error-popup-details"), error, open);
     error->onButtonClick(details);
+
+    // The settings popups, with the longest file names they give.
+    const QString folder = QDir::homePath() + QStringLiteral("/.local/share/Quovi 7/");
+    shootModal(QStringLiteral("settings-not-saved"), error, [this, folder] {
+        m_app.showSettingsNotSaved(folder + QStringLiteral("SettingsQuovi.xml, ") + folder
+                                       + QStringLiteral("ServiceSettings.xml"),
+                                   QStringLiteral("No space left on device"), false);
+    });
+    shootModal(QStringLiteral("settings-damaged"), error, [this, folder] {
+        m_app.showSettingsDamaged(folder + QStringLiteral("UserSettings.xml, ") + folder
+                                  + QStringLiteral("ServiceSettings.xml"));
+    });
 }
 
 // Two scans handed to the history as the scanner engine hands them, with

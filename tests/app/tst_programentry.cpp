@@ -343,7 +343,7 @@ void TestProgramEntry::damagedServiceSettingsAreKeptAside()
     QVERIFY(file.readAll().contains("<HelpCentreAddress value=\"https://127.0.0.1:9/help\"/>"));
     const QByteArray log = quovi.standardError();
     QVERIFY2(log.contains("damaged service settings file at line"), log.constData());
-    QVERIFY(log.contains(QFile::encodeName(path)));
+    QVERIFY(log.contains("/ServiceSettings.xml (kept as "));
     QVERIFY(!log.contains("127.0.0.1:9") && !log.contains("0123456789abcdef") && !log.contains("fedcba9876543210"));
     QVERIFY(endedCleanly(quovi));
 }

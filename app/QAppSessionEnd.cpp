@@ -81,9 +81,8 @@ void QApp::showSettingsDamaged(const QString &paths)
 {
     if (m_SessionEnding)
         return;
-    m_ErrorMessageForm->ShowMessage(
-        nullptr, paths, tr("Some of your settings could not be read."),
-        tr("These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the "
-           "others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.")
-            .arg(paths.toHtmlEscaped()));
+    // The files are named in the details: their paths do not fit the text.
+    m_ErrorMessageForm->ShowMessage(nullptr, paths, tr("Some settings could not be read."),
+                                    tr("Quovi keeps the values it could read before the damage; the others are back "
+                                       "to their defaults. Each damaged file is kept beside it as NAME.xml.damaged."));
 }

@@ -1020,12 +1020,12 @@ und das Produkt verbessern helfen</translation>
         <translation>Ein anderes Programm belegt auf diesem Computer den Port %1, über den Quovi die Scans vom Scanner-Modul empfängt. Quovi versucht es weiter; schließen Sie dieses Programm, um Scans zu empfangen.</translation>
     </message>
     <message>
-        <source>Some of your settings could not be read.</source>
-        <translation>Einige Ihrer Einstellungen konnten nicht gelesen werden.</translation>
+        <source>Some settings could not be read.</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.</source>
-        <translation>Diese Einstellungsdateien sind beschädigt: %1. Quovi behält die Werte, die es vor der beschädigten Stelle lesen konnte; die übrigen sind wieder auf ihren Standardwerten. Jede beschädigte Datei wird daneben mit der Endung .damaged aufbewahrt.</translation>
+        <source>Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it as NAME.xml.damaged.</source>
+        <translation>Quovi behält die Werte, die es vor der beschädigten Stelle lesen konnte; die übrigen sind wieder auf ihren Standardwerten. Jede beschädigte Datei wird daneben als NAME.xml.damaged aufbewahrt.</translation>
     </message>
     <message>
         <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>

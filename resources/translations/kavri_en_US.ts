@@ -1019,12 +1019,12 @@ and help improve your product</translation>
         <translation>Another program holds port %1 on this computer, where Quovi receives the scans from the scanner engine. Quovi keeps trying; close that program to receive scans.</translation>
     </message>
     <message>
-        <source>Some of your settings could not be read.</source>
-        <translation>Some of your settings could not be read.</translation>
+        <source>Some settings could not be read.</source>
+        <translation>Some settings could not be read.</translation>
     </message>
     <message>
-        <source>These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.</source>
-        <translation>These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.</translation>
+        <source>Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it as NAME.xml.damaged.</source>
+        <translation>Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it as NAME.xml.damaged.</translation>
     </message>
     <message>
         <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>

@@ -1019,12 +1019,12 @@ and help improve your product</source>
         <translation>תוכנה אחרת תופסת במחשב זה את היציאה (port) %1, שדרכה Quovi מקבל את הסריקות ממנוע הסריקה. Quovi ממשיך לנסות; סגרו את התוכנה הזו כדי לקבל סריקות.</translation>
     </message>
     <message>
-        <source>Some of your settings could not be read.</source>
-        <translation>לא ניתן היה לקרוא חלק מההגדרות שלך.</translation>
+        <source>Some settings could not be read.</source>
+        <translation>לא ניתן היה לקרוא חלק מההגדרות.</translation>
     </message>
     <message>
-        <source>These settings files are damaged: %1. Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it with the ending .damaged.</source>
-        <translation>קובצי ההגדרות האלה פגומים: %1. Quovi שומר את הערכים שהצליח לקרוא לפני המקום הפגום; השאר חזרו לערכי ברירת המחדל. כל קובץ פגום נשמר לצדו עם הסיומת ‎.damaged.</translation>
+        <source>Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it as NAME.xml.damaged.</source>
+        <translation>Quovi שומר את הערכים שהצליח לקרוא לפני המקום הפגום; השאר חזרו לערכי ברירת המחדל. כל קובץ פגום נשמר לצדו בשם ‎NAME.xml.damaged.</translation>
     </message>
     <message>
         <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>

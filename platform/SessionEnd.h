@@ -25,7 +25,8 @@ public:
     // Qt's messages: before start() has run it ends the program at once
     // with exit code 0, as nothing has been loaded yet that a save would
     // keep; a display that could not be reached at all ends it with exit
-    // code 1 (no core dump). Call it again after installing a message
+    // code 1 (no core dump). Before the application object exists: it
+    // also keeps the program's windows off OpenGL. Call it again after installing a message
     // handler of the program's own, which the watch then passes every
     // message on to.
     static void watchDisplayEarly();

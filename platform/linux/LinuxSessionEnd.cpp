@@ -31,11 +31,11 @@ QtMessageHandler s_previousHandler = nullptr;
 // the GUI thread; the static destructors that exit() runs hang or crash
 // under the worker threads still running.
 const char kXcbConnectionBroke[] = "The X11 connection broke";
-// Qt's X platform logs this when it finds no display to connect to, and
-// then ends the program with a fatal message: abort() and a core dump for
+// Qt ends a program whose display it could not open (none there, or gone
+// while it connected) with this fatal message: abort() and a core dump for
 // what is a start that failed.
-const char kXcbNoDisplay[] = "could not connect to display";
-bool s_noDisplay = false;
+const char kNoPlatform[] = "This application failed to start because no Qt platform plugin";
+const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -43,9 +43,7 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         s_previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    if (type == QtWarningMsg && message.startsWith(QLatin1String(kXcbNoDisplay)))
-        s_noDisplay = true;
-    else if (type == QtFatalMsg && s_noDisplay)
+    if (type == QtFatalMsg && message.startsWith(QLatin1String(kNoPlatform)))
         ::_exit(1);
     else if (type == QtWarningMsg && message.startsWith(QLatin1String(kXcbConnectionBroke)))
         LinuxSessionEnd::endWithoutDisplay();
@@ -111,6 +109,14 @@ bool SessionEnd::catchSignalsEarly()
 
 void SessionEnd::watchDisplayEarly()
 {
+    // The program draws nothing with OpenGL; Qt's GLX integration, which
+    // every window goes through otherwise, crashes inside the GL library
+    // when the X server goes away while a window is being made.
+    if (!qEnvironmentVariableIsSet(kGlIntegration))
+        qputenv(kGlIntegration, "none");
+    // Xlib's own handler ends the process with exit(); Qt puts one of its
+    // own in front once it connects, which warns first.
+    XSetIOErrorHandler(onDisplayIoError);
     const QtMessageHandler previous = qInstallMessageHandler(onMessage);
     if (previous != onMessage)
         s_previousHandler = previous;

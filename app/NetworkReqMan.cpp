@@ -8,13 +8,10 @@
 #include <QThreadStorage>
 
 namespace {
-// Never destroyed: the manager's thread may wait on it until the process
-// ends, and an exit() from inside a library would destroy a static queue
-// under that wait (which never returns).
 BlockingQueue<NetworkTask> &taskQueue()
 {
-    static auto *queue = new BlockingQueue<NetworkTask>;
-    return *queue;
+    static BlockingQueue<NetworkTask> queue;
+    return queue;
 }
 
 bool isAcceptedStatus(int status)

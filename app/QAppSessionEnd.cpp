@@ -46,10 +46,7 @@ void QApp::saveWithoutDisplay()
     m_SessionEnding = true;
     s_engineHostController->stop();
     getScannerEngine()->applicationSystemClosing();
-    // Until the start-up's job has loaded them the settings hold nothing of
-    // the user's, and the job may be writing them.
-    if (m_SettingsLoaded)
-        getSettings()->writeSettingsFiles();
+    getSettings()->writeSettingsFiles();
     releaseSession();
 }
 

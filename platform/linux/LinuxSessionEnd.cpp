@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <X11/Xlib.h>
 
@@ -31,11 +32,6 @@ QtMessageHandler s_previousHandler = nullptr;
 // the GUI thread; the static destructors that exit() runs hang or crash
 // under the worker threads still running.
 const char kXcbConnectionBroke[] = "The X11 connection broke";
-// Qt ends a program whose display it could not open (none there, or gone
-// while it connected) with this fatal message: abort() and a core dump for
-// what is a start that failed.
-const char kNoPlatform[] = "This application failed to start because no Qt platform plugin";
-const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -43,9 +39,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         s_previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    if (type == QtFatalMsg && message.startsWith(QLatin1String(kNoPlatform)))
-        ::_exit(1);
-    else if (type == QtWarningMsg && message.startsWith(QLatin1String(kXcbConnectionBroke)))
+    LinuxSessionEnd *instance = s_instance;
+    if (type == QtWarningMsg && instance && QThread::currentThread() == instance->thread()
+        && message.startsWith(QLatin1String(kXcbConnectionBroke)))
         LinuxSessionEnd::endWithoutDisplay();
 }
 
@@ -107,21 +103,6 @@ bool SessionEnd::catchSignalsEarly()
     return catchSignals();
 }
 
-void SessionEnd::watchDisplayEarly()
-{
-    // The program draws nothing with OpenGL; Qt's GLX integration, which
-    // every window goes through otherwise, crashes inside the GL library
-    // when the X server goes away while a window is being made.
-    if (!qEnvironmentVariableIsSet(kGlIntegration))
-        qputenv(kGlIntegration, "none");
-    // Xlib's own handler ends the process with exit(); Qt puts one of its
-    // own in front once it connects, which warns first.
-    XSetIOErrorHandler(onDisplayIoError);
-    const QtMessageHandler previous = qInstallMessageHandler(onMessage);
-    if (previous != onMessage)
-        s_previousHandler = previous;
-}
-
 LinuxSessionEnd::LinuxSessionEnd(QObject *parent)
     : SessionEnd(parent)
 {
@@ -131,11 +112,9 @@ LinuxSessionEnd::~LinuxSessionEnd()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    // What is left of the quit runs to its end, with main's exit code: a
-    // signal now has nothing left to ask for.
     if (m_notifier) {
         for (int number : kSignals)
-            std::signal(number, SIG_IGN);
+            std::signal(number, SIG_DFL);
         ::close(s_pipe[0]);
         ::close(s_pipe[1]);
         s_pipe[0] = s_pipe[1] = -1;
@@ -165,10 +144,11 @@ bool LinuxSessionEnd::watchSignals()
 }
 
 // Qt's own X connection, when it breaks, ends the process with exit() on
-// the GUI thread right after a warning: that warning (seen from the top of
-// main on, watchDisplayEarly), and failing it a look at a connection of
-// this object's own made at that exit, lead to the same end as Xlib's I/O
-// error.
+// the GUI thread right after a warning: that warning, and failing it a look
+// at a connection of this object's own made at that exit, lead to the same
+// end as Xlib's I/O error. The message handler is put in front of the
+// program's own from the first turn of the event loop on, when the program
+// has installed that.
 void LinuxSessionEnd::watchDisplay()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -180,6 +160,7 @@ void LinuxSessionEnd::watchDisplay()
         return;
     }
     XSetIOErrorHandler(onDisplayIoError);
+    QTimer::singleShot(0, this, [] { s_previousHandler = qInstallMessageHandler(onMessage); });
     static bool atExitSet = false;
     if (!atExitSet)
         atExitSet = std::atexit(checkDisplayAtExit) == 0;
@@ -210,12 +191,8 @@ void LinuxSessionEnd::readSignals()
 void LinuxSessionEnd::endWithoutDisplay()
 {
     LinuxSessionEnd *instance = s_instance;
-    if (!instance) {
-        // Before the watch starts nothing has been loaded that a save
-        // would keep.
-        qCWarning(lcSessionEnd) << "the display is gone during the start-up: ending";
+    if (!instance)
         ::_exit(0);
-    }
     if (QThread::currentThread() == instance->thread()) {
         if (!s_displayLostEmitted) {
             s_displayLostEmitted = true;

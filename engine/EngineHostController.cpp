@@ -4,6 +4,7 @@
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
+#include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
 
 #include <QApplication>
@@ -300,7 +301,8 @@ void EngineHostController::reportFailedStart()
             form->ShowMessage(QApplication::activeWindow(), program + QStringLiteral(": ") + reason,
                               tr("The scanning engine could not be started."),
                               tr("Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.")
-                                  .arg(program.toHtmlEscaped(), reason.toHtmlEscaped()));
+                                  .arg(BidiText::isolated(program.toHtmlEscaped()),
+                                       BidiText::isolated(reason.toHtmlEscaped())));
         },
         Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "settings/GlobalSettings.h"
 #include "ui_DropDownMenuForm.h"
+#include "widgets/MenuDismissal.h"
 #include "widgets/TrPair.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ void showLanguages(const QList<QWidget *> &rows, const QList<Language> &language
 DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     : QCloseableWidget(parent)
     , ui(std::make_unique<Ui_DropDownMenuForm>())
+    , m_dismissal(new MenuDismissal(this))
 {
     ui->setupUi(this);
     ui->pbWirelessToggle->hide();
@@ -108,6 +110,7 @@ DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     for (QWidget *value : values)
         TrPair::CreateGlobal(kContext, value, QVariant(QString()));
     ui->frameScanTypeMenu->setFixedHeight(kScanTypeListHeight);
+    connect(m_dismissal, &MenuDismissal::dismissed, this, &DropDownMenuForm::hideOption);
 }
 
 DropDownMenuForm::~DropDownMenuForm() = default;
@@ -160,6 +163,7 @@ void DropDownMenuForm::LoadTransLang(QList<LanguageMeta>)
 void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
 {
     m_anchor = context;
+    m_dismissal->setOpener(context);
     setDirection(dir);
     const bool leftToRight = dir != Qt::RightToLeft;
     const int width = leftToRight ? kWidthLeftToRight : kWidthRightToLeft;

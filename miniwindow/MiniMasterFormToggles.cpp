@@ -13,6 +13,7 @@
 #include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
+#include "widgets/ButtonMenuFit.h"
 #include "widgets/QResizePB.h"
 #include "widgets/Repolish.h"
 
@@ -38,6 +39,7 @@ void fillLanguageMenu(QPushButton *button, const QList<Language> &languages, Min
     QMenu *menu = button->menu();
     if (!menu) {
         menu = new QMenu(button);
+        ButtonMenuFit::attach(menu, button);
         button->setMenu(menu);
     }
     menu->clear();

@@ -62,6 +62,8 @@ private slots:
     void readAloudLabelAndBox();
     void wirelessFollowsSettings();
     void quitEndsTheLoop();
+    void pressesInTheProgram_data();
+    void pressesInTheProgram();
     void cleanupTestCase();
 
 private:
@@ -92,6 +94,36 @@ void TestDropDownMenu::initTestCase()
     m_settings = m_defaults->get();
     QVERIFY(m_settings->getEngineLanguages().size() >= 4);
     QVERIFY(m_settings->getTranslationLanguages().size() >= 4);
+}
+
+void TestDropDownMenu::pressesInTheProgram_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("beside the button, in its window") << "window" << true;
+    QTest::newRow("on the button that opened it") << "opener" << false;
+    QTest::newRow("on a row") << "row" << false;
+    QTest::newRow("Escape") << "escape" << true;
+}
+
+// As a menu: a press anywhere else in the program or Escape closes it; the
+// button that opened it closes it by its own toggle.
+void TestDropDownMenu::pressesInTheProgram()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, closes);
+    openMenu();
+    QSignalSpy hides(m_menu.get(), &DropDownMenuForm::onHide);
+    if (where == QLatin1String("window"))
+        QTest::mouseClick(m_anchorWindow.get(), Qt::LeftButton, {}, QPoint(280, 5));
+    else if (where == QLatin1String("opener"))
+        QTest::mouseClick(m_anchor, Qt::LeftButton, {}, QPoint(5, 5));
+    else if (where == QLatin1String("row"))
+        QTest::mousePress(child(QStringLiteral("pbOpenSettings")), Qt::LeftButton, {}, QPoint(5, 5));
+    else
+        QTest::keyClick(m_menu.get(), Qt::Key_Escape);
+    QCOMPARE(m_menu->isVisible(), !closes);
+    QCOMPARE(hides.count(), closes ? 1 : 0);
 }
 
 void TestDropDownMenu::cleanupTestCase()

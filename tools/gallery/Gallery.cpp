@@ -20,8 +20,10 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
+#include "widgets/QResizePB.h"
 #include "widgets/SplashForm.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -125,6 +128,13 @@ QStringList shownTexts()
         }
     }
     return lines;
+}
+
+MiniInterface *shownSideForm(QApp &app)
+{
+    if (app.getMiniForm()->isVisible())
+        return app.getMiniForm();
+    return app.getMiniRightForm();
 }
 
 QList<QWidget *> pageStacks(QWidget *within)
@@ -277,8 +287,7 @@ void Gallery::shootMiniWindow()
 void Gallery::shootMiniPopups()
 {
     MiniMasterForm *mini = m_app.getMiniMasterForm();
-    MiniInterface *form = m_app.getMiniForm()->isVisible() ? static_cast<MiniInterface *>(m_app.getMiniForm())
-                                                           : m_app.getMiniRightForm();
+    MiniInterface *form = shownSideForm(m_app);
     MiniUiRef *ui = form->uiRef();
     mini->on_pbAlert_clicked(true);
     shoot(QStringLiteral("mini-help-menu"));
@@ -386,7 +395,7 @@ void Gallery::shootErrorPopup()
                            QCoreApplication::translate("EngineHostController",
                                                        "Quovi looked for it at %1: %2. No scans can arrive; "
                                                        "everything else keeps working.")
-                               .arg(program, reason));
+                               .arg(BidiText::isolated(program), BidiText::isolated(reason)));
     };
     shootModal(QStringLiteral("error-popup"), error, open);
     // The popup keeps its details open or folded from one showing to the next.
@@ -433,10 +442,24 @@ void Gallery::shootScannedLine()
         history->registerDataObject(translatedScan(line, settings->getSelectedEngineLanguage(),
                                                    settings->getTranslateTo()));
     shoot(QStringLiteral("mini-panel-translation"));
+    MiniInterface *form = shownSideForm(m_app);
+    shootLanguageMenu(QStringLiteral("mini-target-languages"), form->uiRef()->pbDestLanguage);
     translation = false;
     settings->setTranslationActivation(translation);
     history->clearHistory();
     hideAll();
+}
+
+// A button's menu runs its own loop: the picture is taken from within it.
+void Gallery::shootLanguageMenu(const QString &name, QPushButton *button)
+{
+    if (!button->menu())
+        return;
+    QTimer::singleShot(0, button->menu(), [this, name, button] {
+        shoot(name);
+        button->menu()->hide();
+    });
+    button->showMenu();
 }
 
 void Gallery::shootCheckSettings()

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QApp;
+class QPushButton;
 class QWidget;
 class ScreenChecks;
 
@@ -36,6 +37,7 @@ private:
     void shootHelpWindows();
     void shootErrorPopup();
     void shootScannedLine();
+    void shootLanguageMenu(const QString &name, QPushButton *button);
     void shootCheckSettings();
     void shootInstallation();
     void shootFirstStart();

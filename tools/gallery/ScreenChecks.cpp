@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QLabel>
 #include <QtMath>
 #include <QRadioButton>
@@ -116,6 +119,72 @@ QString buttonFit(const QAbstractButton *button)
     const int room = buttonRoom(button);
     if (needed > room)
         return QStringLiteral("needs %1, has %2").arg(needed).arg(room);
+    return QString();
+}
+
+QImage paintedButton(const QPushButton *button, const QString &text)
+{
+    QStyleOptionButton option = PaintedArea::buttonOption(button);
+    option.text = text;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return image;
+}
+
+// The pixels the text alone paints, by painting the button with and
+// without it.
+QRect textPixels(const QImage &withText, const QImage &withoutText)
+{
+    QRect box;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Two colours a reader takes for one.
+bool sameColour(QRgb one, QRgb other)
+{
+    constexpr int kTolerance = 8;
+    return qAbs(qRed(one) - qRed(other)) <= kTolerance && qAbs(qGreen(one) - qGreen(other)) <= kTolerance
+        && qAbs(qBlue(one) - qBlue(other)) <= kTolerance && qAbs(qAlpha(one) - qAlpha(other)) <= kTolerance;
+}
+
+// Under its text (and one pixel around it) a button paints each row in one
+// colour (a plain or top-to-bottom shaded face); anything else there, an
+// icon or an arrow, is on or against the text.
+QString coveredText(const QAbstractButton *abstractButton)
+{
+    const auto *button = qobject_cast<const QPushButton *>(abstractButton);
+    if (!button || PaintedArea::shownText(button->text()).trimmed().isEmpty())
+        return QString();
+    const QImage withoutText = paintedButton(button, QString());
+    const QRect text = textPixels(paintedButton(button, button->text()), withoutText);
+    if (text.isEmpty())
+        return QString();
+    const QRect under = text.adjusted(-1, -1, 1, 1) & withoutText.rect();
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        const QRgb face = withoutText.pixel(under.left(), y);
+        for (int x = under.left(); x <= under.right(); ++x) {
+            if (!sameColour(withoutText.pixel(x, y), face))
+                return QStringLiteral("at %1,%2 of its text %3,%4 %5x%6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(text.x())
+                    .arg(text.y())
+                    .arg(text.width())
+                    .arg(text.height());
+        }
+    }
     return QString();
 }
 
@@ -259,6 +328,10 @@ QStringList ScreenChecks::checkTexts(QWidget *window) const
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             text = button->text();
             fit = buttonFit(button);
+            const QString covered = coveredText(button);
+            if (!covered.isEmpty())
+                problems << QStringLiteral("%1: text covered by its own painting (%2): \"%3\"")
+                                .arg(describe(window, widget), covered, text.simplified());
         } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             problems << tabFits(window, tabs);
             for (int index = 0; index < tabs->count(); ++index) {

@@ -10,6 +10,8 @@ class QWidget;
 // widgets of the shown windows:
 // - a label's or button's text wider (or a wrapped text taller) than the
 //   widget, so part of it is cut off;
+// - a push button's text on or against what the button paints besides it
+//   (its icon, an arrow of its style sheet, its menu indicator);
 // - a text that is a translation key ("APP_ENGINE_LNG_GERMAN") or, in a
 //   translated language, the English source of a text that has a
 //   translation;

@@ -1,30 +1,30 @@
 #include "engine/Connection.h"
 
+#include "engine/ConnectionAcceptor.h"
 #include "engine/DataChannelLog.h"
 #include "engine/Session.h"
 
 #include <QTcpSocket>
-#include <QTimer>
 
-namespace {
-
-// A failed accept (out of descriptors, say) pauses the server; it accepts
-// again after this pause rather than spinning on a socket it cannot take.
-const int AcceptRetryMs = 1000;
-
-} // namespace
+#include <unistd.h>
 
 Connection::Connection(QObject *parent)
-    : QTcpServer(parent)
-    , m_PeerCheck(LoopbackPeerCheck::create())
+    : QObject(parent)
+    , m_Acceptor(new ConnectionAcceptor)
     , m_StallTimeoutMs(SessionBase::DefaultStallTimeoutMs)
 {
-    connect(this, &QTcpServer::acceptError, this, &Connection::acceptFailed);
+    qRegisterMetaType<qintptr>("qintptr");
+    m_AcceptThread.setObjectName(QStringLiteral("engine data port"));
+    m_Acceptor->moveToThread(&m_AcceptThread);
+    connect(&m_AcceptThread, &QThread::finished, m_Acceptor, &QObject::deleteLater);
+    connect(m_Acceptor, &ConnectionAcceptor::accepted, this, &Connection::didAcceptNewSocket);
+    m_AcceptThread.start();
 }
 
 Connection::~Connection()
 {
-    close();
+    m_AcceptThread.quit();
+    m_AcceptThread.wait();
 }
 
 quint16 Connection::enginePort()
@@ -36,18 +36,30 @@ quint16 Connection::enginePort()
 
 bool Connection::init(quint16 port)
 {
-    connect(this, &QTcpServer::newConnection, this, &Connection::didAcceptNewSocket, Qt::UniqueConnection);
-    if (listen(QHostAddress::LocalHost, port))
+    ConnectionAcceptor *acceptor = m_Acceptor;
+    QMetaObject::invokeMethod(
+        acceptor,
+        [this, acceptor, port] {
+            if (acceptor->listen(QHostAddress::LocalHost, port)) {
+                m_Port = acceptor->serverPort();
+                return;
+            }
+            m_Error = acceptor->errorString();
+            acceptor->close();
+        },
+        Qt::BlockingQueuedConnection);
+    if (m_Port != 0)
         return true;
     // The caller decides how to report it (the engine link retries quietly).
-    qCDebug(lcDataChannel) << "cannot listen for the engine on port" << port << ":" << errorString();
-    close();
+    qCDebug(lcDataChannel) << "cannot listen for the engine on port" << port << ":" << m_Error;
     return false;
 }
 
 void Connection::setPeerCheck(std::unique_ptr<LoopbackPeerCheck> check)
 {
-    m_PeerCheck = std::move(check);
+    ConnectionAcceptor *acceptor = m_Acceptor;
+    QMetaObject::invokeMethod(
+        acceptor, [acceptor, &check] { acceptor->setPeerCheck(std::move(check)); }, Qt::BlockingQueuedConnection);
 }
 
 void Connection::setStallTimeout(int milliseconds)
@@ -55,22 +67,21 @@ void Connection::setStallTimeout(int milliseconds)
     m_StallTimeoutMs = milliseconds;
 }
 
-// Runs right after the accept, before the event loop takes up anything
-// else, so that the peer is looked up while it still holds its socket.
-void Connection::didAcceptNewSocket()
+void Connection::didAcceptNewSocket(qintptr socketDescriptor)
 {
-    QTcpSocket *socket = nextPendingConnection();
-    if (!socket)
-        return;
-    QString why;
-    if (!m_PeerCheck->isSameUser(*socket, &why)) {
-        qCWarning(lcDataChannel).noquote()
-            << QStringLiteral("refused a data connection from port %1: %2").arg(socket->peerPort()).arg(why);
-        socket->abort();
-        socket->deleteLater();
+    if (!makeRoom()) {
+        qCWarning(lcDataChannel) << "refused a data connection: all" << m_Sessions.size()
+                                 << "open ones have brought data";
+        ::close(int(socketDescriptor));
         return;
     }
-    makeRoom();
+    auto *socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        qCWarning(lcDataChannel) << "cannot take a data connection:" << socket->errorString();
+        delete socket;
+        ::close(int(socketDescriptor));
+        return;
+    }
     auto *session = new Session(this, socket);
     session->setStallTimeout(m_StallTimeoutMs);
     connect(session, &SessionBase::sessionEnded, this, &Connection::closeSession);
@@ -86,22 +97,19 @@ void Connection::closeSession(SessionBase *session)
     session->deleteLater();
 }
 
-void Connection::makeRoom()
+bool Connection::makeRoom()
 {
     if (m_Sessions.size() < MaxSessions)
-        return;
-    SessionBase *idlest = m_Sessions.constFirst();
+        return true;
+    SessionBase *idlest = nullptr;
     for (SessionBase *session : qAsConst(m_Sessions)) {
-        if (session->idleTime() > idlest->idleTime())
+        if (!session->hasBroughtUnit() && (!idlest || session->idleTime() > idlest->idleTime()))
             idlest = session;
     }
-    qCWarning(lcDataChannel) << "closed the data connection idle for" << idlest->idleTime() / 1000 << "s: more than"
-                             << MaxSessions << "are open";
+    if (!idlest)
+        return false;
+    qCWarning(lcDataChannel) << "closed the data connection idle for" << idlest->idleTime() / 1000
+                             << "s that has brought nothing: more than" << MaxSessions << "are open";
     idlest->closeConnection();
-}
-
-void Connection::acceptFailed()
-{
-    qCWarning(lcDataChannel) << "cannot accept a data connection:" << errorString();
-    QTimer::singleShot(AcceptRetryMs, this, &QTcpServer::resumeAccepting);
+    return true;
 }

@@ -87,8 +87,10 @@ void EngineHostController::init()
     connect(m_Process, &QProcess::readyReadStandardOutput, this,
             [this] { forwardOutput(QProcess::StandardOutput); });
     connect(m_Process, &QProcess::readyReadStandardError, this, [this] { forwardOutput(QProcess::StandardError); });
-    if (m_Engine)
+    if (m_Engine) {
         connect(m_Engine, &ScannerEngine::engineMessageRecived, this, &EngineHostController::engineMessageRecived);
+        connect(m_Engine, &ScannerEngine::dataPortOpened, this, &EngineHostController::startWhenPortOpened);
+    }
     connect(this, &EngineHostController::stopTimer, this, &EngineHostController::stopTimerHandler);
     connect(this, &EngineHostController::startTimer, this, &EngineHostController::startTimerHandler);
     connect(&m_StartTimeout, &QTimer::timeout, this, &EngineHostController::kill);
@@ -97,6 +99,13 @@ void EngineHostController::init()
 
 void EngineHostController::start()
 {
+    if (m_Engine && m_Engine->isDataPortTaken()) {
+        if (!m_StartPending)
+            qCInfo(lcEngineHost) << "the engine starts once the data port is free for Quovi";
+        m_StartPending = true;
+        return;
+    }
+    m_StartPending = false;
     qCDebug(lcEngineHost) << "EngineHostController start!";
     if (m_Process->state() != QProcess::NotRunning) {
         qCWarning(lcEngineHost) << "the engine is still running; not started again";
@@ -113,6 +122,12 @@ void EngineHostController::start()
     m_SelfTestStatus = 0;
     m_AwaitedStatus = 0;
     m_Process->start(m_Program, arguments, QIODevice::ReadWrite);
+}
+
+void EngineHostController::startWhenPortOpened()
+{
+    if (m_StartPending && !m_Stopped)
+        start();
 }
 
 qint64 EngineHostController::msecsSinceStart() const

@@ -19,7 +19,9 @@ class ScannerEngine;
 // service. After repeated quick exits in a row it gives up: error popup,
 // then the application quits. No restarts while stopped (quitting, asleep).
 // A program that cannot be started at all shows the error popup once and
-// is not tried again until the next wake. The engine's output goes to the
+// is not tried again until the next wake. While another program holds the
+// data port, the engine is not started (it would send that program its
+// scans); it starts once the engine link listens on the port. The engine's output goes to the
 // log category "quovi.engine.output" at debug level, line by line.
 // GUI thread only.
 class EngineHostController : public QObject
@@ -57,7 +59,8 @@ public:
     // Resolves the program and makes the connections, the engine link's
     // status signal among them. Once, before the first start.
     void init();
-    // Starts the engine process with the application's process id.
+    // Starts the engine process with the application's process id, or
+    // once the data port is ours when it is taken now.
     void start();
 
     void setWID(unsigned long long wid) { m_WID = wid; }
@@ -84,6 +87,8 @@ public slots:
     void exit(int exitCode, QProcess::ExitStatus exitStatus);
     void error(QProcess::ProcessError error);
     void engineMessageRecived(EngineStatus status, long value);
+    // The start put off while the data port was taken, if any.
+    void startWhenPortOpened();
     void stopTimerHandler();
     void startTimerHandler(int ms);
     // The watchdog expired: the engine is killed.
@@ -112,6 +117,7 @@ private:
     QProcess *m_Process;
     int m_MaxQuickExits = 3;
     bool m_Stopped = false;
+    bool m_StartPending = false;
     // Time since the last start; a monotonic clock, so midnight and clock
     // changes play no part.
     QElapsedTimer m_StartTime;

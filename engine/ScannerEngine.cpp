@@ -347,6 +347,7 @@ void ScannerEngine::init(quint16 port)
 void ScannerEngine::listen()
 {
     if (!m_Connection->init(m_Port)) {
+        m_DataPortTaken = true;
         if (!m_ListenFailureLogged) {
             qCWarning(lcEngineLink).noquote() << QStringLiteral("cannot listen on 127.0.0.1 port %1 for the engine (%2); "
                                                                "trying again every %3 s")
@@ -363,6 +364,10 @@ void ScannerEngine::listen()
         qCInfo(lcEngineLink) << "listening on 127.0.0.1 port" << m_Connection->serverPort() << "for the engine";
     connect(m_Connection, &Connection::sessionCreated, this, &ScannerEngine::registerSession);
     connect(m_Connection, &Connection::sessionDeleted, this, &ScannerEngine::unregisterSession);
+    if (m_DataPortTaken) {
+        m_DataPortTaken = false;
+        emit dataPortOpened();
+    }
 }
 
 void ScannerEngine::registerSession(SessionBase *session)

@@ -61,6 +61,9 @@ public:
     OcrEngineIterator *getOcrEngineIterator() { return &m_OcrEngineIterator; }
     // The data connection's server, for the port it listens on.
     const Connection *getConnection() const { return m_Connection; }
+    // True from a failed listen of init() until the port is ours: an engine
+    // started meanwhile would hand its scans to whoever holds the port.
+    bool isDataPortTaken() const { return m_DataPortTaken; }
 
     void sendConnectionStatistics(const QString &type, const QString &event);
 
@@ -115,6 +118,8 @@ signals:
     // The data port cannot be listened on (another program holds it): no
     // scan can arrive until it is free. Emitted once; listening is retried.
     void dataPortTaken(quint16 port, const QString &reason);
+    // The data port is ours at last after it was taken.
+    void dataPortOpened();
 
     void rawImageReady(const QImage *pData);
     void scanCorrectionReady(enumValidationResultStatus status);
@@ -164,4 +169,5 @@ private:
     QTimer m_ListenRetry;
     quint16 m_Port = Connection::EnginePort;
     bool m_ListenFailureLogged = false;
+    bool m_DataPortTaken = false;
 };

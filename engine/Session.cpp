@@ -38,6 +38,7 @@ int Session::processScannerInfo(const char *data, int length)
         return left;
     }
     qCDebug(lcDataChannel) << "ScannerName: " << m_ScannerData.getScannerName();
+    markUnitBrought();
     emit ScannerConnectedNameRecived(this, m_ScannerData);
     m_ScannerData.reset();
     return 0;
@@ -48,6 +49,7 @@ int Session::processScannerSerialNumberInfo(const char *data, int length)
     const int left = m_ScannerSerialNumber.setStructData(data, length);
     if (m_ScannerSerialNumber.isControlPatternValid() && left == 0) {
         qCDebug(lcDataChannel) << "ScannerSerialNumber: " << m_ScannerSerialNumber.getScannerSerialNumber();
+        markUnitBrought();
         emit ScannerConnectedSerialNumberRecived(this, m_ScannerSerialNumber);
         m_ScannerSerialNumber.reset();
     }
@@ -146,6 +148,8 @@ void Session::finishMessage()
 void Session::handleState(enumRequestState state)
 {
     qCDebug(lcDataChannel) << "stage" << int(state) << "complete at" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    if (state != GET_FIRST_STRUCT)
+        markUnitBrought();
     switch (state) {
     case GET_RAW_IMAGE:
         emit rawImageReady(this, m_Reader);

@@ -52,6 +52,9 @@ public:
     qint64 idleTime() const { return m_LastData.elapsed(); }
     // Closes the connection; its end is announced as any other.
     void closeConnection();
+    // True once the connection has brought a whole valid unit (a scanner
+    // name or serial number, an image stage): the engine's, not a stray.
+    bool hasBroughtUnit() const { return m_BroughtUnit; }
 
     // Each takes one block and returns the size of the next block to read,
     // 0 meaning back to a start block.
@@ -79,6 +82,7 @@ protected:
     // What follows cannot be framed: the connection is closed at the end of
     // this pass and nothing more is read from it.
     void dropConnection();
+    void markUnitBrought() { m_BroughtUnit = true; }
 
     QTcpSocket *m_Socket;
     // Size of the next block while an image message is being read.
@@ -101,6 +105,7 @@ private:
     // Bytes skipped since the last known unit, reported once per run.
     qint64 m_StrayBytes = 0;
     bool m_Dropped = false;
+    bool m_BroughtUnit = false;
     QTimer m_StallTimer;
     QElapsedTimer m_LastData;
 

@@ -4,9 +4,8 @@
 
 #include <memory>
 
-class QTcpSocket;
-
 // Tells who holds the other end of an accepted loopback TCP connection.
+// Safe to use from any thread.
 class LoopbackPeerCheck
 {
 public:
@@ -16,9 +15,9 @@ public:
     static std::unique_ptr<LoopbackPeerCheck> create();
 
     // True when the socket at the other end of this connected loopback
-    // socket belongs to a process of the user this process runs as. False
+    // socket (its descriptor) belongs to a process of the user this process runs as. False
     // for another user, and whenever the owner cannot be established (the
     // other end is gone, or was closed and has no owner any more), whatever
     // user this process runs as; `why`, when given, then says which.
-    virtual bool isSameUser(const QTcpSocket &socket, QString *why = nullptr) const = 0;
+    virtual bool isSameUser(qintptr socketDescriptor, QString *why = nullptr) const = 0;
 };

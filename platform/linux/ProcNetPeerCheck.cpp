@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QList>
-#include <QTcpSocket>
 #include <QtEndian>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,26 @@ QByteArray tableEndpoint(const QHostAddress &address, quint16 port, bool wide)
     return text.toUpper();
 }
 
+struct Endpoint {
+    QHostAddress address;
+    quint16 port = 0;
+};
+
+// One end of a connected socket; a null address when it cannot be told.
+Endpoint endpointOf(int descriptor, bool peer)
+{
+    sockaddr_storage storage {};
+    socklen_t length = sizeof storage;
+    auto *address = reinterpret_cast<sockaddr *>(&storage);
+    if ((peer ? ::getpeername(descriptor, address, &length) : ::getsockname(descriptor, address, &length)) != 0)
+        return {};
+    if (storage.ss_family == AF_INET)
+        return {QHostAddress(address), qFromBigEndian(reinterpret_cast<const sockaddr_in *>(address)->sin_port)};
+    if (storage.ss_family == AF_INET6)
+        return {QHostAddress(address), qFromBigEndian(reinterpret_cast<const sockaddr_in6 *>(address)->sin6_port)};
+    return {};
+}
+
 } // namespace
 
 ProcNetPeerCheck::ProcNetPeerCheck(const QStringList &tables)
@@ -43,9 +64,13 @@ ProcNetPeerCheck::ProcNetPeerCheck(const QStringList &tables)
 {
 }
 
-bool ProcNetPeerCheck::isSameUser(const QTcpSocket &socket, QString *why) const
+bool ProcNetPeerCheck::isSameUser(qintptr socketDescriptor, QString *why) const
 {
-    const Owner owner = ownerOf(socket.peerAddress(), socket.peerPort(), socket.localAddress(), socket.localPort());
+    const Endpoint peer = endpointOf(int(socketDescriptor), true);
+    const Endpoint local = endpointOf(int(socketDescriptor), false);
+    const Owner owner = peer.address.isNull() || local.address.isNull()
+        ? Owner{Owner::Missing, -1}
+        : ownerOf(peer.address, peer.port, local.address, local.port);
     if (owner.status == Owner::Owned && owner.uid == qint64(::getuid()))
         return true;
     if (why)

@@ -26,7 +26,7 @@ public:
         qint64 uid;
     };
 
-    bool isSameUser(const QTcpSocket &socket, QString *why = nullptr) const override;
+    bool isSameUser(qintptr socketDescriptor, QString *why = nullptr) const override;
 
     // The owner of the socket whose own end is local and whose other end is
     // remote.

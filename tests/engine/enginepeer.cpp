@@ -7,6 +7,8 @@
 //                                   its payload, then one scan per TEXT;
 //                                   stays open until the app closes it
 //   enginepeer PORT quick TEXT      one scan, and the connection closed at once
+//   enginepeer PORT brief TEXT      one scan, and the connection closed 200 ms
+//                                   later, as a short-lived engine would
 //   enginepeer PORT idle N TEXT     N silent connections, then one scan on a
 //                                   new connection; all stay open until
 //                                   standard input ends
@@ -127,12 +129,13 @@ int sendScans(int port, int count, char **texts)
     return 0;
 }
 
-int sendAndClose(int port, const char *text)
+int sendAndClose(int port, const char *text, useconds_t lingerUs)
 {
     const int fd = connectTo(port);
     if (fd < 0)
         return fail("connect");
     const bool sent = sendAll(fd, scan(text));
+    ::usleep(lingerUs);
     ::close(fd);
     return sent ? 0 : fail("send");
 }
@@ -172,7 +175,9 @@ int main(int argc, char **argv)
     if (mode == "scans")
         return sendScans(port, argc - 3, argv + 3);
     if (mode == "quick")
-        return sendAndClose(port, argv[3]);
+        return sendAndClose(port, argv[3], 0);
+    if (mode == "brief")
+        return sendAndClose(port, argv[3], 200000);
     if (mode == "idle" && argc == 5)
         return idleThenScan(port, std::atoi(argv[3]), argv[4]);
     return 2;

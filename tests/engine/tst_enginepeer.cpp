@@ -62,6 +62,7 @@ private slots:
     void refusedHeaderThenTwoScans();
     void quickClosingPeerWhileStopped_data();
     void quickClosingPeerWhileStopped();
+    void quickClosingPeerWhileBusy();
     void idleConnectionsThenScan();
 };
 
@@ -107,6 +108,21 @@ void TestEnginePeer::quickClosingPeerWhileStopped()
     QTRY_VERIFY(QFile::exists(done));
     QTest::qWait(500);
     QVERIFY(receiver.items.isEmpty());
+}
+
+// The peer writes a scan and closes soon after, while this thread is busy
+// (it waits for the peer to end): its connection was taken and its owner
+// known as it arrived, not when this thread got round to it, so the scan
+// is not lost.
+void TestEnginePeer::quickClosingPeerWhileBusy()
+{
+    Receiver receiver;
+    QVERIFY(receiver.server.init(0));
+    QProcess peer;
+    peer.start(QStringLiteral(ENGINEPEER_PATH), receiver.peerArguments({QStringLiteral("brief"), QStringLiteral("mine")}));
+    QVERIFY(peer.waitForFinished());
+    QCOMPARE(peer.exitCode(), 0);
+    QTRY_COMPARE(receiver.items, QStringList{item(QStringLiteral("mine"))});
 }
 
 // The peer holds 1,100 connections; this program keeps the usual limit of

@@ -153,6 +153,8 @@ private slots:
     void recoversForNextScan();
     void silentMidUnitIsClosed();
     void newestConnectionGetsThrough();
+    void engineOutlastsIdleConnections();
+    void newcomerRefusedWhenAllHaveBroughtData();
     void stateBelongsToEachSession();
     void endedSessionIsAnnounced();
     void otherUserIsRefused();
@@ -368,6 +370,49 @@ void TestSession::newestConnectionGetsThrough()
     QCOMPARE(loopback.sessions.size() - loopback.ended.size(), Connection::MaxSessions);
 }
 
+// The engine's connection has brought its scanner's name and is idle
+// longest: idle newcomers push out each other, never it.
+void TestSession::engineOutlastsIdleConnections()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    QTcpSocket *engine = loopback.connectClient();
+    QVERIFY(engine);
+    engine->write(EngineWire::namePacket("Quovi Pen"));
+    QTRY_COMPARE(loopback.contents, QStringList{QStringLiteral("name Quovi Pen")});
+    const int idleCount = Connection::MaxSessions + 8;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("closed the data connection idle for \\d+ s that has brought nothing")));
+    for (int i = Connection::MaxSessions; i < idleCount; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("closed the data connection idle for")));
+    for (int i = 0; i < idleCount; ++i)
+        QVERIFY(loopback.connectClient());
+    QTRY_COMPARE(loopback.sessions.size(), idleCount + 1);
+    QTRY_COMPARE(loopback.ended.size(), idleCount + 1 - Connection::MaxSessions);
+    QVERIFY(!loopback.ended.contains(loopback.sessions.constFirst()));
+    engine->write(scan(QStringLiteral("kept")));
+    QTRY_COMPARE(loopback.contents, QStringList{QStringLiteral("name Quovi Pen")} + itemContents(QStringLiteral("kept")));
+}
+
+// Every place is held by a connection that has brought data: the newcomer
+// is refused, and they all stay.
+void TestSession::newcomerRefusedWhenAllHaveBroughtData()
+{
+    Loopback loopback;
+    QVERIFY(loopback.listen());
+    for (int i = 0; i < Connection::MaxSessions; ++i) {
+        QTcpSocket *client = loopback.connectClient();
+        QVERIFY(client);
+        client->write(EngineWire::namePacket("Pen"));
+    }
+    QTRY_COMPARE(loopback.contents.size(), Connection::MaxSessions);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a data connection: all 32 open ones have brought data")));
+    QTcpSocket *late = loopback.connectClient();
+    QVERIFY(late);
+    QTRY_COMPARE(late->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(loopback.sessions.size(), Connection::MaxSessions);
+    QVERIFY(loopback.ended.isEmpty());
+}
+
 void TestSession::stateBelongsToEachSession()
 {
     Loopback loopback;
@@ -408,7 +453,7 @@ void TestSession::endedSessionIsAnnounced()
 void TestSession::otherUserIsRefused()
 {
     Loopback loopback;
-    int checks = 0;
+    std::atomic<int> checks {0};
     loopback.server.setPeerCheck(std::make_unique<FakeLoopbackPeerCheck>(false, &checks));
     QVERIFY(loopback.listen());
     QTest::ignoreMessage(QtWarningMsg,
@@ -417,7 +462,7 @@ void TestSession::otherUserIsRefused()
     QVERIFY(client);
     client->write(EngineWire::namePacket("Intruder"));
     QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(checks, 1);
+    QCOMPARE(checks.load(), 1);
     QVERIFY(loopback.sessions.isEmpty());
     QVERIFY(loopback.contents.isEmpty());
 }

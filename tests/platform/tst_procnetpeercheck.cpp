@@ -95,7 +95,7 @@ void TestProcNetPeerCheck::peerOfThisUserIsAccepted()
     Pair pair;
     QVERIFY(pair.open());
     const ProcNetPeerCheck check;
-    QVERIFY(check.isSameUser(*pair.accepted));
+    QVERIFY(check.isSameUser(pair.accepted->socketDescriptor()));
     QCOMPARE(check.ownerOf(pair.client.localAddress(), pair.client.localPort(), pair.client.peerAddress(),
                            pair.client.peerPort())
                  .uid,
@@ -120,16 +120,16 @@ void TestProcNetPeerCheck::peerOfAnotherUserIsRefused()
         table.write(columns.join(' ') + '\n');
     }
     table.close();
-    QVERIFY(!ProcNetPeerCheck({table.fileName()}).isSameUser(*pair.accepted));
-    QVERIFY(ProcNetPeerCheck({real.fileName()}).isSameUser(*pair.accepted));
+    QVERIFY(!ProcNetPeerCheck({table.fileName()}).isSameUser(pair.accepted->socketDescriptor()));
+    QVERIFY(ProcNetPeerCheck({real.fileName()}).isSameUser(pair.accepted->socketDescriptor()));
 }
 
 void TestProcNetPeerCheck::peerMissingFromTablesIsRefused()
 {
     Pair pair;
     QVERIFY(pair.open());
-    QVERIFY(!ProcNetPeerCheck({fixture("proc_net_tcp")}).isSameUser(*pair.accepted));
-    QVERIFY(!ProcNetPeerCheck({QStringLiteral("/nonexistent/tcp")}).isSameUser(*pair.accepted));
+    QVERIFY(!ProcNetPeerCheck({fixture("proc_net_tcp")}).isSameUser(pair.accepted->socketDescriptor()));
+    QVERIFY(!ProcNetPeerCheck({QStringLiteral("/nonexistent/tcp")}).isSameUser(pair.accepted->socketDescriptor()));
 }
 
 // Once its program has closed it, the peer's socket has no owner any more
@@ -141,7 +141,7 @@ void TestProcNetPeerCheck::closedPeerIsRefused()
     pair.client.disconnectFromHost();
     QVERIFY(pair.client.state() == QAbstractSocket::UnconnectedState || pair.client.waitForDisconnected(5000));
     QString why;
-    QVERIFY(!ProcNetPeerCheck().isSameUser(*pair.accepted, &why));
+    QVERIFY(!ProcNetPeerCheck().isSameUser(pair.accepted->socketDescriptor(), &why));
     QVERIFY2(why.contains(QLatin1String("closed it before it could be checked")), qPrintable(why));
 }
 

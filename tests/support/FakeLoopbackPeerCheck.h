@@ -2,17 +2,20 @@
 
 #include "platform/LoopbackPeerCheck.h"
 
-// Answers every peer check with a fixed verdict and counts the checks.
+#include <atomic>
+
+// Answers every peer check with a fixed verdict and counts the checks
+// (from the accepting thread: read the count once the check's effect is seen).
 class FakeLoopbackPeerCheck : public LoopbackPeerCheck
 {
 public:
-    explicit FakeLoopbackPeerCheck(bool sameUser, int *checks = nullptr)
+    explicit FakeLoopbackPeerCheck(bool sameUser, std::atomic<int> *checks = nullptr)
         : m_SameUser(sameUser)
         , m_Checks(checks)
     {
     }
 
-    bool isSameUser(const QTcpSocket &, QString *why) const override
+    bool isSameUser(qintptr, QString *why) const override
     {
         if (m_Checks)
             ++*m_Checks;
@@ -23,5 +26,5 @@ public:
 
 private:
     bool m_SameUser;
-    int *m_Checks;
+    std::atomic<int> *m_Checks;
 };

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QStyle>
@@ -139,6 +140,9 @@ void QApp::loadLanguage(QLocale &locale)
     QLocale::setDefault(locale);
     switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
                                        + locale.name() + QLatin1String(kTranslationSuffix));
+    switchTranslator(m_QtTranslator, QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_")
+                                         + locale.name().section(QLatin1Char('_'), 0, 0)
+                                         + QLatin1String(kTranslationSuffix));
     setCurrentLanguage(locale.name());
     setLayoutDir(locale.language() == QLocale::Hebrew ? Qt::RightToLeft : locale.textDirection());
 }

@@ -264,8 +264,10 @@ signals:
     // system's reason): the user's choices are not being kept. Emitted once
     // per settings object, at the first such failure.
     void settingsNotSaved(QString path, QString reason);
-    // A phase of loading begins (its translated text); emitted on the
-    // thread that loads, so a receiver on another thread gets it queued.
+    // A phase of loading begins: its untranslated text, translated in this
+    // class's context, so a receiver can show it again in another interface
+    // language. Emitted on the thread that loads, so a receiver on another
+    // thread gets it queued.
     void loadPhaseChanged(QString text);
     void OnMiniFormSideChange(WidgetSide side);
     void OnErrorLogged(QString msg);

@@ -114,7 +114,10 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
 {
     setLayoutDirection(direction);
     m_PreferencesForm->setLayoutDirection(direction);
-    m_MiniForm->setLayoutDirection(direction);
+    // The left form hangs from the left screen edge in every language: laid
+    // out right to left after it was shown, its content would stand at the
+    // far end of its full-width frame, away from the edge.
+    m_MiniForm->setLayoutDirection(Qt::LeftToRight);
     m_MiniRightForm->setLayoutDirection(direction);
     m_TourForm->setLayoutDirection(direction);
 

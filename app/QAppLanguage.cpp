@@ -141,11 +141,13 @@ void QApp::loadLanguage(QLocale &locale)
 {
     qCDebug(lcLanguage) << "Locale:" << locale;
     QLocale::setDefault(locale);
-    switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
-                                       + locale.name() + QLatin1String(kTranslationSuffix));
+    // Qt's texts first: each switch retranslates every window, and the last
+    // one must find both translations in place.
     switchTranslator(m_QtTranslator, QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_")
                                          + locale.name().section(QLatin1Char('_'), 0, 0)
                                          + QLatin1String(kTranslationSuffix));
+    switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
+                                       + locale.name() + QLatin1String(kTranslationSuffix));
     setCurrentLanguage(locale.name());
     setLayoutDir(locale.language() == QLocale::Hebrew ? Qt::RightToLeft : locale.textDirection());
 }

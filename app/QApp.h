@@ -357,6 +357,8 @@ private:
     bool m_MiniFormConnected = false;
     QTimer m_CursorTimer;
     QTranslator m_Translator;
+    // Qt's own texts: standard buttons, system error strings.
+    QTranslator m_QtTranslator;
     bool m_Started = false;
     std::unique_ptr<SendStatistics> m_SendStatistics;
     std::unique_ptr<NetworkReqMan> m_NetworkReqMan;

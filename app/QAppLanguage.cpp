@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QStyle>
@@ -113,7 +114,10 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
 {
     setLayoutDirection(direction);
     m_PreferencesForm->setLayoutDirection(direction);
-    m_MiniForm->setLayoutDirection(direction);
+    // The left form hangs from the left screen edge in every language: laid
+    // out right to left after it was shown, its content would stand at the
+    // far end of its full-width frame, away from the edge.
+    m_MiniForm->setLayoutDirection(Qt::LeftToRight);
     m_MiniRightForm->setLayoutDirection(direction);
     m_TourForm->setLayoutDirection(direction);
 
@@ -137,6 +141,11 @@ void QApp::loadLanguage(QLocale &locale)
 {
     qCDebug(lcLanguage) << "Locale:" << locale;
     QLocale::setDefault(locale);
+    // Qt's texts first: each switch retranslates every window, and the last
+    // one must find both translations in place.
+    switchTranslator(m_QtTranslator, QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_")
+                                         + locale.name().section(QLatin1Char('_'), 0, 0)
+                                         + QLatin1String(kTranslationSuffix));
     switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
                                        + locale.name() + QLatin1String(kTranslationSuffix));
     setCurrentLanguage(locale.name());

@@ -406,7 +406,7 @@ void DropDownMenuForm::HandleTranslationActivationChange(bool isActive)
 void DropDownMenuForm::HandleWirelessState(bool state)
 {
     ui->cbxWireless->setChecked(state);
-    TrPair::setValue(ui->lblWireless, state ? tr("Enabled") : tr("Disabled"));
+    TrPair::CreateGlobalText(kContext, ui->lblWireless, state ? QT_TR_NOOP("Enabled") : QT_TR_NOOP("Disabled"));
 }
 
 void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
@@ -417,7 +417,7 @@ void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
 
 void DropDownMenuForm::showReadAloud(bool isOn)
 {
-    TrPair::setValue(ui->lblReadAloud, isOn ? tr("On") : tr("Off"));
+    TrPair::CreateGlobalText(kContext, ui->lblReadAloud, isOn ? QT_TR_NOOP("On") : QT_TR_NOOP("Off"));
 }
 
 // ---- choices ------------------------------------------------------------

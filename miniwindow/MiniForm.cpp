@@ -17,6 +17,9 @@ MiniForm::MiniForm(QWidget *parent)
 {
     setPopupDir(Qt::LeftToRight);
     setupUiRefrence();
+    // Left to right from the start, as the application keeps it: a change of
+    // direction once laid out moves the content away from the left edge.
+    setLayoutDirection(Qt::LeftToRight);
     setLayoutStyle();
 }
 

@@ -132,6 +132,7 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     , ui(std::make_unique<Ui::PreferencesForm>())
 {
     ui->setupUi(this);
+    m_HeaderSheet = ui->pbPreferencesHeader->styleSheet();
     ui->lstDebug->hide();
     ui->pbPreferencesHeader->installEventFilter(this);
     for (QWidget *page : {ui->tabScanning, ui->tabScanningTips, ui->tabSoftware, ui->tabTestDevice, ui->tab})
@@ -682,10 +683,14 @@ void PreferencesForm::setLayoutStyle()
     filler.setHorizontalPolicy(rightToLeft ? QSizePolicy::Ignored : QSizePolicy::Minimum);
     ui->pushButton_8->setSizePolicy(filler);
     pointTipArrows(rightToLeft);
+    // Each direction sets the header's sheet: a switch back to left to right
+    // while the window is open must not keep the right-to-left one.
     if (rightToLeft)
         ui->pbPreferencesHeader->setStyleSheet(QStringLiteral(
             "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-15px 0 0 0;background: "
             "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
+    else if (GlobalSettings *settings = QApp::getSettings())
+        ui->pbPreferencesHeader->setStyleSheet(GlobalSettings::applyColorMap(m_HeaderSheet, settings->getColorMap()));
     // Right to left indents each caption; left to right sets its size.
     const QString extra = rightToLeft ? QStringLiteral("padding-left:23px;") : QStringLiteral("font-size:13px;");
     const struct {

@@ -154,6 +154,8 @@ private:
     void closeToMiniWindow();
 
     QList<LocaleTrans> m_Locales;
+    // The header's left-to-right sheet as designed, with its tokens.
+    QString m_HeaderSheet;
     QSize m_RawImageSize;
     QSize m_NormalizedImageSize;
     QSharedPointer<ProcessedImageData> m_PracticeItem;

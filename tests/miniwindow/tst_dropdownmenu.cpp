@@ -1,4 +1,5 @@
 #include "support/DefaultSettings.h"
+#include "support/FakeTranslator.h"
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
@@ -61,6 +62,8 @@ private slots:
     void scanTypeFromSettings();
     void readAloudLabelAndBox();
     void wirelessFollowsSettings();
+    void valuesFollowLanguageChange_data();
+    void valuesFollowLanguageChange();
     void quitEndsTheLoop();
     void pressesInTheProgram_data();
     void pressesInTheProgram();
@@ -591,6 +594,43 @@ void TestDropDownMenu::wirelessFollowsSettings()
     QCOMPARE(child<QLabel>(QStringLiteral("lblWireless"))->text(), QStringLiteral("Disabled"));
     openMenu();
     QVERIFY(!child(QStringLiteral("pbWirelessToggle"))->isVisible());
+}
+
+void TestDropDownMenu::valuesFollowLanguageChange_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("read aloud on") << QStringLiteral("lblReadAloud") << true << QStringLiteral("On")
+                                   << QStringLiteral("Ein");
+    QTest::newRow("read aloud off") << QStringLiteral("lblReadAloud") << false << QStringLiteral("Off")
+                                    << QStringLiteral("Aus");
+    QTest::newRow("wireless enabled") << QStringLiteral("lblWireless") << true << QStringLiteral("Enabled")
+                                      << QStringLiteral("Aktiviert");
+    QTest::newRow("wireless disabled") << QStringLiteral("lblWireless") << false << QStringLiteral("Disabled")
+                                       << QStringLiteral("Deaktiviert");
+}
+
+// A value shown before the interface language changes is shown in the new
+// language, without being set again.
+void TestDropDownMenu::valuesFollowLanguageChange()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, on);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    if (label == QLatin1String("lblReadAloud"))
+        m_menu->on_readAloudFromMiniFormPressed(on);
+    else
+        m_menu->HandleWirelessState(on);
+    QCOMPARE(child<QLabel>(label)->text(), source);
+    FakeTranslator translator;
+    translator.add("DropDownMenuForm", source.toUtf8().constData(), translation);
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(label)->text(), translation);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(label)->text(), source);
 }
 
 void TestDropDownMenu::quitEndsTheLoop()

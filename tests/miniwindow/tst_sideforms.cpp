@@ -337,7 +337,9 @@ void TestSideForms::freshFormState()
     QVERIFY(form->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(form->testAttribute(Qt::WA_AlwaysShowToolTips));
     QVERIFY(form->testAttribute(Qt::WA_ShowWithoutActivating));
-    QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
+    // The left form hangs from the left edge left to right in every
+    // language, so a language switch never changes its direction.
+    QCOMPARE(form->layoutDirection(), side ? Qt::RightToLeft : Qt::LeftToRight);
     if (side == 1) {
         QCOMPARE(ui.lblActionHeader->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));
         QCOMPARE(ui.lblFromToLang_2->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));

@@ -25,6 +25,7 @@
 #include "widgets/MessageForm.h"
 #include "widgets/QResizePB.h"
 #include "widgets/SplashForm.h"
+#include "widgets/SystemErrorText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -387,7 +389,8 @@ void Gallery::shootErrorPopup()
 {
     ErrorMessageForm *error = m_app.getErrorMsgForm();
     const QString program = QStringLiteral("/opt/quovi/EngineHost");
-    const QString reason = QStringLiteral("No such file or directory");
+    // As Qt reports a program that is not there.
+    const QString reason = systemErrorText(QStringLiteral("execvp: No such file or directory"));
     const auto open = [error, program, reason] {
         error->ShowMessage(nullptr, program + QStringLiteral(": ") + reason,
                            QCoreApplication::translate("EngineHostController",
@@ -521,4 +524,67 @@ void Gallery::shootModal(const QString &name, QWidget *window, const std::functi
     });
     open();
     hideAll();
+}
+
+int Gallery::shootLiveSwitch()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    const WidgetSide start = settings->getMiniFormSide();
+    const QStringList languages{QStringLiteral("de_DE"), QStringLiteral("he_IL"), QStringLiteral("en_US")};
+    for (const WidgetSide side : {start, start == WIDGET_SIDE_LEFT ? WIDGET_SIDE_RIGHT : WIDGET_SIDE_LEFT}) {
+        m_app.showPreferences();
+        const char *button = side == WIDGET_SIDE_LEFT ? "rbWidgetLeft" : "rbWidgetRight";
+        m_app.getPreferencesForm()->findChild<QAbstractButton *>(QLatin1String(button))->click();
+        const QString sideName = side == WIDGET_SIDE_LEFT ? QStringLiteral("left") : QStringLiteral("right");
+        for (const QString &language : languages) {
+            m_app.showPreferences();
+            chooseInterfaceLanguage(language);
+            shootLiveStep(QStringLiteral("to-%1-%2").arg(language.left(2), sideName));
+        }
+    }
+    return m_count;
+}
+
+// As the user picks it in the settings window's list.
+void Gallery::chooseInterfaceLanguage(const QString &locale)
+{
+    auto *list = m_app.getPreferencesForm()->findChild<QComboBox *>(QStringLiteral("cmbInterfaceLanguage"));
+    for (int index = 0; index < list->count(); ++index) {
+        if (list->itemData(index).value<LocaleTrans>().locale.name() == locale)
+            list->setCurrentIndex(index);
+    }
+    if (QLocale().name() != locale)
+        m_problems << QStringLiteral("the gallery could not switch the interface language to ") + locale;
+}
+
+// The settings window the switch was made in; then the mini window it gives
+// way to, with a scanned line, its translation and its drop-down; a message
+// box with Qt's own button and the error popup with Qt's own error text,
+// each made in the new language.
+void Gallery::shootLiveStep(const QString &name)
+{
+    shoot(name + QStringLiteral("-settings"));
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    // The last step's popups ended with hideAll(), behind the controller's
+    // back.
+    mini->hide();
+    m_app.showMiniForm();
+    mini->setMode(OCR_WINDOW_PANEL);
+    mini->setIsOCRControlsVisable(true);
+    mini->setCurrentData(scannedItem(enumValidationResultStatus::OK));
+    shoot(name);
+    MiniInterface *form = QApp::getSettings()->getMiniFormSide() == WIDGET_SIDE_LEFT
+        ? static_cast<MiniInterface *>(m_app.getMiniForm())
+        : m_app.getMiniRightForm();
+    MiniUiRef *ui = form->uiRef();
+    ui->pbShowTranslation->click();
+    shoot(name + QStringLiteral("-translation"));
+    ui->pbShowTranslation->click();
+    ui->pbQuickStartModeShowPopUp->click();
+    shoot(name + QStringLiteral("-drop-down"));
+    ui->pbQuickStartModeShowPopUp->click();
+
+    QMessageBox box(QMessageBox::NoIcon, QString(), QLocale().nativeLanguageName(), QMessageBox::Ok);
+    shootModal(name + QStringLiteral("-message"), &box, [&box] { box.exec(); });
+    shootErrorPopup();
 }

@@ -1,6 +1,8 @@
 #include "ScreenChecks.h"
 #include "PaintedArea.h"
 
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniRightForm.h"
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/ParagraphDirection.h"
@@ -9,12 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QLabel>
+#include <QLocale>
 #include <QtMath>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -271,15 +275,23 @@ bool ScreenChecks::loadSources(const QString &tsFile)
         return false;
     QXmlStreamReader reader(file.readAll());
     QString source;
+    LanguageTexts *texts = nullptr;
     while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
         if (!reader.isStartElement())
             continue;
-        if (reader.name() == QLatin1String("source")) {
+        if (reader.name() == QLatin1String("TS")) {
+            texts = &m_languages[reader.attributes().value(QLatin1String("language")).toString()];
+        } else if (!texts) {
+            continue;
+        } else if (reader.name() == QLatin1String("source")) {
             source = reader.readElementText();
+            texts->sources.insert(source);
         } else if (reader.name() == QLatin1String("translation")) {
             const QString translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!translation.isEmpty() && translation != source)
-                m_translatedSources.insert(source);
+            if (!translation.isEmpty() && translation != source) {
+                texts->translatedSources.insert(source);
+                texts->translations.insert(translation);
+            }
         }
     }
     if (reader.hasError())
@@ -291,7 +303,8 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
     for (QWidget *window : windows)
-        problems << checkTexts(window) << checkPlaces(window) << checkOverlaps(window) << checkTitle(window);
+        problems << checkTexts(window) << checkPlaces(window) << checkContent(window) << checkDockedEdge(window)
+                 << checkOverlaps(window) << checkTitle(window);
     return problems;
 }
 
@@ -303,9 +316,46 @@ QString ScreenChecks::textProblem(const QString &shown) const
     const QString trimmed = text.trimmed();
     if (key.match(trimmed).hasMatch())
         return QStringLiteral("translation key shown");
-    if (m_translatedSources.contains(text) || m_translatedSources.contains(trimmed))
+    const LanguageTexts current = m_languages.value(QLocale().name());
+    if (current.translatedSources.contains(text) || current.translatedSources.contains(trimmed)
+        || qtTextUntranslated(trimmed))
         return QStringLiteral("untranslated");
+    if (ofAnotherLanguage(text) || ofAnotherLanguage(trimmed))
+        return QStringLiteral("in another language");
     return QString();
+}
+
+// Qt's texts that reach the user: its standard buttons, shown as they
+// stand, and the system's error texts, shown within a sentence.
+bool ScreenChecks::qtTextUntranslated(const QString &text)
+{
+    static const char *const kButtons[] = {"OK", "Cancel", "Yes", "No", "Close", "Apply", "Save", "Open"};
+    static const char *const kErrors[] = {"No such file or directory", "Permission denied"};
+    const QString plain = QString(text).remove(QLatin1Char('&'));
+    for (const char *button : kButtons) {
+        if (plain == QLatin1String(button) && QCoreApplication::translate("QPlatformTheme", button) != plain)
+            return true;
+    }
+    for (const char *error : kErrors) {
+        if (text.contains(QLatin1String(error)) && QCoreApplication::translate("QIODevice", error) != error)
+            return true;
+    }
+    return false;
+}
+
+bool ScreenChecks::ofAnotherLanguage(const QString &text) const
+{
+    const QString currentName = QLocale().name();
+    const LanguageTexts current = m_languages.value(currentName);
+    const bool valid = current.translations.contains(text)
+        || (current.sources.contains(text) && !current.translatedSources.contains(text));
+    if (valid || text.isEmpty())
+        return false;
+    for (auto language = m_languages.cbegin(); language != m_languages.cend(); ++language) {
+        if (language.key() != currentName && language.value().translations.contains(text))
+            return true;
+    }
+    return false;
 }
 
 QStringList ScreenChecks::checkTexts(QWidget *window) const
@@ -387,6 +437,51 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
                             .arg(visible.boundingRect().width() * visible.boundingRect().height());
     }
     return problems;
+}
+
+// What a widget paints must lie inside its window and, for a shaped window,
+// inside the shape: the rest is not shown. A widget in a page stack or a
+// scroll area is cut to its parent's bounds already.
+QStringList ScreenChecks::checkContent(QWidget *window)
+{
+    QStringList problems;
+    const QRegion shape = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask() & window->rect();
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow() || widget->size().isEmpty())
+            continue;
+        const QRect area = PaintedArea::inWindow(window, widget);
+        const QRegion outside = QRegion(area) - shape;
+        if (area.isEmpty() || outside.isEmpty())
+            continue;
+        const QRect bounds = outside.boundingRect();
+        problems << QStringLiteral("%1: leaves its window (%2x%3 px at %4,%5)")
+                        .arg(describe(window, widget))
+                        .arg(bounds.width())
+                        .arg(bounds.height())
+                        .arg(bounds.x())
+                        .arg(bounds.y());
+    }
+    return problems;
+}
+
+// The mini window hangs from the screen edge it is docked to, in every mode
+// and language.
+QStringList ScreenChecks::checkDockedEdge(QWidget *window)
+{
+    const bool left = qobject_cast<MiniForm *>(window);
+    if ((!left && !qobject_cast<MiniRightForm *>(window)) || !window->screen())
+        return {};
+    const QRect work = window->screen()->availableGeometry();
+    const QRect shown = shownRect(window);
+    const int gap = left ? shown.left() - work.left() : work.right() - shown.right();
+    if (gap == 0)
+        return {};
+    return {QStringLiteral("%1: off its docking edge (%2 px from the %3 edge, shows %4..%5)")
+                .arg(describe(window, window))
+                .arg(gap)
+                .arg(left ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(shown.left())
+                .arg(shown.right())};
 }
 
 QStringList ScreenChecks::checkTitle(const QWidget *window)

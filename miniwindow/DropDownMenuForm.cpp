@@ -108,6 +108,9 @@ DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     for (QWidget *value : values)
         TrPair::CreateGlobal(kContext, value, QVariant(QString()));
     ui->frameScanTypeMenu->setFixedHeight(kScanTypeListHeight);
+    // The settings announce only a scan type that changes: the first-start
+    // type is never announced, yet the list shows it marked.
+    setScanType(m_scanType);
 }
 
 DropDownMenuForm::~DropDownMenuForm() = default;

@@ -117,8 +117,11 @@ void MiniInterface::placeTargetLanguage()
         return;
     QLabel *word = m_uiRef->lblToLanguage;
     word->ensurePolished();
-    QRect box(word->pos(), QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, word->height()));
     QRect button = m_uiRef->pbDestLanguage->geometry();
+    // As high as the button, which grows to its text: both texts centred on
+    // one line share their baseline.
+    QRect box(QPoint(word->x(), button.y()),
+              QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, button.height()));
     const bool wordFirst = QGuiApplication::layoutDirection() != Qt::RightToLeft;
     if (m_popupDir == Qt::RightToLeft) {
         // The pair ends at the block's inside edge, the word or the button last.

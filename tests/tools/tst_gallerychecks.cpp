@@ -3,7 +3,8 @@
 // a translated language, no right-to-left text laid out left to right, no
 // popup outside the mini window's shape or a window outside the screen's
 // work area, no widget painted over another, no check box's indicator on
-// its text or cut off, no window titled with a designer's placeholder.
+// its text or cut off, no grey text that reads at less than 4.5:1 on its
+// ground, no window titled with a designer's placeholder.
 
 #include <QDir>
 #include <QProcess>

@@ -317,12 +317,11 @@ QStringList ScreenChecks::checkContrast(QWidget *window)
         if (!label->isVisible() || plainText(label).trimmed().isEmpty()
             || !label->pixmap(Qt::ReturnByValue).isNull())
             continue;
-        const QColor ink = label->palette().color(label->foregroundRole());
-        if (!isGrey(ink))
-            continue;
         const QImage area = shot.copy(QRect(label->mapTo(window, QPoint()), label->size()) & shot.rect());
         const QColor ground = groundOf(area);
         const QColor painted = paintedInk(area, ground);
+        if (!isGrey(painted))
+            continue;
         const qreal ratio = contrast(painted, ground);
         if (ratio < kLeastContrast)
             problems << QStringLiteral("%1: hard to read (%2 on %3, %4:1): \"%5\"")

@@ -349,11 +349,10 @@ void TestLanguageSelectionForm::markAwayFromTheText()
         }
     }
     QVERIFY2(markRight >= 0, "no check mark drawn");
-    // Before its own text, where no column's neighbour can claim it.
     if (direction == Qt::LeftToRight)
-        QVERIFY(markRight < text.left());
-    else
         QVERIFY(markLeft > text.right());
+    else
+        QVERIFY(markRight < text.left());
 }
 
 void TestLanguageSelectionForm::reloadReplacesTheButtons()

@@ -111,6 +111,9 @@ DropDownMenuForm::DropDownMenuForm(QWidget *parent)
         TrPair::CreateGlobal(kContext, value, QVariant(QString()));
     ui->frameScanTypeMenu->setFixedHeight(kScanTypeListHeight);
     connect(m_dismissal, &MenuDismissal::dismissed, this, &DropDownMenuForm::hideOption);
+    // The settings announce only a scan type that changes: the first-start
+    // type is never announced, yet the list shows it marked.
+    setScanType(m_scanType);
 }
 
 DropDownMenuForm::~DropDownMenuForm() = default;

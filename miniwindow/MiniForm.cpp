@@ -38,10 +38,12 @@ MiniUiRef *MiniForm::setupUiRef()
 
 // The strip takes the left-edge picture in every language: it hangs from
 // the left screen edge, and the right-edge picture would paint the strip at
-// the far end of the form, outside its shape.
+// the far end of the form, outside its shape. The blocks open to the right:
+// their teal edge is on the right in every language.
 void MiniForm::setLayoutStyle()
 {
     setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::leftStrip());
+    setStyleSheetIfChanged(ui->endOCRFrameTriangle, SideFormStyles::blockEnd(QStringLiteral("LTR")));
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
         setStyleSheetIfChanged(ui->pbOpenHideOcrAndTrans, SideFormStyles::panelSwitch(QString()));
 }

@@ -27,6 +27,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences.window")
 
+// The separator captions' least width, and the room after the longest one.
+constexpr int kSeparatorCaptionWidth = 150;
+constexpr int kCaptionGap = 12;
+
 // The scan-quality hints, by verdict; the first (OK) shows none.
 const char *const kHintKeys[] = {
     nullptr,
@@ -393,12 +397,12 @@ void PreferencesForm::translateSeparetors()
 }
 
 // The voice box is as wide as its longest name; the button over it that
-// opens the list covers it.
+// opens the list covers it exactly: any wider, its shade shows as an empty
+// box beside the list.
 void PreferencesForm::fitReadVoiceBox()
 {
     ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
-    ui->pbCmbReadVoiceOpen->setMinimumWidth(ui->cmbReadVoice->width() + 43);
-    ui->pbCmbReadVoiceOpen->resize(ui->pbCmbReadVoiceOpen->sizeHint());
+    ui->pbCmbReadVoiceOpen->setGeometry(ui->cmbReadVoice->geometry());
 }
 
 void PreferencesForm::setReadVoices(QList<QtSpeech::VoiceName> &voices)
@@ -716,4 +720,19 @@ void PreferencesForm::setLayoutStyle()
             rules += QStringLiteral("font-size:13px;");
         caption.label->setStyleSheet(QStringLiteral("QLabel#%1{%2}").arg(caption.label->objectName(), rules));
     }
+    alignSeparatorRows();
+}
+
+// The three separator lists start at one edge, a gap after the longest
+// caption in the interface language.
+void PreferencesForm::alignSeparatorRows()
+{
+    const QList<QLabel *> captions = {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep};
+    int widest = kSeparatorCaptionWidth;
+    for (QLabel *caption : captions) {
+        caption->ensurePolished();
+        widest = qMax(widest, caption->sizeHint().width() + kCaptionGap);
+    }
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(widest);
 }

@@ -147,6 +147,7 @@ private:
     void pointTipArrows(bool rightToLeft);
     void translateSeparetors();
     void fitReadVoiceBox();
+    void alignSeparatorRows();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
     void reportPageVisit(QObject *page);
     void showPracticeImage(const QImage *image, QWidget *box, const QSize &size);

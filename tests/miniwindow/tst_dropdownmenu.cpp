@@ -60,6 +60,7 @@ private slots:
     void languageRows();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
+    void firstStartScanTypeIsMarked();
     void readAloudLabelAndBox();
     void wirelessFollowsSettings();
     void valuesFollowLanguageChange_data();
@@ -556,6 +557,15 @@ void TestDropDownMenu::scanTypeFromSettings()
     }
     QCOMPARE(marked, QStringList{row});
     QCOMPARE(child<QLabel>(QStringLiteral("lblScanType"))->text(), label);
+}
+
+// The settings never announce the scan type they start with.
+void TestDropDownMenu::firstStartScanTypeIsMarked()
+{
+    auto *text = child<QMouseFrame>(QStringLiteral("pbScanType_Text"));
+    QVERIFY(text->property("urgent").toBool());
+    QVERIFY(child<QPushButton>(QStringLiteral("pbScanType_Textp"))->isChecked());
+    QCOMPARE(child<QLabel>(QStringLiteral("lblScanType"))->text(), QStringLiteral("Text"));
 }
 
 // The label shows the switch that changed last; the box shows whether either

@@ -5,7 +5,8 @@
 // right, no popup or other content outside its window or the mini window's
 // shape, no window outside the screen's work area, no mini window off its
 // docking edge, no widget painted over another, no check box's indicator on
-// its text or cut off, no window titled with a designer's placeholder.
+// its text or cut off, no grey text that reads at less than 4.5:1 on its
+// ground, no window titled with a designer's placeholder.
 
 #include <QDir>
 #include <QProcess>

@@ -5,6 +5,7 @@
 #include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
+#include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
@@ -298,6 +299,15 @@ void Gallery::shootMiniPopups()
 
     ui->pbQuickStartModeShowPopUp->click();
     shoot(QStringLiteral("mini-drop-down"));
+    for (WidgetSide side : {WIDGET_SIDE_LEFT, WIDGET_SIDE_RIGHT}) {
+        DropDownMenuForm *menu = m_app.getDropDownMenu(side);
+        if (!menu->isVisible())
+            continue;
+        // The pointer resting on the scan-type row opens its list.
+        const QWidget *row = menu->findChild<QWidget *>(QStringLiteral("pbOpenScanType"));
+        menu->checkCursor(row->mapToGlobal(row->rect().center()));
+        shoot(QStringLiteral("mini-drop-down-scan-types"));
+    }
     ui->pbQuickStartModeShowPopUp->click();
 
     QApp::getSettings()->handleInternetConnectionChanged(false);

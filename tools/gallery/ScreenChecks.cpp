@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QtMath>
@@ -39,6 +41,70 @@ constexpr int kIconSpacing = 4;
 // Fewer pixels between a check box's indicator and its text read as one
 // blot.
 constexpr int kIndicatorGap = 4;
+// The least contrast of a text with its ground that reads at any size
+// (WCAG 2, level AA).
+constexpr qreal kLeastContrast = 4.5;
+
+qreal luminance(const QColor &colour)
+{
+    const auto linear = [](qreal channel) {
+        return channel <= 0.03928 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal contrast(const QColor &first, const QColor &second)
+{
+    const qreal a = luminance(first);
+    const qreal b = luminance(second);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// A grey between black and white: the ink of captions and notes, whose
+// lightness is a choice to check (black, white and the edition's colours
+// are not greys).
+bool isGrey(const QColor &ink)
+{
+    return ink.hsvSaturation() < 26 && ink.lightness() > 0x30 && ink.lightness() < 0xe0;
+}
+
+// The colour most pixels of the area have: the ground a text stands on.
+QColor groundOf(const QImage &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    }
+    QRgb most = qRgb(255, 255, 255);
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor(most);
+}
+
+// The pixel of the area that stands out most from its ground: the ink as
+// painted, which thin strokes smoothed at the edges never reach in full.
+QColor paintedInk(const QImage &area, const QColor &ground)
+{
+    QColor ink = ground;
+    qreal best = 1;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QColor pixel(area.pixel(x, y));
+            const qreal ratio = contrast(pixel, ground);
+            if (ratio > best) {
+                best = ratio;
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
+}
 
 int widestLine(const QFontMetrics &metrics, const QString &text)
 {
@@ -303,8 +369,8 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
     for (QWidget *window : windows)
-        problems << checkTexts(window) << checkPlaces(window) << checkContent(window) << checkDockedEdge(window)
-                 << checkOverlaps(window) << checkTitle(window);
+        problems << checkTexts(window) << checkContrast(window) << checkPlaces(window) << checkContent(window)
+                 << checkDockedEdge(window) << checkOverlaps(window) << checkTitle(window);
     return problems;
 }
 
@@ -356,6 +422,31 @@ bool ScreenChecks::ofAnotherLanguage(const QString &text) const
             return true;
     }
     return false;
+}
+
+// Grey captions on their ground, as painted: a light grey on white reads
+// as a blur to many eyes.
+QStringList ScreenChecks::checkContrast(QWidget *window)
+{
+    QStringList problems;
+    const QImage shot = window->grab().toImage();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisible() || plainText(label).trimmed().isEmpty()
+            || !label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QImage area = shot.copy(QRect(label->mapTo(window, QPoint()), label->size()) & shot.rect());
+        const QColor ground = groundOf(area);
+        const QColor painted = paintedInk(area, ground);
+        if (!isGrey(painted))
+            continue;
+        const qreal ratio = contrast(painted, ground);
+        if (ratio < kLeastContrast)
+            problems << QStringLiteral("%1: hard to read (%2 on %3, %4:1): \"%5\"")
+                            .arg(describe(window, label), painted.name(), ground.name(), QString::number(ratio, 'f', 1),
+                                 plainText(label).simplified());
+    }
+    return problems;
 }
 
 QStringList ScreenChecks::checkTexts(QWidget *window) const

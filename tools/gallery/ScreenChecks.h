@@ -29,6 +29,7 @@ class QWidget;
 // - two visible widgets whose painted areas overlap (a list over a
 //   caption, a text over a text), or a check box's or radio button's
 //   indicator that touches its own text;
+// - a grey text with less contrast than 4.5:1 with its ground;
 // - a window titled with a form designer's placeholder ("Form", its class
 //   or object name), which the task bar and window lists would show.
 // Each finding is one line naming the window, the widget and the text.
@@ -50,6 +51,7 @@ private:
     QStringList checkPlaces(QWidget *window) const;
     static QStringList checkContent(QWidget *window);
     static QStringList checkDockedEdge(QWidget *window);
+    static QStringList checkContrast(QWidget *window);
     static QStringList checkOverlaps(QWidget *window);
     static QStringList checkTitle(const QWidget *window);
     QString textProblem(const QString &shown) const;

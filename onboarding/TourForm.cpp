@@ -417,6 +417,10 @@ void TourForm::changeEvent(QEvent *event)
         }
         m_Ui->labelMagicTextWarning->setText(tr(m_MagicWarningKey.toUtf8().constData()));
         setInterfaceLanguages(m_Locales);
+        // The translated texts bring the colour tokens back; a label shown
+        // with them would have its style text rejected.
+        if (settings)
+            QApp::HandleStyleChange(this);
         m_LanguageChange = false;
         break;
     }

@@ -243,10 +243,8 @@ void QApp::init()
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     auto *speechEngine = new AmazonTts();
     connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniForm.get(), &MiniForm::onTtsErrorEvent);
-    connect(speechEngine, &TtsBase::ttsErrorEvent, m_InternetMonitor.get(), [this](TtsBase::TtsErrors error) {
-        if (error == TtsBase::NO_INTERNET_CONNECTION)
-            m_InternetMonitor->recheck();
-    });
+    connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniMasterForm.get(), &MiniMasterForm::readAloudFailed);
+    connect(speechEngine, &TtsBase::ttsErrorEvent, this, &QApp::recheckInternetAfter);
     s_tts = new TTSControl(QSharedPointer<TtsBase>(speechEngine));
 
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
@@ -265,6 +263,12 @@ void QApp::init()
     connectInitEvents();
     startInternetMonitor();
     StartupTrace::mark("language");
+}
+
+void QApp::recheckInternetAfter(int speechError)
+{
+    if (speechError == TtsBase::NO_INTERNET_CONNECTION)
+        m_InternetMonitor->recheck();
 }
 
 void QApp::startInternetMonitor()

@@ -670,7 +670,12 @@ void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QStrin
 {
     Q_UNUSED(language)
     if (isError) {
-        showResult(m_Ui->lblTourTransText, tr("Error Retriving Translation\n please check your internet connection"));
+        // The box is sized for a translated word; the longer failure text
+        // takes a smaller size to stay inside it.
+        const QString failure = tr("Error Retriving Translation\n please check your internet connection");
+        showResult(m_Ui->lblTourTransText,
+                   QStringLiteral("<html><body><p align='center' style='font-size:12px'>%1</p></body></html>")
+                       .arg(failure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))));
         return;
     }
     if (!item || !text)

@@ -58,6 +58,9 @@ void MiniForm::onTtsErrorEvent(TtsBase::TtsErrors ttsError)
     case TtsBase::LANGUAGE_NOT_SUPPORTED:
         text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::LANGUAGE_NOT_SUPPORTED");
         break;
+    case TtsBase::NOT_SET_UP:
+        text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::NOT_SET_UP");
+        break;
     case TtsBase::GENERAL_ERROR:
         qCDebug(lcMiniWindow) << "General TTS error";
         text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::GENERAL_ERROR");

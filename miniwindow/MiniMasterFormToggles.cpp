@@ -166,6 +166,16 @@ void MiniMasterForm::sayAloudCompleted()
     enableReadAloudIfAvailable(QApp::getSettings()->getAvailableFeatures());
 }
 
+void MiniMasterForm::readAloudFailed()
+{
+    if (!m_readAloudPressed)
+        return;
+    m_readAloudPressed = false;
+    m_uiRef->pbSayOutAloud->setChecked(false);
+    m_uiRef->pbSayOutAloudTranslation->setChecked(false);
+    emit readAloudFromMiniFormPressed(false);
+}
+
 void MiniMasterForm::sayOutLoad(QSharedPointer<ProcessedImageData> source, bool isTranslation)
 {
     if (!source)

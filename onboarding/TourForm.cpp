@@ -417,6 +417,10 @@ void TourForm::changeEvent(QEvent *event)
         }
         m_Ui->labelMagicTextWarning->setText(tr(m_MagicWarningKey.toUtf8().constData()));
         setInterfaceLanguages(m_Locales);
+        // The translated texts bring the colour tokens back; a label shown
+        // with them would have its style text rejected.
+        if (settings)
+            QApp::HandleStyleChange(this);
         m_LanguageChange = false;
         break;
     }
@@ -666,7 +670,12 @@ void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QStrin
 {
     Q_UNUSED(language)
     if (isError) {
-        showResult(m_Ui->lblTourTransText, tr("Error Retriving Translation\n please check your internet connection"));
+        // The box is sized for a translated word; the longer failure text
+        // takes a smaller size to stay inside it.
+        const QString failure = tr("Error Retriving Translation\n please check your internet connection");
+        showResult(m_Ui->lblTourTransText,
+                   QStringLiteral("<html><body><p align='center' style='font-size:12px'>%1</p></body></html>")
+                       .arg(failure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))));
         return;
     }
     if (!item || !text)

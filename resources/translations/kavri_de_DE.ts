@@ -646,7 +646,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>Der Text konnte nicht vorgelesen werden. Bitte versuchen Sie es erneut.</translation>
+        <translation>Der Sprachdienst hat den Text nicht vorgelesen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>Das Vorlesen ist nicht eingerichtet: Es wurde keine Adresse eines Sprachdienstes festgelegt.</translation>
     </message>
     <message>
         <source>Scanning tips</source>

@@ -646,7 +646,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>The text could not be read aloud. Please try again.</translation>
+        <translation>The speech service did not read the text aloud. Please try again later.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>Reading aloud is not set up: no speech service address has been configured.</translation>
     </message>
     <message>
         <source>Scanning tips</source>

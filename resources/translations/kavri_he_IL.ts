@@ -646,7 +646,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>לא ניתן היה להקריא את הטקסט. אנא נסה שוב.</translation>
+        <translation>שירות ההקראה לא הקריא את הטקסט. אנא נסה שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>ההקראה בקול אינה מוגדרת: לא הוגדרה כתובת של שירות הקראה.</translation>
     </message>
     <message>
         <source>Scanning tips</source>

@@ -63,6 +63,7 @@ private slots:
     void choosingATargetReshowsTheItem();
     void readAloudButtonUsesTheProxy_data();
     void readAloudButtonUsesTheProxy();
+    void failedReadingReturnsButtonsToIdle();
     void translationReadAloudSendsThePlainTranslation();
     void pressedButtonReadsEveryAnnouncedItem();
     void switchReadsThroughTheSpeechController();
@@ -385,6 +386,22 @@ void TestMiniToggles::readAloudButtonUsesTheProxy()
     QVERIFY(ui().pbSayOutAloudTranslation->isChecked());
     QCOMPARE(recorder.lines(), QStringList{"readAloudFromMiniFormPressed(true)"});
     QTRY_COMPARE_WITH_TIMEOUT(readings(), QStringList{reading}, 10000);
+}
+
+void TestMiniToggles::failedReadingReturnsButtonsToIdle()
+{
+    m_history->scan(QStringLiteral("x < y"));
+    SignalRecorder recorder;
+    recorder.watch(m_controller.get(), "readAloudFromMiniFormPressed(bool)");
+    QTest::mouseClick(ui().pbSayOutAloud, Qt::LeftButton);
+    QVERIFY(ui().pbSayOutAloud->isChecked());
+    m_controller->readAloudFailed();
+    QVERIFY(!ui().pbSayOutAloud->isChecked());
+    QVERIFY(!ui().pbSayOutAloudTranslation->isChecked());
+    QCOMPARE(recorder.lines(), QStringList({"readAloudFromMiniFormPressed(true)", "readAloudFromMiniFormPressed(false)"}));
+    // A second report of the same failure changes nothing.
+    m_controller->readAloudFailed();
+    QCOMPARE(recorder.lines().size(), 2);
 }
 
 void TestMiniToggles::translationReadAloudSendsThePlainTranslation()

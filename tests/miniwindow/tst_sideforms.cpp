@@ -739,8 +739,7 @@ void TestSideForms::speechErrorsShowBesideTheDockingSide_data()
     QTest::newRow("no internet") << 0 << QStringList{"1: TtsError::NO_INTERNET_CONNECTION"};
     QTest::newRow("language") << 1 << QStringList{"1: TtsError::LANGUAGE_NOT_SUPPORTED"};
     QTest::newRow("general") << 2 << QStringList{"1: TtsError::GENERAL_ERROR"};
-    // The type holds 0 to 3 only: a larger value would be undefined.
-    QTest::newRow("unknown") << 3 << QStringList();
+    QTest::newRow("not set up") << 3 << QStringList{"1: TtsError::NOT_SET_UP"};
 }
 
 // The left form's slot serves whichever side is configured.

@@ -405,8 +405,9 @@ void TestTourForm::translationResult()
 
     QString error;
     m_tour->getTranslatedText(item, &error, LanguageMeta(), true);
-    QCOMPARE(child<QLabel>("lblTourTransText")->text(),
-             QStringLiteral("Error Retriving Translation\n please check your internet connection"));
+    auto *result = child<QLabel>("lblTourTransText");
+    QVERIFY(result->text().contains(QStringLiteral("Error Retriving Translation<br/> please check your internet connection")));
+    QVERIFY2(result->heightForWidth(result->width()) <= result->height(), "the failure text runs out of its box");
     QVERIFY(m_events.isEmpty());
 
     QString translation = QStringLiteral("numérisé");

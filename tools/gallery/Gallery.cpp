@@ -21,6 +21,7 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
+#include "speech/TtsBase.h"
 #include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
@@ -321,6 +322,16 @@ void Gallery::shootMiniPopups()
     mini->setCurrentData(scannedItem(enumValidationResultStatus::SLOW_BAD));
     shoot(QStringLiteral("mini-scan-tip"));
     m_app.getMessageForm()->hide();
+    const QList<QPair<TtsBase::TtsErrors, QString>> speechErrors{
+        {TtsBase::NOT_SET_UP, QStringLiteral("mini-speech-not-set-up")},
+        {TtsBase::NO_INTERNET_CONNECTION, QStringLiteral("mini-speech-offline")},
+        {TtsBase::GENERAL_ERROR, QStringLiteral("mini-speech-failed")},
+    };
+    for (const auto &error : speechErrors) {
+        m_app.getMiniForm()->onTtsErrorEvent(error.first);
+        shoot(error.second);
+        m_app.getMessageForm()->hide();
+    }
     mini->setMode(OCR_WINDOW_MINIMIZED);
     mini->setMode(OCR_WINDOW_PANEL);
     hideAll();

@@ -363,7 +363,7 @@ void TestMiniWindowX11::placementUsesTheWorkArea()
     const QRect available = screen->availableGeometry();
     if (placed < 0)
         placed = available.bottom() + 1 - 300;
-    const int x = side ? available.right() + 1 - m_form->uiRef()->stackedWidget->width() + 5 : 60;
+    const int x = side ? available.right() + 1 - m_form->uiRef()->stackedWidget->width() : 60;
     QCOMPARE(m_form->pos(), QPoint(x, placed));
     // The window manager puts the window there too.
     QTRY_COMPARE(m_form->mapToGlobal(QPoint(0, 0)), QPoint(x, placed));

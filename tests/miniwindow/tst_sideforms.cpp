@@ -176,6 +176,8 @@ private slots:
     void shapeFollowsPaintedBlocks();
     void shapeEndsAtTheDockingEdge_data();
     void shapeEndsAtTheDockingEdge();
+    void tealEdgeAtTheOuterSide_data();
+    void tealEdgeAtTheOuterSide();
     void targetLanguageWordStandsBesideIt_data();
     void targetLanguageWordStandsBesideIt();
     void speechErrorsShowBesideTheDockingSide_data();
@@ -672,6 +674,45 @@ void TestSideForms::shapeEndsAtTheDockingEdge()
     else
         QVERIFY2(painted.left() == area.left(), qPrintable(where));
     QCOMPARE(m_form->mask(), m_form->paintedRegion());
+}
+
+void TestSideForms::tealEdgeAtTheOuterSide_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("translation");
+    for (const bool rightToLeft : {false, true}) {
+        const char *direction = rightToLeft ? "right to left" : "left to right";
+        QTest::addRow("left form, %s, translation block", direction) << 0 << rightToLeft << true;
+        QTest::addRow("right form, %s, text block", direction) << 1 << rightToLeft << false;
+        QTest::addRow("right form, %s, translation block", direction) << 1 << rightToLeft << true;
+    }
+}
+
+// The last block away from the docking edge ends in a teal edge, in every
+// language.
+void TestSideForms::tealEdgeAtTheOuterSide()
+{
+    QFETCH(int, side);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, translation);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    attach(side);
+    m_controller->setIsTranslationActive(translation);
+    QCoreApplication::processEvents();
+    const QRect painted = m_form->paintedRegion().boundingRect();
+    const QImage picture = m_form->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    // A pixel or two of the picture's grey rim may stand beyond the edge.
+    const int y = painted.center().y();
+    int teal = 0;
+    for (int inward = 0; inward < 5; ++inward) {
+        const QColor colour = picture.pixelColor(side ? painted.left() + inward : painted.right() - inward, y);
+        if (colour.saturation() > 150 && qAbs(colour.hue() - 185) < 15)
+            ++teal;
+    }
+    QVERIFY2(teal >= 2, qPrintable(QStringLiteral("%1 teal pixels at the outer side").arg(teal)));
 }
 
 void TestSideForms::targetLanguageWordStandsBesideIt_data()

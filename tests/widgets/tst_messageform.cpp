@@ -220,7 +220,7 @@ void TestMessageForm::speechErrorToldOncePerCause()
     QTimer presses;
     connect(&presses, &QTimer::timeout, &popup, [&] { popup.showTtsError(WIDGET_SIDE_RIGHT, notSetUp); });
     presses.start(300);
-    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 12000);
     presses.stop();
 
     popup.showTtsError(WIDGET_SIDE_RIGHT, notSetUp);

@@ -6,6 +6,7 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "settings/GlobalSettings.h"
 #include "ui_DropDownMenuForm.h"
+#include "widgets/BalloonWidget.h"
 #include "widgets/MenuDismissal.h"
 #include "widgets/TrPair.h"
 
@@ -120,6 +121,8 @@ DropDownMenuForm::~DropDownMenuForm() = default;
 
 bool DropDownMenuForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && isVisible() && qobject_cast<BalloonWidget *>(watched))
+        raise();
     return QCloseableWidget::eventFilter(watched, event);
 }
 
@@ -185,7 +188,12 @@ void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
         QWidget *window = context->window();
         window->move(window->pos() - QPoint(0, placement.anchorRise));
     }
+    // The anchor's balloons stay until what they tell is over; the open menu
+    // is read over them, also over one that comes while it is open.
+    for (BalloonWidget *balloon : context->window()->findChildren<BalloonWidget *>())
+        balloon->installEventFilter(this);
     show();
+    raise();
     QCoreApplication::processEvents();
 }
 

@@ -58,7 +58,7 @@ void TestQuietStart::initTestCase()
     QVERIFY(m_allUsers.isValid() && m_user.isValid());
     QVERIFY(PreseededSettings::writeNetSettings(m_allUsers.path()));
     GlobalSettings::setDirectories(m_allUsers.path(), m_user.path());
-    GlobalSettings::s_ApplicationPath = QCoreApplication::applicationDirPath();
+    GlobalSettings::s_ApplicationPath = QStringLiteral(QUOVI_PROGRAM_DIR);
 }
 
 void TestQuietStart::startIsQuiet()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
@@ -23,6 +24,19 @@ namespace {
 const QStringList kMainRows = {QStringLiteral("pbOpenScanType"),    QStringLiteral("pbOpenInputLanguage"),
                                QStringLiteral("pbOpenTranslateLang"), QStringLiteral("pbReadAloudToggle"),
                                QStringLiteral("pbOpenSettings"),    QStringLiteral("pbCloseApp")};
+
+// The box of the pixels that differ between two pictures of one size.
+QRect differing(const QImage &one, const QImage &other)
+{
+    QRect box;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
 
 QString fullName(const LanguageMeta &language)
 {
@@ -57,6 +71,8 @@ private slots:
     void windowIsWhatItShows_data();
     void windowIsWhatItShows();
     void languageRows();
+    void checkMarkBesideText_data();
+    void checkMarkBesideText();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
     void readAloudLabelAndBox();
@@ -517,6 +533,50 @@ void TestDropDownMenu::languageRows()
     m_menu->setPreferredLanguages(engineList);
     QCOMPARE(child<QPushButton>(QStringLiteral("pbFirstInputLangSelect"))->text(), fullName(engine.at(1)));
     QCOMPARE(child<QPushButton>(QStringLiteral("pbSecondInputLangSelect"))->text(), QString());
+}
+
+void TestDropDownMenu::checkMarkBesideText_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en, scanning language") << false << "pbOpenInputLanguage" << "pbCurrInputLangSelect" << "French";
+    QTest::newRow("en, translation language")
+        << false << "pbOpenTranslateLang" << "pbCurrTransLangSelect" << "Portuguese";
+    QTest::newRow("he, scanning language") << true << "pbOpenInputLanguage" << "pbCurrInputLangSelect"
+                                           << QString::fromUtf8("צרפתית");
+    QTest::newRow("he, translation language") << true << "pbOpenTranslateLang" << "pbCurrTransLangSelect"
+                                              << QString::fromUtf8("פורטוגזית");
+}
+
+// The current language's check mark stands at the end of its name, where
+// the reader finishes, clear of it; the name keeps a margin at both edges.
+void TestDropDownMenu::checkMarkBesideText()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, opener);
+    QFETCH(QString, row);
+    QFETCH(QString, name);
+    openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    hoverOver(opener);
+    auto *button = child<QPushButton>(row);
+    QTRY_VERIFY(button->isVisible());
+
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(name);
+    const QRect text = differing(button->grab().toImage(), bare);
+    QImage face(bare.size(), bare.format());
+    face.fill(bare.pixel(bare.width() / 2, bare.height() / 2));
+    const QRect mark = differing(bare, face);
+    QVERIFY2(!text.isEmpty() && !mark.isEmpty(), "the row paints its name and its mark");
+
+    constexpr int kMargin = 8;
+    QVERIFY2(!text.intersects(mark.adjusted(-kMargin / 2, 0, kMargin / 2, 0)), "the mark stands clear of the name");
+    QVERIFY(rightToLeft ? mark.right() < text.left() : mark.left() > text.right());
+    QVERIFY(text.left() >= kMargin);
+    QVERIFY(text.right() < button->width() - kMargin);
 }
 
 void TestDropDownMenu::scanTypeFromSettings_data()

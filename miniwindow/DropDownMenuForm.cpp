@@ -54,12 +54,13 @@ const char *scanTypeSource(ScanType type)
 
 // The language rows' padding, and the current one's check mark, by
 // direction: the mark stands where the name ends for its reader, with room
-// between them, and the name keeps a margin at the edge it starts from.
+// between them, and the name keeps a margin at the edge it starts from
+// ("left" aligns with the leading edge, which right to left is the right).
 QString languageRowSheet(bool leftToRight, bool current)
 {
     const char *start = leftToRight ? "left" : "right";
     const char *end = leftToRight ? "right" : "left";
-    QString sheet = QStringLiteral("QPushButton { text-align: %1; padding-%1: 15px; padding-%2: %3px; ")
+    QString sheet = QStringLiteral("QPushButton { text-align: left; padding-%1: 15px; padding-%2: %3px; ")
                         .arg(QLatin1String(start), QLatin1String(end))
                         .arg(current ? 30 : 10);
     if (current)
@@ -160,11 +161,14 @@ void DropDownMenuForm::setDirection(Qt::LayoutDirection dir)
     const QList<QWidget *> otherRows = {ui->pbFirstInputLangSelect, ui->pbSecondInputLangSelect,
                                         ui->pbThirdInputLangSelect, ui->pbFirstTransLangSelect,
                                         ui->pbSecondTransLangSelect, ui->pbThirdTransLangSelect};
-    const bool leftToRight = dir != Qt::RightToLeft;
-    for (QWidget *row : currentRows)
-        row->setStyleSheet(languageRowSheet(leftToRight, true));
-    for (QWidget *row : otherRows)
-        row->setStyleSheet(languageRowSheet(leftToRight, false));
+    // The rows read in the interface's direction, whichever way the menu
+    // opens.
+    const Qt::LayoutDirection reading = QGuiApplication::layoutDirection();
+    const bool leftToRight = reading != Qt::RightToLeft;
+    for (QWidget *row : currentRows + otherRows) {
+        row->setLayoutDirection(reading);
+        row->setStyleSheet(languageRowSheet(leftToRight, currentRows.contains(row)));
+    }
 }
 
 void DropDownMenuForm::init()

@@ -538,16 +538,25 @@ void TestDropDownMenu::languageRows()
 void TestDropDownMenu::checkMarkBesideText_data()
 {
     QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("opensToTheLeft");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("name");
-    QTest::newRow("en, scanning language") << false << "pbOpenInputLanguage" << "pbCurrInputLangSelect" << "French";
-    QTest::newRow("en, translation language")
-        << false << "pbOpenTranslateLang" << "pbCurrTransLangSelect" << "Portuguese";
-    QTest::newRow("he, scanning language") << true << "pbOpenInputLanguage" << "pbCurrInputLangSelect"
-                                           << QString::fromUtf8("צרפתית");
-    QTest::newRow("he, translation language") << true << "pbOpenTranslateLang" << "pbCurrTransLangSelect"
-                                              << QString::fromUtf8("פורטוגזית");
+    const QString scanning = QStringLiteral("pbOpenInputLanguage");
+    const QString translation = QStringLiteral("pbOpenTranslateLang");
+    const QString french = QString::fromUtf8("\u05e6\u05e8\u05e4\u05ea\u05d9\u05ea");
+    const QString portuguese = QString::fromUtf8("\u05e4\u05d5\u05e8\u05d8\u05d5\u05d2\u05d6\u05d9\u05ea");
+    for (const bool toTheLeft : {false, true}) {
+        const char *side = toTheLeft ? "docked right" : "docked left";
+        QTest::addRow("en, %s, scanning language", side)
+            << false << toTheLeft << scanning << "pbCurrInputLangSelect" << "French";
+        QTest::addRow("en, %s, translation language", side)
+            << false << toTheLeft << translation << "pbCurrTransLangSelect" << "Portuguese";
+        QTest::addRow("he, %s, scanning language", side)
+            << true << toTheLeft << scanning << "pbCurrInputLangSelect" << french;
+        QTest::addRow("he, %s, translation language", side)
+            << true << toTheLeft << translation << "pbCurrTransLangSelect" << portuguese;
+    }
 }
 
 // The current language's check mark stands at the end of its name, where
@@ -555,10 +564,13 @@ void TestDropDownMenu::checkMarkBesideText_data()
 void TestDropDownMenu::checkMarkBesideText()
 {
     QFETCH(bool, rightToLeft);
+    QFETCH(bool, opensToTheLeft);
     QFETCH(QString, opener);
     QFETCH(QString, row);
     QFETCH(QString, name);
-    openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    openMenu(opensToTheLeft ? Qt::RightToLeft : Qt::LeftToRight);
     hoverOver(opener);
     auto *button = child<QPushButton>(row);
     QTRY_VERIFY(button->isVisible());

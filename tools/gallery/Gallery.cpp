@@ -5,6 +5,7 @@
 #include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
+#include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
@@ -296,6 +297,15 @@ void Gallery::shootMiniPopups()
 
     ui->pbQuickStartModeShowPopUp->click();
     shoot(QStringLiteral("mini-drop-down"));
+    // The scanning-language list beside its row, as the pointer on the row
+    // opens it.
+    for (DropDownMenuForm *menu : {m_app.getDropDownMenu(WIDGET_SIDE_LEFT), m_app.getDropDownMenu(WIDGET_SIDE_RIGHT)}) {
+        if (menu && menu->isVisible()) {
+            const QWidget *row = menu->findChild<QWidget *>(QStringLiteral("pbOpenInputLanguage"));
+            menu->checkCursor(row->mapToGlobal(row->rect().center()));
+        }
+    }
+    shoot(QStringLiteral("mini-drop-down-languages"));
     ui->pbQuickStartModeShowPopUp->click();
 
     QApp::getSettings()->handleInternetConnectionChanged(false);

@@ -53,6 +53,22 @@ const char *scanTypeSource(ScanType type)
     return "";
 }
 
+// The language rows' padding, and the current one's check mark, by
+// direction: the mark stands where the name ends for its reader, with room
+// between them, and the name keeps a margin at the edge it starts from
+// ("left" aligns with the leading edge, which right to left is the right).
+QString languageRowSheet(bool leftToRight, bool current)
+{
+    const char *start = leftToRight ? "left" : "right";
+    const char *end = leftToRight ? "right" : "left";
+    QString sheet = QStringLiteral("QPushButton { text-align: left; padding-%1: 15px; padding-%2: %3px; ")
+                        .arg(QLatin1String(start), QLatin1String(end))
+                        .arg(current ? 30 : 10);
+    if (current)
+        sheet += QStringLiteral("background-position: %1 center; ").arg(QLatin1String(end));
+    return sheet + QLatin1Char('}');
+}
+
 // Row i shows the full name of entry i; rows without an entry stay empty.
 template<typename Language>
 void showLanguages(const QList<QWidget *> &rows, const QList<Language> &languages)
@@ -147,6 +163,18 @@ void DropDownMenuForm::setDirection(Qt::LayoutDirection dir)
     const QList<QWidget *> widgets = {this, ui->swSideMenus, ui->pageScanTypes, ui->frame, ui->frame2};
     for (QWidget *widget : widgets)
         widget->setLayoutDirection(dir);
+    const QList<QWidget *> currentRows = {ui->pbCurrInputLangSelect, ui->pbCurrTransLangSelect};
+    const QList<QWidget *> otherRows = {ui->pbFirstInputLangSelect, ui->pbSecondInputLangSelect,
+                                        ui->pbThirdInputLangSelect, ui->pbFirstTransLangSelect,
+                                        ui->pbSecondTransLangSelect, ui->pbThirdTransLangSelect};
+    // The rows read in the interface's direction, whichever way the menu
+    // opens.
+    const Qt::LayoutDirection reading = QGuiApplication::layoutDirection();
+    const bool leftToRight = reading != Qt::RightToLeft;
+    for (QWidget *row : currentRows + otherRows) {
+        row->setLayoutDirection(reading);
+        row->setStyleSheet(languageRowSheet(leftToRight, currentRows.contains(row)));
+    }
 }
 
 void DropDownMenuForm::init()

@@ -13,6 +13,7 @@
 #include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/ParagraphDirection.h"
 #include "widgets/Repolish.h"
@@ -135,6 +136,9 @@ void TourForm::prepareWidgets()
                false);
     m_Ui->pbConnectViaBTEmbedded->move(275, 150);
     m_Ui->pbConnectViaUSB->move(150, 150);
+    // The header's close button and the pages' placed widgets mirror with
+    // the interface's direction, as the layouts mirror theirs.
+    new DirectionalPlacement(this);
 
     for (QPushButton *button : {m_Ui->pbConnectViaUSB, m_Ui->pbConnectViaBTEmbedded, m_Ui->pbConnectViaBTDongle})
         connect(button, &QPushButton::clicked, this, &TourForm::onInputSelectionChanged);
@@ -709,13 +713,17 @@ void TourForm::init()
 }
 
 // The connection pages' titles are designed for a short text beside nothing
-// but free space; a longer translation widens its title to the right rather
-// than being cut, a shorter one keeps the designed box (its minimum width).
+// but free space; a longer translation widens its title toward its reading
+// end rather than being cut, a shorter one keeps the designed box (its
+// minimum width).
 void TourForm::fitTitles()
 {
     for (QLabel *title : {m_Ui->label_24, m_Ui->label_37}) {
         title->ensurePolished(); // its font size comes from its style sheet
+        const int readingStart = title->geometry().right();
         title->resize(qMax(title->minimumWidth(), title->sizeHint().width()), title->height());
+        if (title->isRightToLeft())
+            title->move(readingStart - title->width() + 1, title->y());
     }
 }
 

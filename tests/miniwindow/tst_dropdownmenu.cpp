@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
@@ -24,6 +25,19 @@ namespace {
 const QStringList kMainRows = {QStringLiteral("pbOpenScanType"),    QStringLiteral("pbOpenInputLanguage"),
                                QStringLiteral("pbOpenTranslateLang"), QStringLiteral("pbReadAloudToggle"),
                                QStringLiteral("pbOpenSettings"),    QStringLiteral("pbCloseApp")};
+
+// The box of the pixels that differ between two pictures of one size.
+QRect differing(const QImage &one, const QImage &other)
+{
+    QRect box;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
 
 QString fullName(const LanguageMeta &language)
 {
@@ -58,6 +72,8 @@ private slots:
     void windowIsWhatItShows_data();
     void windowIsWhatItShows();
     void languageRows();
+    void checkMarkBesideText_data();
+    void checkMarkBesideText();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
     void firstStartScanTypeIsMarked();
@@ -521,6 +537,62 @@ void TestDropDownMenu::languageRows()
     m_menu->setPreferredLanguages(engineList);
     QCOMPARE(child<QPushButton>(QStringLiteral("pbFirstInputLangSelect"))->text(), fullName(engine.at(1)));
     QCOMPARE(child<QPushButton>(QStringLiteral("pbSecondInputLangSelect"))->text(), QString());
+}
+
+void TestDropDownMenu::checkMarkBesideText_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("opensToTheLeft");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("name");
+    const QString scanning = QStringLiteral("pbOpenInputLanguage");
+    const QString translation = QStringLiteral("pbOpenTranslateLang");
+    const QString french = QString::fromUtf8("\u05e6\u05e8\u05e4\u05ea\u05d9\u05ea");
+    const QString portuguese = QString::fromUtf8("\u05e4\u05d5\u05e8\u05d8\u05d5\u05d2\u05d6\u05d9\u05ea");
+    for (const bool toTheLeft : {false, true}) {
+        const char *side = toTheLeft ? "docked right" : "docked left";
+        QTest::addRow("en, %s, scanning language", side)
+            << false << toTheLeft << scanning << "pbCurrInputLangSelect" << "French";
+        QTest::addRow("en, %s, translation language", side)
+            << false << toTheLeft << translation << "pbCurrTransLangSelect" << "Portuguese";
+        QTest::addRow("he, %s, scanning language", side)
+            << true << toTheLeft << scanning << "pbCurrInputLangSelect" << french;
+        QTest::addRow("he, %s, translation language", side)
+            << true << toTheLeft << translation << "pbCurrTransLangSelect" << portuguese;
+    }
+}
+
+// The current language's check mark stands at the end of its name, where
+// the reader finishes, clear of it; the name keeps a margin at both edges.
+void TestDropDownMenu::checkMarkBesideText()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, opensToTheLeft);
+    QFETCH(QString, opener);
+    QFETCH(QString, row);
+    QFETCH(QString, name);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    openMenu(opensToTheLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    hoverOver(opener);
+    auto *button = child<QPushButton>(row);
+    QTRY_VERIFY(button->isVisible());
+
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(name);
+    const QRect text = differing(button->grab().toImage(), bare);
+    QImage face(bare.size(), bare.format());
+    face.fill(bare.pixel(bare.width() / 2, bare.height() / 2));
+    const QRect mark = differing(bare, face);
+    QVERIFY2(!text.isEmpty() && !mark.isEmpty(), "the row paints its name and its mark");
+
+    constexpr int kMargin = 8;
+    QVERIFY2(!text.intersects(mark.adjusted(-kMargin / 2, 0, kMargin / 2, 0)), "the mark stands clear of the name");
+    QVERIFY(rightToLeft ? mark.right() < text.left() : mark.left() > text.right());
+    QVERIFY(text.left() >= kMargin);
+    QVERIFY(text.right() < button->width() - kMargin);
 }
 
 void TestDropDownMenu::scanTypeFromSettings_data()

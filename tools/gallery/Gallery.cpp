@@ -309,6 +309,15 @@ void Gallery::shootMiniPopups()
         menu->checkCursor(row->mapToGlobal(row->rect().center()));
         shoot(QStringLiteral("mini-drop-down-scan-types"));
     }
+    // The scanning-language list beside its row, as the pointer on the row
+    // opens it.
+    for (DropDownMenuForm *menu : {m_app.getDropDownMenu(WIDGET_SIDE_LEFT), m_app.getDropDownMenu(WIDGET_SIDE_RIGHT)}) {
+        if (menu && menu->isVisible()) {
+            const QWidget *row = menu->findChild<QWidget *>(QStringLiteral("pbOpenInputLanguage"));
+            menu->checkCursor(row->mapToGlobal(row->rect().center()));
+        }
+    }
+    shoot(QStringLiteral("mini-drop-down-languages"));
     ui->pbQuickStartModeShowPopUp->click();
 
     QApp::getSettings()->handleInternetConnectionChanged(false);

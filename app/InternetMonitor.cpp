@@ -1,13 +1,13 @@
 #include "app/InternetMonitor.h"
 
 #include "app/NetworkHelpers.h"
+#include "platform/NetworkConnectivity.h"
 
 #include <QNetworkAccessManager>
+#include <QDeadlineTimer>
 #include <QNetworkReply>
 
 namespace {
-constexpr int kPauseMs = 1000;
-
 bool isReachableStatus(int status)
 {
     return (status >= 200 && status <= 299) || status == 301 || status == 302;
@@ -32,6 +32,31 @@ void InternetMonitor::setProbe(const QString &destination, int timeoutMs)
     m_timeoutMs = timeoutMs;
 }
 
+void InternetMonitor::setPauses(int offlineMs, int onlineMs)
+{
+    QMutexLocker locker(&m_mutex);
+    m_offlinePauseMs = offlineMs;
+    m_onlinePauseMs = onlineMs;
+}
+
+void InternetMonitor::begin(NetworkConnectivity *desktop)
+{
+    if (!desktop || !desktop->start()) {
+        start();
+        return;
+    }
+    connect(desktop, &NetworkConnectivity::onlineChanged, this, &InternetMonitor::setConnectionStatus);
+    connect(desktop, &NetworkConnectivity::lost, this, [this] { start(); });
+    setConnectionStatus(desktop->isOnline());
+}
+
+void InternetMonitor::recheck()
+{
+    QMutexLocker locker(&m_mutex);
+    m_recheck = true;
+    m_stopCondition.wakeAll();
+}
+
 void InternetMonitor::close()
 {
     {
@@ -48,10 +73,17 @@ void InternetMonitor::run()
 {
     while (!m_stop) {
         work();
-        QMutexLocker locker(&m_mutex);
-        if (!m_stop)
-            m_stopCondition.wait(&m_mutex, kPauseMs);
+        pause();
     }
+}
+
+void InternetMonitor::pause()
+{
+    QMutexLocker locker(&m_mutex);
+    QDeadlineTimer until(m_connected ? m_onlinePauseMs : m_offlinePauseMs);
+    while (!m_stop && !m_recheck && !until.hasExpired())
+        m_stopCondition.wait(&m_mutex, until);
+    m_recheck = false;
 }
 
 void InternetMonitor::work()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QNetworkReply>
 #include <QString>
 #include <QUrl>
-
-class QNetworkReply;
 
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
 
@@ -16,3 +15,8 @@ QString loggableUrl(const QUrl &url);
 // finished or timeoutMs have passed. True when it finished; otherwise the
 // reply has been aborted.
 bool waitForReply(QNetworkReply *reply, int timeoutMs);
+
+// True when the error says the host was not reached at all (no name
+// resolution, no route, the connection broke or timed out), not that a
+// service answered with a failure or refused the connection.
+bool isConnectionFailure(QNetworkReply::NetworkError error);

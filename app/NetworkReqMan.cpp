@@ -42,13 +42,18 @@ QString withoutQuery(QString text, const QUrl &url)
 }
 } // namespace
 
+std::atomic<NetworkReqMan *> NetworkReqMan::s_current{nullptr};
+
 NetworkReqMan::NetworkReqMan(QObject *parent)
     : QThread(parent)
 {
+    s_current = this;
 }
 
 NetworkReqMan::~NetworkReqMan()
 {
+    NetworkReqMan *self = this;
+    s_current.compare_exchange_strong(self, nullptr);
     if (isRunning()) {
         stop();
         wait();
@@ -91,13 +96,17 @@ void NetworkReqMan::send(const QSharedPointer<NetworkTask> &task)
     QNetworkAccessManager *network = networkAccess();
     QNetworkReply *reply = task->method() == NetworkTaskMethod::Get ? network->get(request)
                                                                      : network->post(request, task->body());
-    if (waitForReply(reply, task->timeout())) {
+    const bool finished = waitForReply(reply, task->timeout());
+    if (finished) {
         task->setReply(reply->error(), withoutQuery(reply->errorString(), request.url()),
                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
     } else {
         qCDebug(lcNetwork) << "timerTimeOut";
         task->setTimedOut();
     }
+    NetworkReqMan *current = s_current;
+    if (current && (!finished || isConnectionFailure(reply->error())))
+        emit current->connectionFailed();
     delete reply;
 }
 

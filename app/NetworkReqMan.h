@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -46,10 +47,17 @@ public:
     // queued before it. Requests queued later wait for a manager that runs.
     void stop();
 
+signals:
+    // A request of any thread found the host unreachable or timed out;
+    // emitted by the manager made last.
+    void connectionFailed();
+
 protected:
     void run() override;
 
 private:
     static void perform(const QSharedPointer<NetworkTask> &task, bool queued);
     static QNetworkAccessManager *networkAccess();
+
+    static std::atomic<NetworkReqMan *> s_current;
 };

@@ -26,6 +26,7 @@
 #include "platform/net/SoapMessage.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemNotifications.h"
+#include "platform/NetworkConnectivity.h"
 #include "platform/SystemPower.h"
 #include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
@@ -242,6 +243,8 @@ void QApp::init()
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     auto *speechEngine = new AmazonTts();
     connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniForm.get(), &MiniForm::onTtsErrorEvent);
+    connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniMasterForm.get(), &MiniMasterForm::readAloudFailed);
+    connect(speechEngine, &TtsBase::ttsErrorEvent, this, &QApp::recheckInternetAfter);
     s_tts = new TTSControl(QSharedPointer<TtsBase>(speechEngine));
 
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
@@ -262,12 +265,20 @@ void QApp::init()
     StartupTrace::mark("language");
 }
 
+void QApp::recheckInternetAfter(int speechError)
+{
+    if (speechError == TtsBase::NO_INTERNET_CONNECTION)
+        m_InternetMonitor->recheck();
+}
+
 void QApp::startInternetMonitor()
 {
     connect(m_InternetMonitor.get(), &InternetMonitor::connectionStateChanged, getSettings(),
             &GlobalSettings::handleInternetConnectionChanged);
+    connect(m_NetworkReqMan.get(), &NetworkReqMan::connectionFailed, m_InternetMonitor.get(),
+            &InternetMonitor::recheck);
     m_InternetMonitor->setProbe(getSettings()->getInternetMonitorDestination(), getSettings()->getInternetMonitorTimeout());
-    m_InternetMonitor->start();
+    m_InternetMonitor->begin(NetworkConnectivity::create(this));
 }
 
 // On a pool thread. The steps that touch windows are queued to the GUI

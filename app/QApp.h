@@ -311,6 +311,9 @@ private:
     void watchSessionEnd();
     void stopHttpWorker();
     void startInternetMonitor();
+    // A speech request that found no connection (a TtsBase::TtsErrors) has
+    // the internet checked again at once.
+    void recheckInternetAfter(int speechError);
     // Sets the application's style sheet to that of its layout direction
     // unless it has it already; true when the sheet is in place.
     bool installStartSheet();
@@ -357,6 +360,8 @@ private:
     bool m_MiniFormConnected = false;
     QTimer m_CursorTimer;
     QTranslator m_Translator;
+    // Qt's own texts: standard buttons, system error strings.
+    QTranslator m_QtTranslator;
     bool m_Started = false;
     std::unique_ptr<SendStatistics> m_SendStatistics;
     std::unique_ptr<NetworkReqMan> m_NetworkReqMan;

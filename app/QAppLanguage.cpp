@@ -7,14 +7,14 @@
 #include "onboarding/TourForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/ColourTokens.h"
 #include "widgets/QCloseableWidget.h"
 #include "widgets/Repolish.h"
 
 #include <QFile>
-#include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QStyle>
 
 Q_LOGGING_CATEGORY(lcLanguage, "quovi.app.language")
 
@@ -44,36 +44,6 @@ QString styleSheetFor(Qt::LayoutDirection direction)
     return GlobalSettings::applyColorMap(sheet, QApp::getSettings()->getColorMap());
 }
 
-void repolishAndRepaint(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->repaint();
-}
-
-// The widget's sheet and, for a label, its text with the colour tokens
-// replaced; true when that changed anything.
-bool replaceColourTokens(QWidget *widget, const ColorMapTable &colorMap)
-{
-    bool changed = false;
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        // Setting a label's text drops its picture, so only a text with
-        // tokens is set again.
-        const QString text = GlobalSettings::applyColorMap(label->text(), colorMap);
-        if (text != label->text()) {
-            label->setText(QString());
-            label->setText(text);
-            changed = true;
-        }
-    }
-    const QString sheet = GlobalSettings::applyColorMap(widget->styleSheet(), colorMap);
-    if (sheet != widget->styleSheet()) {
-        widget->setStyleSheet(sheet);
-        changed = true;
-    }
-    return changed;
-}
-
 } // namespace
 
 bool QApp::installStartSheet()
@@ -84,23 +54,9 @@ bool QApp::installStartSheet()
     return !sheet.isEmpty();
 }
 
-// Every sheet is replaced before any widget is polished or painted, so no
-// widget is ever styled with a sheet that still holds tokens. A widget
-// whose sheet and text stay as they were keeps its polish: polishing it
-// again would change nothing.
 void QApp::HandleStyleChange(QWidget *widget)
 {
-    const ColorMapTable colorMap = getSettings()->getColorMap();
-    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
-    widgets.append(widget);
-    QList<QWidget *> changed;
-    for (QWidget *current : qAsConst(widgets)) {
-        if (replaceColourTokens(current, colorMap))
-            changed.append(current);
-    }
-    for (QWidget *current : qAsConst(changed))
-        repolishAndRepaint(current);
-    repolishAndRepaint(widget);
+    applyColourTokens(widget, getSettings()->getColorMap());
 }
 
 void QApp::applayStyles()
@@ -113,7 +69,10 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
 {
     setLayoutDirection(direction);
     m_PreferencesForm->setLayoutDirection(direction);
-    m_MiniForm->setLayoutDirection(direction);
+    // The left form hangs from the left screen edge in every language: laid
+    // out right to left after it was shown, its content would stand at the
+    // far end of its full-width frame, away from the edge.
+    m_MiniForm->setLayoutDirection(Qt::LeftToRight);
     m_MiniRightForm->setLayoutDirection(direction);
     m_TourForm->setLayoutDirection(direction);
 
@@ -137,6 +96,11 @@ void QApp::loadLanguage(QLocale &locale)
 {
     qCDebug(lcLanguage) << "Locale:" << locale;
     QLocale::setDefault(locale);
+    // Qt's texts first: each switch retranslates every window, and the last
+    // one must find both translations in place.
+    switchTranslator(m_QtTranslator, QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_")
+                                         + locale.name().section(QLatin1Char('_'), 0, 0)
+                                         + QLatin1String(kTranslationSuffix));
     switchTranslator(m_Translator, GlobalSettings::s_ApplicationPath + QLatin1String(kTranslationPrefix)
                                        + locale.name() + QLatin1String(kTranslationSuffix));
     setCurrentLanguage(locale.name());

@@ -112,6 +112,9 @@ void QApp::connectInitEvents()
 {
     wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_MiniForm.get(),
          SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
+    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, m_MiniMasterForm.get(),
+            &MiniMasterForm::readAloudFailed);
+    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, this, &QApp::recheckInternetAfter);
 
     m_CursorTimer.setInterval(kCursorPollMs);
     wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));

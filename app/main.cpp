@@ -133,8 +133,12 @@ int main(int argc, char *argv[])
     QApp::getSettings()->initPackage();
     if (command.compare(QLatin1String("/Fix"), Qt::CaseInsensitive) == 0)
         return 0;
-    if (app.sendMessage(QLatin1String(kInstanceProbe), kInstanceProbeTimeoutMs))
+    if (app.sendMessage(QLatin1String(kInstanceProbe), kInstanceProbeTimeoutMs)) {
+        // The running instance has brought its window forward; without this
+        // line a start from a terminal would seem to have done nothing.
+        std::fputs("Quovi is already running for this user.\n", stdout);
         return 0;
+    }
 
     app.showSplash();
     app.loadPhaseChanged(QCoreApplication::translate("QApp", "UI"));

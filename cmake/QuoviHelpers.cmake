@@ -24,7 +24,10 @@ function(quovi_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE quovi_testsupport ${T_LIBS} Qt5::Test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set(env "QUOVI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    # No test sees the machine's own system services (NetworkManager, logind):
+    # the ones that need them run mocks on a private bus.
+    set(env "QUOVI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+            "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/quovi-tests-have-no-system-bus")
     if(T_ENV STREQUAL "offscreen")
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -4,7 +4,9 @@
 #include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
+#include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
+#include "widgets/SystemErrorText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -299,8 +301,8 @@ void EngineHostController::forwardOutput(QProcess::ProcessChannel channel)
 
 void EngineHostController::reportFailedStart()
 {
-    const QString reason = m_Process->errorString();
-    qCWarning(lcEngineHost).noquote() << "the engine program could not be started:" << m_Program << "-" << reason;
+    const QString error = m_Process->errorString();
+    qCWarning(lcEngineHost).noquote() << "the engine program could not be started:" << m_Program << "-" << error;
     if (m_FailedStartShown || !m_ErrorMessageForm)
         return;
     m_FailedStartShown = true;
@@ -309,13 +311,15 @@ void EngineHostController::reportFailedStart()
     // Not inside the process's own signal: the popup runs an event loop.
     QMetaObject::invokeMethod(
         this,
-        [form, program, reason] {
+        [form, program, error] {
             if (!form)
                 return;
+            const QString reason = systemErrorText(error);
             form->ShowMessage(QApplication::activeWindow(), program + QStringLiteral(": ") + reason,
                               tr("The scanning engine could not be started."),
                               tr("Quovi looked for it at %1: %2. No scans can arrive; everything else keeps working.")
-                                  .arg(program.toHtmlEscaped(), reason.toHtmlEscaped()));
+                                  .arg(BidiText::isolated(program.toHtmlEscaped()),
+                                       BidiText::isolated(reason.toHtmlEscaped())));
         },
         Qt::QueuedConnection);
 }

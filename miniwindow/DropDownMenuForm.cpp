@@ -6,6 +6,8 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "settings/GlobalSettings.h"
 #include "ui_DropDownMenuForm.h"
+#include "widgets/BalloonWidget.h"
+#include "widgets/MenuDismissal.h"
 #include "widgets/TrPair.h"
 
 #include <QCoreApplication>
@@ -51,6 +53,22 @@ const char *scanTypeSource(ScanType type)
     return "";
 }
 
+// The language rows' padding, and the current one's check mark, by
+// direction: the mark stands where the name ends for its reader, with room
+// between them, and the name keeps a margin at the edge it starts from
+// ("left" aligns with the leading edge, which right to left is the right).
+QString languageRowSheet(bool leftToRight, bool current)
+{
+    const char *start = leftToRight ? "left" : "right";
+    const char *end = leftToRight ? "right" : "left";
+    QString sheet = QStringLiteral("QPushButton { text-align: left; padding-%1: 15px; padding-%2: %3px; ")
+                        .arg(QLatin1String(start), QLatin1String(end))
+                        .arg(current ? 30 : 10);
+    if (current)
+        sheet += QStringLiteral("background-position: %1 center; ").arg(QLatin1String(end));
+    return sheet + QLatin1Char('}');
+}
+
 // Row i shows the full name of entry i; rows without an entry stay empty.
 template<typename Language>
 void showLanguages(const QList<QWidget *> &rows, const QList<Language> &languages)
@@ -68,6 +86,7 @@ void showLanguages(const QList<QWidget *> &rows, const QList<Language> &language
 DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     : QCloseableWidget(parent)
     , ui(std::make_unique<Ui_DropDownMenuForm>())
+    , m_dismissal(new MenuDismissal(this))
 {
     ui->setupUi(this);
     ui->pbWirelessToggle->hide();
@@ -108,12 +127,18 @@ DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     for (QWidget *value : values)
         TrPair::CreateGlobal(kContext, value, QVariant(QString()));
     ui->frameScanTypeMenu->setFixedHeight(kScanTypeListHeight);
+    connect(m_dismissal, &MenuDismissal::dismissed, this, &DropDownMenuForm::hideOption);
+    // The settings announce only a scan type that changes: the first-start
+    // type is never announced, yet the list shows it marked.
+    setScanType(m_scanType);
 }
 
 DropDownMenuForm::~DropDownMenuForm() = default;
 
 bool DropDownMenuForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && isVisible() && qobject_cast<BalloonWidget *>(watched))
+        raise();
     return QCloseableWidget::eventFilter(watched, event);
 }
 
@@ -138,6 +163,18 @@ void DropDownMenuForm::setDirection(Qt::LayoutDirection dir)
     const QList<QWidget *> widgets = {this, ui->swSideMenus, ui->pageScanTypes, ui->frame, ui->frame2};
     for (QWidget *widget : widgets)
         widget->setLayoutDirection(dir);
+    const QList<QWidget *> currentRows = {ui->pbCurrInputLangSelect, ui->pbCurrTransLangSelect};
+    const QList<QWidget *> otherRows = {ui->pbFirstInputLangSelect, ui->pbSecondInputLangSelect,
+                                        ui->pbThirdInputLangSelect, ui->pbFirstTransLangSelect,
+                                        ui->pbSecondTransLangSelect, ui->pbThirdTransLangSelect};
+    // The rows read in the interface's direction, whichever way the menu
+    // opens.
+    const Qt::LayoutDirection reading = QGuiApplication::layoutDirection();
+    const bool leftToRight = reading != Qt::RightToLeft;
+    for (QWidget *row : currentRows + otherRows) {
+        row->setLayoutDirection(reading);
+        row->setStyleSheet(languageRowSheet(leftToRight, currentRows.contains(row)));
+    }
 }
 
 void DropDownMenuForm::init()
@@ -160,6 +197,7 @@ void DropDownMenuForm::LoadTransLang(QList<LanguageMeta>)
 void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
 {
     m_anchor = context;
+    m_dismissal->setOpener(context);
     setDirection(dir);
     const bool leftToRight = dir != Qt::RightToLeft;
     const int width = leftToRight ? kWidthLeftToRight : kWidthRightToLeft;
@@ -178,7 +216,12 @@ void DropDownMenuForm::showInit(QWidget *context, Qt::LayoutDirection dir)
         QWidget *window = context->window();
         window->move(window->pos() - QPoint(0, placement.anchorRise));
     }
+    // The anchor's balloons stay until what they tell is over; the open menu
+    // is read over them, also over one that comes while it is open.
+    for (BalloonWidget *balloon : context->window()->findChildren<BalloonWidget *>())
+        balloon->installEventFilter(this);
     show();
+    raise();
     QCoreApplication::processEvents();
 }
 
@@ -402,7 +445,7 @@ void DropDownMenuForm::HandleTranslationActivationChange(bool isActive)
 void DropDownMenuForm::HandleWirelessState(bool state)
 {
     ui->cbxWireless->setChecked(state);
-    TrPair::setValue(ui->lblWireless, state ? tr("Enabled") : tr("Disabled"));
+    TrPair::CreateGlobalText(kContext, ui->lblWireless, state ? QT_TR_NOOP("Enabled") : QT_TR_NOOP("Disabled"));
 }
 
 void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
@@ -413,7 +456,7 @@ void DropDownMenuForm::on_readAloudFromMiniFormPressed(bool pressed)
 
 void DropDownMenuForm::showReadAloud(bool isOn)
 {
-    TrPair::setValue(ui->lblReadAloud, isOn ? tr("On") : tr("Off"));
+    TrPair::CreateGlobalText(kContext, ui->lblReadAloud, isOn ? QT_TR_NOOP("On") : QT_TR_NOOP("Off"));
 }
 
 // ---- choices ------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class MenuDismissal;
 class QMouseFrame;
 class QRegion;
 class Ui_DropDownMenuForm;
@@ -21,6 +22,8 @@ class Ui_DropDownMenuForm;
 // settings' change signals, which the application object connects. The
 // cursor watch, not mouse-enter events, opens the side lists, so a list
 // stays open while the cursor crosses the gap between a row and its list.
+// Like a menu it closes on Escape, on a press outside it and when another
+// application takes the keyboard.
 //
 // GUI thread only.
 class DropDownMenuForm : public QCloseableWidget, public ICursorWatcher
@@ -129,4 +132,5 @@ private:
     QPoint m_rowsPos;
     QPoint m_lastCursorPos;
     QWidget *m_hoveredItem = nullptr;
+    MenuDismissal *m_dismissal;
 };

@@ -17,6 +17,9 @@ MiniForm::MiniForm(QWidget *parent)
 {
     setPopupDir(Qt::LeftToRight);
     setupUiRefrence();
+    // Left to right from the start, as the application keeps it: a change of
+    // direction once laid out moves the content away from the left edge.
+    setLayoutDirection(Qt::LeftToRight);
     setLayoutStyle();
 }
 
@@ -35,10 +38,12 @@ MiniUiRef *MiniForm::setupUiRef()
 
 // The strip takes the left-edge picture in every language: it hangs from
 // the left screen edge, and the right-edge picture would paint the strip at
-// the far end of the form, outside its shape.
+// the far end of the form, outside its shape. The blocks open to the right:
+// their teal edge is on the right in every language.
 void MiniForm::setLayoutStyle()
 {
     setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::leftStrip());
+    setStyleSheetIfChanged(ui->endOCRFrameTriangle, SideFormStyles::blockEnd(QStringLiteral("LTR")));
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
         setStyleSheetIfChanged(ui->pbOpenHideOcrAndTrans, SideFormStyles::panelSwitch(QString()));
 }
@@ -52,6 +57,9 @@ void MiniForm::onTtsErrorEvent(TtsBase::TtsErrors ttsError)
         break;
     case TtsBase::LANGUAGE_NOT_SUPPORTED:
         text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::LANGUAGE_NOT_SUPPORTED");
+        break;
+    case TtsBase::NOT_SET_UP:
+        text = QT_TRANSLATE_NOOP("MiniForm", "TtsError::NOT_SET_UP");
         break;
     case TtsBase::GENERAL_ERROR:
         qCDebug(lcMiniWindow) << "General TTS error";

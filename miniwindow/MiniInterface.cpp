@@ -117,8 +117,11 @@ void MiniInterface::placeTargetLanguage()
         return;
     QLabel *word = m_uiRef->lblToLanguage;
     word->ensurePolished();
-    QRect box(word->pos(), QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, word->height()));
     QRect button = m_uiRef->pbDestLanguage->geometry();
+    QRect box(word->pos(), QSize(word->fontMetrics().horizontalAdvance(word->text()) + 1, word->height()));
+    // Centred on the button's middle, which moves as the button grows to its
+    // text: both texts centred on one line share their baseline.
+    box.moveTop(button.center().y() - box.height() / 2);
     const bool wordFirst = QGuiApplication::layoutDirection() != Qt::RightToLeft;
     if (m_popupDir == Qt::RightToLeft) {
         // The pair ends at the block's inside edge, the word or the button last.

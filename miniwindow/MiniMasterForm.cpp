@@ -26,8 +26,6 @@ namespace {
 
 // The window is always this high; its width follows the panel's layout.
 constexpr int kWindowHeight = 300;
-// The right-docked window stands this far beyond the screen's right edge.
-constexpr int kRightOverhang = 5;
 constexpr int kHelpModePollMs = 500;
 
 } // namespace
@@ -209,7 +207,7 @@ void MiniMasterForm::moveWindow(int y)
 
     int x = available.left();
     if (m_ui->getInterfaceLayoutDirection() == 1)
-        x = available.left() + available.width() - m_uiRef->stackedWidget->width() + kRightOverhang;
+        x = available.left() + available.width() - m_uiRef->stackedWidget->width();
     if (y > maxY)
         y = maxY;
     else

@@ -260,6 +260,9 @@ public slots:
     // Reads the item through the speech controller.
     void sayOutLoad(QSharedPointer<ProcessedImageData> source, bool isTranslation);
     void sayAloudCompleted();
+    // Reading aloud failed (the reason is shown apart): the read-aloud
+    // buttons, here and in the drop-down, show idle again.
+    void readAloudFailed();
     void ocrCountChanged(int count);
     void currentIndexChanged(int index);
     void setCurrentIndexesState(int index, int count);

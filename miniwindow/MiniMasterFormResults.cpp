@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 
 QString trObject(const char *text)
@@ -44,9 +46,18 @@ const QString kTextDocument = QStringLiteral(
 const QString kLoneItemLead = QStringLiteral("<div>&nbsp;</div>");
 const QString kTranslationDocument = QStringLiteral("<p dir=\"%1\" style='line-height:23px;'>%2</p>");
 
-QString directionOf(const QString &shortName)
+// A text reads in the direction of its first letter that has one (a
+// Hebrew line scanned with another OCR language is still Hebrew); a text
+// without such a letter, in its language's direction.
+QString directionOf(const QString &text, const QString &shortName)
 {
-    return QLocale(shortName).textDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
+    const bool hasStrongLetter = std::any_of(text.cbegin(), text.cend(), [](QChar letter) {
+        const QChar::Direction direction = letter.direction();
+        return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    const bool rightToLeft = hasStrongLetter ? text.isRightToLeft()
+                                             : QLocale(shortName).textDirection() == Qt::RightToLeft;
+    return rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
 
 QString stripTags(QString html)
@@ -207,7 +218,7 @@ void MiniMasterForm::setOCRText(int idx)
                 continue;
             shown.clear();
         }
-        shown.append({text.toHtmlEscaped(), directionOf(item->getScanLanguage().shortName)});
+        shown.append({text.toHtmlEscaped(), directionOf(text, item->getScanLanguage().shortName)});
     }
 
     if (shown.size() == 2)
@@ -255,7 +266,8 @@ void MiniMasterForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, 
     if (language != QApp::getSettings()->getTranslateTo() || !translatedText)
         return;
     // Shown as text: a translation is no markup of ours.
-    const QString document = kTranslationDocument.arg(directionOf(language.shortName), translatedText->toHtmlEscaped());
+    const QString document = kTranslationDocument.arg(directionOf(*translatedText, language.shortName),
+                                                      translatedText->toHtmlEscaped());
     const QString previous = stripTags(label->text());
     m_isTranslatedTextError = false;
     setTranslatedText(document);

@@ -13,6 +13,7 @@
 #include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
+#include "widgets/ButtonMenuFit.h"
 #include "widgets/QResizePB.h"
 #include "widgets/Repolish.h"
 
@@ -38,6 +39,7 @@ void fillLanguageMenu(QPushButton *button, const QList<Language> &languages, Min
     QMenu *menu = button->menu();
     if (!menu) {
         menu = new QMenu(button);
+        ButtonMenuFit::attach(menu, button);
         button->setMenu(menu);
     }
     menu->clear();
@@ -162,6 +164,16 @@ void MiniMasterForm::sayAloudCompleted()
 {
     qCDebug(lcMiniWindow) << "MiniMasterForm::sayAloudCompleted";
     enableReadAloudIfAvailable(QApp::getSettings()->getAvailableFeatures());
+}
+
+void MiniMasterForm::readAloudFailed()
+{
+    if (!m_readAloudPressed)
+        return;
+    m_readAloudPressed = false;
+    m_uiRef->pbSayOutAloud->setChecked(false);
+    m_uiRef->pbSayOutAloudTranslation->setChecked(false);
+    emit readAloudFromMiniFormPressed(false);
 }
 
 void MiniMasterForm::sayOutLoad(QSharedPointer<ProcessedImageData> source, bool isTranslation)

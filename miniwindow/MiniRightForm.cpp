@@ -31,8 +31,11 @@ MiniUiRef *MiniRightForm::setupUiRef()
     return makeMiniUiRef(*ui);
 }
 
+// The blocks open to the left: their teal edge is on the left in every
+// language.
 void MiniRightForm::setLayoutStyle()
 {
+    setStyleSheetIfChanged(ui->endOCRFrameTriangle, SideFormStyles::blockEnd(QStringLiteral("RTL")));
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
         setStyleSheetIfChanged(ui->pbShowTranslation, SideFormStyles::plainTranslationArrow());
         setStyleSheetIfChanged(ui->frameSmall, SideFormStyles::rightStrip());

@@ -37,6 +37,13 @@ QString rightStrip()
                  QStringLiteral("RTL/widget-mini-disconnected-flip.png"));
 }
 
+QString blockEnd(const QString &side)
+{
+    return QStringLiteral("QFrame#endOCRFrameTriangle{background-image:none;border:none;border-image:url("
+                          ":/Images/content/Images/content/%1/content-background-end-%1.png) 0 0 0 0 stretch stretch;}")
+        .arg(side);
+}
+
 QString panelSwitch(const QString &pictureFolder)
 {
     const QString layout =

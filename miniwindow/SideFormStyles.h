@@ -11,6 +11,11 @@ namespace SideFormStyles {
 QString leftStrip();
 // The strip docked on the right (pictures of the "RTL/" folder).
 QString rightStrip();
+// The end of the text or translation block with the picture of a side,
+// "LTR" (the teal edge on the right, for the left form) or "RTL" (on the
+// left, for the right form), stretched over the block end so the edge
+// stands at the block's outer side in every language.
+QString blockEnd(const QString &side);
 // The text panel switch with the pictures of a picture folder: "" for the
 // left form, "RTL/" for the right one.
 QString panelSwitch(const QString &pictureFolder);

@@ -13,6 +13,7 @@
 #include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "speech/ProxyReadAloud.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/ParagraphDirection.h"
 #include "widgets/Repolish.h"
@@ -135,6 +136,9 @@ void TourForm::prepareWidgets()
                false);
     m_Ui->pbConnectViaBTEmbedded->move(275, 150);
     m_Ui->pbConnectViaUSB->move(150, 150);
+    // The header's close button and the pages' placed widgets mirror with
+    // the interface's direction, as the layouts mirror theirs.
+    new DirectionalPlacement(this);
 
     for (QPushButton *button : {m_Ui->pbConnectViaUSB, m_Ui->pbConnectViaBTEmbedded, m_Ui->pbConnectViaBTDongle})
         connect(button, &QPushButton::clicked, this, &TourForm::onInputSelectionChanged);
@@ -417,6 +421,10 @@ void TourForm::changeEvent(QEvent *event)
         }
         m_Ui->labelMagicTextWarning->setText(tr(m_MagicWarningKey.toUtf8().constData()));
         setInterfaceLanguages(m_Locales);
+        // The translated texts bring the colour tokens back; a label shown
+        // with them would have its style text rejected.
+        if (settings)
+            QApp::HandleStyleChange(this);
         m_LanguageChange = false;
         break;
     }
@@ -666,7 +674,12 @@ void TourForm::getTranslatedText(QSharedPointer<ProcessedImageData> item, QStrin
 {
     Q_UNUSED(language)
     if (isError) {
-        showResult(m_Ui->lblTourTransText, tr("Error Retriving Translation\n please check your internet connection"));
+        // The box is sized for a translated word; the longer failure text
+        // takes a smaller size to stay inside it.
+        const QString failure = tr("Error Retriving Translation\n please check your internet connection");
+        showResult(m_Ui->lblTourTransText,
+                   QStringLiteral("<html><body><p align='center' style='font-size:12px'>%1</p></body></html>")
+                       .arg(failure.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))));
         return;
     }
     if (!item || !text)
@@ -700,13 +713,17 @@ void TourForm::init()
 }
 
 // The connection pages' titles are designed for a short text beside nothing
-// but free space; a longer translation widens its title to the right rather
-// than being cut, a shorter one keeps the designed box (its minimum width).
+// but free space; a longer translation widens its title toward its reading
+// end rather than being cut, a shorter one keeps the designed box (its
+// minimum width).
 void TourForm::fitTitles()
 {
     for (QLabel *title : {m_Ui->label_24, m_Ui->label_37}) {
         title->ensurePolished(); // its font size comes from its style sheet
+        const int readingStart = title->geometry().right();
         title->resize(qMax(title->minimumWidth(), title->sizeHint().width()), title->height());
+        if (title->isRightToLeft())
+            title->move(readingStart - title->width() + 1, title->y());
     }
 }
 

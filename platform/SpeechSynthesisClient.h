@@ -41,8 +41,11 @@ public:
         None,
         // The service could not be reached (refused, unknown host, time-out).
         NetworkConnection,
-        // The call was not sent: the configuration or credentials are
-        // incomplete, or the secure connection was refused.
+        // The call was not sent: the credentials or the region are not
+        // configured.
+        NotConfigured,
+        // The call was not sent: the client is not initialised, or the
+        // secure connection was refused.
         Client,
         // The service answered with an error status.
         Service,

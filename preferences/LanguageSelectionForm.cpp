@@ -25,9 +25,10 @@ const char *const kContext = "LanguageSelectionForm";
 // Room around the grid besides the layout margins and the header: the
 // vertical scroll bar of a grid taller than the room fits in it.
 constexpr int kWindowExtra = 30;
-// The style text puts the check mark at the right; right to left the text
-// starts there, so the mark moves to the left, into the same padding.
-const char *const kRightToLeftButtons = "QPushButton { background-position: left center; }";
+// The style text puts the check mark before the name, in the left padding,
+// so that it never stands beside the next column's name. Right to left the
+// padding and the text move to the right but the picture would not.
+const char *const kRightToLeftButtons = "QPushButton { background-position: right center; }";
 
 QRect workArea()
 {

@@ -27,6 +27,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences.window")
 
+// The separator captions' least width, and the room after the longest one.
+constexpr int kSeparatorCaptionWidth = 150;
+constexpr int kCaptionGap = 12;
+
 // The scan-quality hints, by verdict; the first (OK) shows none.
 const char *const kHintKeys[] = {
     nullptr,
@@ -132,6 +136,7 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     , ui(std::make_unique<Ui::PreferencesForm>())
 {
     ui->setupUi(this);
+    m_HeaderSheet = ui->pbPreferencesHeader->styleSheet();
     ui->lstDebug->hide();
     ui->pbPreferencesHeader->installEventFilter(this);
     for (QWidget *page : {ui->tabScanning, ui->tabScanningTips, ui->tabSoftware, ui->tabTestDevice, ui->tab})
@@ -392,12 +397,12 @@ void PreferencesForm::translateSeparetors()
 }
 
 // The voice box is as wide as its longest name; the button over it that
-// opens the list covers it.
+// opens the list covers it exactly: any wider, its shade shows as an empty
+// box beside the list.
 void PreferencesForm::fitReadVoiceBox()
 {
     ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
-    ui->pbCmbReadVoiceOpen->setMinimumWidth(ui->cmbReadVoice->width() + 43);
-    ui->pbCmbReadVoiceOpen->resize(ui->pbCmbReadVoiceOpen->sizeHint());
+    ui->pbCmbReadVoiceOpen->setGeometry(ui->cmbReadVoice->geometry());
 }
 
 void PreferencesForm::setReadVoices(QList<QtSpeech::VoiceName> &voices)
@@ -682,10 +687,14 @@ void PreferencesForm::setLayoutStyle()
     filler.setHorizontalPolicy(rightToLeft ? QSizePolicy::Ignored : QSizePolicy::Minimum);
     ui->pushButton_8->setSizePolicy(filler);
     pointTipArrows(rightToLeft);
+    // Each direction sets the header's sheet: a switch back to left to right
+    // while the window is open must not keep the right-to-left one.
     if (rightToLeft)
         ui->pbPreferencesHeader->setStyleSheet(QStringLiteral(
             "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-15px 0 0 0;background: "
             "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
+    else if (GlobalSettings *settings = QApp::getSettings())
+        ui->pbPreferencesHeader->setStyleSheet(GlobalSettings::applyColorMap(m_HeaderSheet, settings->getColorMap()));
     // Right to left indents each caption; left to right sets its size.
     const QString extra = rightToLeft ? QStringLiteral("padding-left:23px;") : QStringLiteral("font-size:13px;");
     const struct {
@@ -711,4 +720,19 @@ void PreferencesForm::setLayoutStyle()
             rules += QStringLiteral("font-size:13px;");
         caption.label->setStyleSheet(QStringLiteral("QLabel#%1{%2}").arg(caption.label->objectName(), rules));
     }
+    alignSeparatorRows();
+}
+
+// The three separator lists start at one edge, a gap after the longest
+// caption in the interface language.
+void PreferencesForm::alignSeparatorRows()
+{
+    const QList<QLabel *> captions = {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep};
+    int widest = kSeparatorCaptionWidth;
+    for (QLabel *caption : captions) {
+        caption->ensurePolished();
+        widest = qMax(widest, caption->sizeHint().width() + kCaptionGap);
+    }
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(widest);
 }

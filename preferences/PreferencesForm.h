@@ -147,6 +147,7 @@ private:
     void pointTipArrows(bool rightToLeft);
     void translateSeparetors();
     void fitReadVoiceBox();
+    void alignSeparatorRows();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
     void reportPageVisit(QObject *page);
     void showPracticeImage(const QImage *image, QWidget *box, const QSize &size);
@@ -154,6 +155,8 @@ private:
     void closeToMiniWindow();
 
     QList<LocaleTrans> m_Locales;
+    // The header's left-to-right sheet as designed, with its tokens.
+    QString m_HeaderSheet;
     QSize m_RawImageSize;
     QSize m_NormalizedImageSize;
     QSharedPointer<ProcessedImageData> m_PracticeItem;

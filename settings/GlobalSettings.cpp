@@ -47,7 +47,7 @@ void GlobalSettings::buildSeparators()
 
 void GlobalSettings::announceLoadPhase(const char *phase)
 {
-    emit loadPhaseChanged(tr(phase));
+    emit loadPhaseChanged(QString::fromLatin1(phase));
 }
 
 void GlobalSettings::callOnOwnerThread(const std::function<void()> &call)

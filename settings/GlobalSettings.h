@@ -273,8 +273,10 @@ signals:
     // Settings files were damaged (their paths): the values before the
     // damage were kept, and each file is kept aside as NAME.xml.damaged.
     void settingsDamaged(QString paths);
-    // A phase of loading begins (its translated text); emitted on the
-    // thread that loads, so a receiver on another thread gets it queued.
+    // A phase of loading begins: its untranslated text, translated in this
+    // class's context, so a receiver can show it again in another interface
+    // language. Emitted on the thread that loads, so a receiver on another
+    // thread gets it queued.
     void loadPhaseChanged(QString text);
     void OnMiniFormSideChange(WidgetSide side);
     void OnErrorLogged(QString msg);

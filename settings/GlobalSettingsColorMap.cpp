@@ -31,9 +31,13 @@ ColorMapTable GlobalSettings::parseColorMap(QXmlStreamReader &reader)
 
 ColorMapTable GlobalSettings::getColorMap()
 {
+    // Only the built-in map exists, and the style is applied before the
+    // settings folders are known: no folder is involved.
     if (m_ColorMap.isEmpty()) {
-        const QString resource = QStringLiteral(":/ColorMapper.xml");
-        readSettings(true, s_AllUsersSettingsPath, resource, resource, false);
+        bool ok = false;
+        QXmlStreamReader reader(readResourceText(QStringLiteral(":/ColorMapper.xml"), &ok));
+        if (ok)
+            readXml(reader);
     }
     return m_ColorMap;
 }

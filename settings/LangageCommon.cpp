@@ -4,7 +4,9 @@
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 
+#include <QCollator>
 #include <QDebug>
+#include <QHash>
 #include <algorithm>
 
 const QString LanguageMeta::GOOGLE_TTS_ID = QStringLiteral("GoogleTtsId");
@@ -110,10 +112,20 @@ bool isLanguageTranslatable(const EngineLanguageMeta &language)
 }
 
 namespace {
+// A collator is costly to make and a sort compares often.
+const QCollator &collatorFor(const QString &lang)
+{
+    thread_local QHash<QString, QCollator> collators;
+    auto found = collators.find(lang);
+    if (found == collators.end())
+        found = collators.insert(lang, QCollator(QLocale(lang)));
+    return found.value();
+}
+
 template <typename Record>
 bool nameLess(const QString &lang, const Record &a, const Record &b)
 {
-    return a.getTr(lang).name < b.getTr(lang).name;
+    return collatorFor(lang).compare(a.getTr(lang).name, b.getTr(lang).name) < 0;
 }
 } // namespace
 

@@ -107,9 +107,10 @@ struct LocaleTrans
 // translateable flag plays no part.
 bool isLanguageTranslatable(const EngineLanguageMeta &language);
 
-// Orders records by their display name in one interface language (plain
-// UTF-16 order, case-sensitive); a record without a name there takes part
-// with its getTr fall-back.
+// Orders records by their display name in one interface language, as a
+// reader of that language sorts (its collation: "Dänisch" before
+// "Deutsch"); a record without a name there takes part with its getTr
+// fall-back.
 struct PtrLessByLang
 {
     QString lang;

@@ -86,7 +86,14 @@ QString AmazonTts::GetSpeedString(int speed)
 
 TtsBase::TtsErrors AmazonTts::PollyErrorsToTtsErrors(SpeechSynthesisClient::ErrorType error)
 {
-    return error == SpeechSynthesisClient::ErrorType::NetworkConnection ? NO_INTERNET_CONNECTION : GENERAL_ERROR;
+    switch (error) {
+    case SpeechSynthesisClient::ErrorType::NetworkConnection:
+        return NO_INTERNET_CONNECTION;
+    case SpeechSynthesisClient::ErrorType::NotConfigured:
+        return NOT_SET_UP;
+    default:
+        return GENERAL_ERROR;
+    }
 }
 
 QString AmazonTts::ssmlText(const QString &chunk, int speed)

@@ -1,5 +1,6 @@
 #include "speech/HttpRequestWorker.h"
 
+#include "app/NetworkHelpers.h"
 #include "platform/SafeFileWriter.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
@@ -89,7 +90,7 @@ void HttpRequestWorker::sendTtsRequest(const QString &text, const QString &voice
     const QString token = settings->getServiceSetting(ServiceSetting::SpeechProxyToken);
     if (address.isEmpty() || token.isEmpty()) {
         qCDebug(lcSpeech) << "the speech proxy is not configured";
-        emit ttsErrorEvent(TtsBase::GENERAL_ERROR);
+        emit ttsErrorEvent(TtsBase::NOT_SET_UP);
         return;
     }
 
@@ -122,7 +123,10 @@ void HttpRequestWorker::reportError(QNetworkReply *reply)
         body.truncate(zero);
     qCDebug(lcSpeech).noquote() << reply->errorString();
     qCDebug(lcSpeech).noquote() << QString::fromLatin1(body);
-    emit ttsErrorEvent(body == kLanguageNotSupported ? TtsBase::LANGUAGE_NOT_SUPPORTED : TtsBase::GENERAL_ERROR);
+    if (isConnectionFailure(reply->error()))
+        emit ttsErrorEvent(TtsBase::NO_INTERNET_CONNECTION);
+    else
+        emit ttsErrorEvent(body == kLanguageNotSupported ? TtsBase::LANGUAGE_NOT_SUPPORTED : TtsBase::GENERAL_ERROR);
 }
 
 // One answer at a time: the next is written and played only when the

@@ -28,11 +28,13 @@ class TtsBase : public QObject
 
 public:
     // Speech errors for the user; the names are the translation keys the
-    // mini window shows.
+    // mini window shows. GENERAL_ERROR: the service refused or failed.
     enum TtsErrors {
         NO_INTERNET_CONNECTION = 0,
         LANGUAGE_NOT_SUPPORTED = 1,
         GENERAL_ERROR = 2,
+        // No speech service address (or credentials) is configured.
+        NOT_SET_UP = 3,
     };
     Q_ENUM(TtsErrors)
 

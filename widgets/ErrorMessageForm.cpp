@@ -49,6 +49,18 @@ void ErrorMessageForm::ShowMessage(QWidget *parent, const QString &details, cons
     showModal(nullptr, parent);
 }
 
+void ErrorMessageForm::ShowNotice(const QString &topText, const QString &bottomText)
+{
+    ui->plainTextEdit->clear();
+    ui->plainTextEdit->hide();
+    ui->pbShowDetails->hide();
+    setWindowSize();
+    ui->lblTopText->setText(topText);
+    ui->lblBottomText->setText(bottomText);
+    show();
+    moveToScreenCentre();
+}
+
 void ErrorMessageForm::setWindowSize()
 {
     // The details box keeps its place from the form; the line and the

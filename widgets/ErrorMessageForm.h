@@ -21,6 +21,10 @@ public:
     // and runs the popup modally over parent, or over the whole application
     // when parent is null. Returns when the popup is hidden.
     void ShowMessage(QWidget *parent, const QString &details, const QString &topText, const QString &bottomText);
+    // Shows the two texts without details and without holding up any other
+    // window, centred on the primary screen; "Okay" or the close button
+    // hides the popup.
+    void ShowNotice(const QString &topText, const QString &bottomText);
     // Lays the popup out for the current state of the details box.
     void setWindowSize();
 

@@ -63,13 +63,19 @@ void MessageForm::show(QSharedPointer<ProcessedImageData> item, WidgetSide side,
     m_TipItem = item;
     if (!item)
         return;
+    m_TtsError.clear();
     const int result = int(item->get_ScanCorrection());
     const bool known = result >= 0 && result < int(sizeof(kScanTipKeys) / sizeof(kScanTipKeys[0]));
     showMessage(known ? tr(kScanTipKeys[result]) : QString(), side, timeoutMs);
 }
 
+// Every press of a read-aloud button that fails reports its cause; the
+// popup tells a cause once, not again while it still tells it.
 void MessageForm::showTtsError(WidgetSide side, const QString &text)
 {
+    if (isVisible() && text == m_TtsError)
+        return;
+    m_TtsError = text;
     showMessage(text, side, kTtsErrorTimeoutMs);
 }
 

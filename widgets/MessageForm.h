@@ -38,7 +38,8 @@ public:
     // nothing.
     void show(QSharedPointer<ProcessedImageData> item, WidgetSide side, int timeoutMs);
     // A speech error beside side, hidden after 4000 ms; the item of the last
-    // scan tip is kept.
+    // scan tip is kept. The error already shown changes nothing, not even
+    // the time-out.
     void showTtsError(WidgetSide side, const QString &text);
 
 signals:
@@ -65,6 +66,8 @@ private:
     void showCaps();
 
     QSharedPointer<ProcessedImageData> m_TipItem;
+    // The speech error the popup shows, empty while it shows a scan tip.
+    QString m_TtsError;
     std::unique_ptr<Ui::MessageForm> ui;
     SideForm m_SideForm;
     ParagraphDirection *m_Paragraphs = nullptr;

@@ -2,9 +2,10 @@
 
 #include "platform/LinkOpener.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/ColourTokens.h"
+#include "widgets/ErrorMessageForm.h"
 
 #include <QLoggingCategory>
-#include <QMessageBox>
 
 namespace {
 
@@ -16,14 +17,15 @@ QString usualPath(ServiceSetting page)
                                                          : QStringLiteral("/support/QuoviGlide7");
 }
 
-// Not modal: the message waits for the user without holding up the windows
-// that asked.
-void tellUser(const QString &text)
+// In the program's own popup, not modal: the message waits for the user
+// without holding up the windows that asked, and goes once read.
+void tellUser(GlobalSettings *settings, const QString &what, const QString &why)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->show();
+    auto *popup = new ErrorMessageForm;
+    QObject::connect(popup, &QCloseableWidget::windowHideEvent, popup, &QObject::deleteLater);
+    if (settings)
+        applyColourTokens(popup, settings->getColorMap());
+    popup->ShowNotice(what, why);
 }
 
 } // namespace
@@ -39,19 +41,24 @@ QUrl ServicePage::address(ServiceSetting page, const QString &setting)
     return url;
 }
 
-bool ServicePage::open(ServiceSetting page, const GlobalSettings *settings)
+bool ServicePage::open(ServiceSetting page, GlobalSettings *settings)
 {
     const bool support = page == ServiceSetting::SupportRequestAddress;
     const QUrl url = address(page, settings ? settings->getServiceSetting(page) : QString());
     if (url.isEmpty()) {
         qCWarning(lcServicePage) << "no address is configured for the" << (support ? "support page" : "help centre");
-        tellUser(support ? tr("No address is set for the support page.")
-                         : tr("No address is set for the help centre."));
+        tellUser(settings,
+                 support ? tr("The support page cannot be opened yet.")
+                         : tr("The help centre cannot be opened yet."),
+                 tr("Its web address has not been set on this computer. Whoever installed Quovi here, "
+                    "usually your administrator, can add it to Quovi's service settings."));
         return false;
     }
     if (!LinkOpener::instance().open(url)) {
         qCWarning(lcServicePage) << "the desktop could not open the" << (support ? "support page" : "help centre");
-        tellUser(tr("The web browser could not open the page."));
+        tellUser(settings, tr("The page could not be opened."),
+                 tr("No web browser opened it. Check that a web browser is installed and set as the "
+                    "default one, then try again."));
         return false;
     }
     return true;

@@ -22,6 +22,7 @@ public:
     static QUrl address(ServiceSetting page, const QString &setting);
     // Opens the page that its setting in settings (may be null) names. With
     // no address configured, or when the desktop cannot open it, nothing
-    // opens and a message tells the user so. False when nothing opened.
-    static bool open(ServiceSetting page, const GlobalSettings *settings);
+    // opens and the program's popup tells the user what is missing and who
+    // can mend it. False when nothing opened.
+    static bool open(ServiceSetting page, GlobalSettings *settings);
 };

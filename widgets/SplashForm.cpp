@@ -48,15 +48,26 @@ void SplashForm::showMe()
     show();
 }
 
-void SplashForm::setLoadingText(const QString &txt)
+void SplashForm::setLoadingText(const QString &phase)
+{
+    m_Phase = phase;
+    showLoadingText();
+}
+
+void SplashForm::showLoadingText()
 {
     QString prefix = tr("Loading");
-    if (!txt.isEmpty())
+    if (!m_Phase.isEmpty())
         prefix += QLatin1Char(' ');
-    ui->loadingLabel->setText(tr("%1%2, please wait...").arg(prefix, txt));
+    // The settings name their phases in their own translation context.
+    const QString phase = QCoreApplication::translate("GlobalSettings", m_Phase.toUtf8().constData());
+    ui->loadingLabel->setText(tr("%1%2, please wait...").arg(prefix, phase));
 }
 
 void SplashForm::changeEvent(QEvent *event)
 {
-    handleFormChangeEvent(event, [this]() { ui->retranslateUi(this); });
+    handleFormChangeEvent(event, [this]() {
+        ui->retranslateUi(this);
+        showLoadingText();
+    });
 }

@@ -22,9 +22,11 @@ public:
 
 public slots:
     void showMe();
-    // Shows "Loading <txt>, please wait..." (without the blank for an empty
-    // txt) in the current interface language.
-    void setLoadingText(const QString &txt);
+    // Shows "Loading <phase>, please wait..." (without the blank for an
+    // empty phase) in the current interface language, and again in each new
+    // one. phase is untranslated, as the settings announce their loading
+    // phases.
+    void setLoadingText(const QString &phase);
 
 protected:
     // Replaces the base's dispatch: locale and language changes are handled
@@ -32,6 +34,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showLoadingText();
+
+    QString m_Phase;
     QMovie m_Movie;
     std::unique_ptr<Ui::SplashForm> ui;
 };

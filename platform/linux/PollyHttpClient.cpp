@@ -91,7 +91,7 @@ SpeechSynthesisClient::Outcome PollyHttpClient::synthesizeSpeech(const Credentia
     Outcome outcome;
     const QString missing = missingSetting(credentials, configuration);
     if (!m_manager || !missing.isEmpty()) {
-        outcome.error = ErrorType::Client;
+        outcome.error = m_manager ? ErrorType::NotConfigured : ErrorType::Client;
         outcome.message = m_manager ? missing : QStringLiteral("the client is not initialised");
         return outcome;
     }

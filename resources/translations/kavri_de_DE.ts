@@ -646,7 +646,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>Der Text konnte nicht vorgelesen werden. Bitte versuchen Sie es erneut.</translation>
+        <translation>Der Sprachdienst hat den Text nicht vorgelesen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>Das Vorlesen ist nicht eingerichtet: Es wurde keine Adresse eines Sprachdienstes festgelegt.</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>Scan-Tipps</translation>
     </message>
 </context>
 <context>
@@ -710,6 +718,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>English</source>
         <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>Scan-Tipps</translation>
     </message>
 </context>
 <context>
@@ -1223,16 +1235,24 @@ oder übersetzter Text wird eingetippt</translation>
 <context>
     <name>ServicePage</name>
     <message>
-        <source>No address is set for the help centre.</source>
-        <translation>Für das Hilfe-Center ist keine Adresse eingestellt.</translation>
+        <source>The support page cannot be opened yet.</source>
+        <translation>Die Support-Seite lässt sich noch nicht öffnen.</translation>
     </message>
     <message>
-        <source>No address is set for the support page.</source>
-        <translation>Für die Support-Seite ist keine Adresse eingestellt.</translation>
+        <source>The help centre cannot be opened yet.</source>
+        <translation>Das Hilfe-Center lässt sich noch nicht öffnen.</translation>
     </message>
     <message>
-        <source>The web browser could not open the page.</source>
-        <translation>Der Webbrowser konnte die Seite nicht öffnen.</translation>
+        <source>Its web address has not been set on this computer. Whoever installed Quovi here, usually your administrator, can add it to Quovi&apos;s service settings.</source>
+        <translation>Die Webadresse dafür ist auf diesem Computer nicht eingestellt. Wer Quovi hier installiert hat, meist Ihr Administrator, kann sie in den Diensteinstellungen von Quovi eintragen.</translation>
+    </message>
+    <message>
+        <source>The page could not be opened.</source>
+        <translation>Die Seite konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No web browser opened it. Check that a web browser is installed and set as the default one, then try again.</source>
+        <translation>Kein Webbrowser hat sie geöffnet. Prüfen Sie, ob ein Webbrowser installiert und als Standard eingestellt ist, und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

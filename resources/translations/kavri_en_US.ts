@@ -646,7 +646,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>The text could not be read aloud. Please try again.</translation>
+        <translation>The speech service did not read the text aloud. Please try again later.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>Reading aloud is not set up: no speech service address has been configured.</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>Scanning tips</translation>
     </message>
 </context>
 <context>
@@ -709,6 +717,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>English</source>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>Scanning tips</translation>
     </message>
 </context>
 <context>
@@ -901,7 +913,7 @@ and help improve your product</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the text appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the text appears correctly in box number 3 then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>1. Raw Image</source>
@@ -1222,16 +1234,24 @@ or translated text is typed in</translation>
 <context>
     <name>ServicePage</name>
     <message>
-        <source>No address is set for the help centre.</source>
-        <translation>No address is set for the help centre.</translation>
+        <source>The support page cannot be opened yet.</source>
+        <translation>The support page cannot be opened yet.</translation>
     </message>
     <message>
-        <source>No address is set for the support page.</source>
-        <translation>No address is set for the support page.</translation>
+        <source>The help centre cannot be opened yet.</source>
+        <translation>The help centre cannot be opened yet.</translation>
     </message>
     <message>
-        <source>The web browser could not open the page.</source>
-        <translation>The web browser could not open the page.</translation>
+        <source>Its web address has not been set on this computer. Whoever installed Quovi here, usually your administrator, can add it to Quovi&apos;s service settings.</source>
+        <translation>Its web address has not been set on this computer. Whoever installed Quovi here, usually your administrator, can add it to Quovi&apos;s service settings.</translation>
+    </message>
+    <message>
+        <source>The page could not be opened.</source>
+        <translation>The page could not be opened.</translation>
+    </message>
+    <message>
+        <source>No web browser opened it. Check that a web browser is installed and set as the default one, then try again.</source>
+        <translation>No web browser opened it. Check that a web browser is installed and set as the default one, then try again.</translation>
     </message>
 </context>
 <context>

@@ -646,7 +646,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>TtsError::GENERAL_ERROR</source>
-        <translation>לא ניתן היה להקריא את הטקסט. אנא נסה שוב.</translation>
+        <translation>שירות ההקראה לא הקריא את הטקסט. אנא נסה שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>TtsError::NOT_SET_UP</source>
+        <translation>ההקראה בקול אינה מוגדרת: לא הוגדרה כתובת של שירות הקראה.</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>טיפים לסריקה</translation>
     </message>
 </context>
 <context>
@@ -709,6 +717,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>English</source>
         <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>Scanning tips</source>
+        <translation>טיפים לסריקה</translation>
     </message>
 </context>
 <context>
@@ -901,7 +913,7 @@ and help improve your product</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;Scan a line of printed text. If the next appears correctly in box number 3&lt;br&gt;then the device is working properly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;סרוק שורה של טקסט מודפס. אם הטקסט מופיע נכון בתיבה מספר 3&lt;br&gt;המכשיר פועל כראוי.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:20px&quot;&gt;סרוק שורה של טקסט מודפס. אם הטקסט מופיע נכון בתיבה מספר 3, המכשיר פועל כראוי.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>1. Raw Image</source>
@@ -1222,16 +1234,24 @@ or translated text is typed in</source>
 <context>
     <name>ServicePage</name>
     <message>
-        <source>No address is set for the help centre.</source>
-        <translation>לא הוגדרה כתובת למרכז העזרה.</translation>
+        <source>The support page cannot be opened yet.</source>
+        <translation>לא ניתן עדיין לפתוח את דף התמיכה.</translation>
     </message>
     <message>
-        <source>No address is set for the support page.</source>
-        <translation>לא הוגדרה כתובת לדף התמיכה.</translation>
+        <source>The help centre cannot be opened yet.</source>
+        <translation>לא ניתן עדיין לפתוח את מרכז העזרה.</translation>
     </message>
     <message>
-        <source>The web browser could not open the page.</source>
-        <translation>דפדפן האינטרנט לא הצליח לפתוח את הדף.</translation>
+        <source>Its web address has not been set on this computer. Whoever installed Quovi here, usually your administrator, can add it to Quovi&apos;s service settings.</source>
+        <translation>כתובת האינטרנט שלו לא הוגדרה במחשב זה. מי שהתקין כאן את Quovi, בדרך כלל מנהל המערכת, יכול להוסיף אותה בהגדרות השירות של Quovi.</translation>
+    </message>
+    <message>
+        <source>The page could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את הדף.</translation>
+    </message>
+    <message>
+        <source>No web browser opened it. Check that a web browser is installed and set as the default one, then try again.</source>
+        <translation>אף דפדפן לא פתח את הדף. ודאו שמותקן דפדפן ושהוא מוגדר כברירת המחדל, ואז נסו שוב.</translation>
     </message>
 </context>
 <context>

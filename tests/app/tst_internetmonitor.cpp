@@ -1,7 +1,11 @@
 #include "app/InternetMonitor.h"
+#include "platform/linux/NetworkManagerConnectivity.h"
 #include "support/FakeWebServer.h"
+#include "support/MockNetworkManager.h"
+#include "support/PrivateBus.h"
 #include "support/SignalRecorder.h"
 #include "support/TestCertificates.h"
+#include "support/TestTimeouts.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -18,6 +22,19 @@ QStringList changes(std::initializer_list<bool> states)
 }
 
 enum Address { Scripted, ScriptedHttps, Empty, Refused };
+
+// A change of the internet's state reaches the program within this time.
+constexpr int kNoticeMs = 2000;
+
+// The last state the monitor reported, as the settings object sees it.
+struct ReportedState {
+    explicit ReportedState(InternetMonitor *monitor)
+    {
+        QObject::connect(monitor, &InternetMonitor::connectionStateChanged, monitor,
+                         [this](bool connected) { state = connected ? 1 : 0; });
+    }
+    int state = -1;
+};
 } // namespace
 
 class TestInternetMonitor : public QObject
@@ -31,6 +48,12 @@ private slots:
     void connectionStatusRule();
     void threadProbesUntilClosed();
     void closingAbortsAProbeInFlight();
+    void onlineProbesWaitTheirPause();
+    void changeSeenAtOnce_data();
+    void changeSeenAtOnce();
+    void desktopStateSendsNoProbe();
+    void probesOnceTheDesktopStateIsLost();
+    void probesWithoutDesktopState();
 };
 
 void TestInternetMonitor::initTestCase()
@@ -125,6 +148,7 @@ void TestInternetMonitor::threadProbesUntilClosed()
     server.setResponse(kPath, 200);
     InternetMonitor monitor;
     monitor.setProbe(server.url(kPath).toString(), 5000);
+    monitor.setPauses(50, 50);
     QSignalSpy changed(&monitor, &InternetMonitor::connectionStateChanged);
     monitor.start();
     QVERIFY(changed.wait(10000));
@@ -158,6 +182,118 @@ void TestInternetMonitor::closingAbortsAProbeInFlight()
     }
     QCOMPARE(reported, 0);
     QVERIFY2(closing.elapsed() < kProbeTimeoutMs / 2, "the quit waited for the probe's time-out");
+}
+
+// Reachable, the probe waits the online pause: 60 s in the program, at most
+// 11 probes in 10 minutes; scaled down here.
+void TestInternetMonitor::onlineProbesWaitTheirPause()
+{
+    constexpr int kOnlinePauseMs = 1500;
+    FakeWebServer server;
+    QMutex mutex;
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> times;
+    server.setResponder([&](const FakeWebServer::Request &) {
+        QMutexLocker locker(&mutex);
+        times.append(clock.elapsed());
+        return FakeWebServer::reply(200, QByteArray());
+    });
+    InternetMonitor monitor;
+    monitor.setProbe(server.url(kPath).toString(), 5000);
+    monitor.setPauses(50, kOnlinePauseMs);
+    monitor.start();
+    QVERIFY(server.waitForRequests(4, 4 * kOnlinePauseMs + kAnswerTimeoutMs));
+    monitor.close();
+    QVERIFY(monitor.wait(kAnswerTimeoutMs));
+    QMutexLocker locker(&mutex);
+    for (int i = 1; i < times.size(); ++i)
+        QVERIFY2(times.at(i) - times.at(i - 1) >= kOnlinePauseMs,
+                 qPrintable(QStringLiteral("probe %1 came %2 ms after the one before")
+                                .arg(i + 1)
+                                .arg(times.at(i) - times.at(i - 1))));
+}
+
+// Offline the probe asks every second; online a request that found no
+// connection cuts the minute's pause short. Either way the change is seen
+// at once.
+void TestInternetMonitor::changeSeenAtOnce_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("requestFailed");
+    QTest::newRow("offline to online") << false << false;
+    QTest::newRow("online to offline, a request failed") << true << true;
+}
+
+void TestInternetMonitor::changeSeenAtOnce()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, requestFailed);
+    FakeWebServer server;
+    server.setResponse(kPath, online ? 200 : 500);
+    InternetMonitor monitor;
+    ReportedState reported(&monitor);
+    monitor.setProbe(server.url(kPath).toString(), 5000);
+    monitor.begin(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.state, int(online), kAnswerTimeoutMs);
+    server.setResponse(kPath, online ? 500 : 200);
+    if (requestFailed)
+        monitor.recheck();
+    QTRY_COMPARE_WITH_TIMEOUT(reported.state, int(!online), kNoticeMs);
+}
+
+// A monitor probing a local server, begun with NetworkManager's state on a
+// private system bus (with or without NetworkManager there).
+struct DesktopRig {
+    bool start(bool withNetworkManager, int probeStatus)
+    {
+        if (!system.start() || (withNetworkManager && !networkManager.start(system)))
+            return false;
+        server.setResponse(kPath, probeStatus);
+        desktop = std::make_unique<NetworkManagerConnectivity>(system.connection(QStringLiteral("system")));
+        monitor.setProbe(server.url(kPath).toString(), 5000);
+        monitor.begin(desktop.get());
+        return true;
+    }
+
+    PrivateBus system;
+    MockNetworkManager networkManager;
+    FakeWebServer server;
+    std::unique_ptr<NetworkManagerConnectivity> desktop;
+    InternetMonitor monitor;
+    ReportedState reported{&monitor};
+};
+
+void TestInternetMonitor::desktopStateSendsNoProbe()
+{
+    DesktopRig rig;
+    QVERIFY2(rig.start(true, 200), "the private bus or NetworkManager's imitation did not start");
+    QCOMPARE(rig.reported.state, 1);
+    QVERIFY(rig.networkManager.setConnectivity(MockNetworkManager::None));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.reported.state, 0, kNoticeMs);
+    rig.monitor.recheck();
+    QVERIFY(rig.networkManager.setConnectivity(MockNetworkManager::Full));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.reported.state, 1, kNoticeMs);
+    QVERIFY(!rig.monitor.isRunning());
+    QCOMPARE(rig.server.requests().size(), 0);
+}
+
+void TestInternetMonitor::probesOnceTheDesktopStateIsLost()
+{
+    DesktopRig rig;
+    QVERIFY2(rig.start(true, 500), "the private bus or NetworkManager's imitation did not start");
+    QCOMPARE(rig.reported.state, 1);
+    rig.networkManager.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.reported.state, 0, kAnswerTimeoutMs);
+    QVERIFY(rig.server.requests().size() >= 1);
+}
+
+void TestInternetMonitor::probesWithoutDesktopState()
+{
+    DesktopRig rig;
+    QVERIFY2(rig.start(false, 200), "the private bus did not start");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.reported.state, 1, kAnswerTimeoutMs);
+    QCOMPARE(rig.server.requests().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestInternetMonitor)

@@ -276,6 +276,7 @@ void TestProgramEntry::secondStartRaisesFirst()
     second.start({});
     QCOMPARE(second.waitForExit(kExitTimeoutMs), 0);
     QVERIFY2(elapsed.elapsed() < 7000 * kSlowdown, "the second instance took too long");
+    QCOMPARE(second.process().readAllStandardOutput(), QByteArray("Quovi is already running for this user.\n"));
 
     QCOMPARE(first.waitForWindows(1, 10000), QStringList{window});
     QTRY_COMPARE_WITH_TIMEOUT(QuoviProcess::activeWindow().toULongLong(), window.toULongLong(), 10000);

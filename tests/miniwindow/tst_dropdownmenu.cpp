@@ -1,4 +1,5 @@
 #include "support/DefaultSettings.h"
+#include "support/FakeTranslator.h"
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
@@ -23,6 +25,19 @@ namespace {
 const QStringList kMainRows = {QStringLiteral("pbOpenScanType"),    QStringLiteral("pbOpenInputLanguage"),
                                QStringLiteral("pbOpenTranslateLang"), QStringLiteral("pbReadAloudToggle"),
                                QStringLiteral("pbOpenSettings"),    QStringLiteral("pbCloseApp")};
+
+// The box of the pixels that differ between two pictures of one size.
+QRect differing(const QImage &one, const QImage &other)
+{
+    QRect box;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
 
 QString fullName(const LanguageMeta &language)
 {
@@ -57,11 +72,18 @@ private slots:
     void windowIsWhatItShows_data();
     void windowIsWhatItShows();
     void languageRows();
+    void checkMarkBesideText_data();
+    void checkMarkBesideText();
     void scanTypeFromSettings_data();
     void scanTypeFromSettings();
+    void firstStartScanTypeIsMarked();
     void readAloudLabelAndBox();
     void wirelessFollowsSettings();
+    void valuesFollowLanguageChange_data();
+    void valuesFollowLanguageChange();
     void quitEndsTheLoop();
+    void pressesInTheProgram_data();
+    void pressesInTheProgram();
     void cleanupTestCase();
 
 private:
@@ -92,6 +114,36 @@ void TestDropDownMenu::initTestCase()
     m_settings = m_defaults->get();
     QVERIFY(m_settings->getEngineLanguages().size() >= 4);
     QVERIFY(m_settings->getTranslationLanguages().size() >= 4);
+}
+
+void TestDropDownMenu::pressesInTheProgram_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("beside the button, in its window") << "window" << true;
+    QTest::newRow("on the button that opened it") << "opener" << false;
+    QTest::newRow("on a row") << "row" << false;
+    QTest::newRow("Escape") << "escape" << true;
+}
+
+// As a menu: a press anywhere else in the program or Escape closes it; the
+// button that opened it closes it by its own toggle.
+void TestDropDownMenu::pressesInTheProgram()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, closes);
+    openMenu();
+    QSignalSpy hides(m_menu.get(), &DropDownMenuForm::onHide);
+    if (where == QLatin1String("window"))
+        QTest::mouseClick(m_anchorWindow.get(), Qt::LeftButton, {}, QPoint(280, 5));
+    else if (where == QLatin1String("opener"))
+        QTest::mouseClick(m_anchor, Qt::LeftButton, {}, QPoint(5, 5));
+    else if (where == QLatin1String("row"))
+        QTest::mousePress(child(QStringLiteral("pbOpenSettings")), Qt::LeftButton, {}, QPoint(5, 5));
+    else
+        QTest::keyClick(m_menu.get(), Qt::Key_Escape);
+    QCOMPARE(m_menu->isVisible(), !closes);
+    QCOMPARE(hides.count(), closes ? 1 : 0);
 }
 
 void TestDropDownMenu::cleanupTestCase()
@@ -487,6 +539,62 @@ void TestDropDownMenu::languageRows()
     QCOMPARE(child<QPushButton>(QStringLiteral("pbSecondInputLangSelect"))->text(), QString());
 }
 
+void TestDropDownMenu::checkMarkBesideText_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("opensToTheLeft");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("name");
+    const QString scanning = QStringLiteral("pbOpenInputLanguage");
+    const QString translation = QStringLiteral("pbOpenTranslateLang");
+    const QString french = QString::fromUtf8("\u05e6\u05e8\u05e4\u05ea\u05d9\u05ea");
+    const QString portuguese = QString::fromUtf8("\u05e4\u05d5\u05e8\u05d8\u05d5\u05d2\u05d6\u05d9\u05ea");
+    for (const bool toTheLeft : {false, true}) {
+        const char *side = toTheLeft ? "docked right" : "docked left";
+        QTest::addRow("en, %s, scanning language", side)
+            << false << toTheLeft << scanning << "pbCurrInputLangSelect" << "French";
+        QTest::addRow("en, %s, translation language", side)
+            << false << toTheLeft << translation << "pbCurrTransLangSelect" << "Portuguese";
+        QTest::addRow("he, %s, scanning language", side)
+            << true << toTheLeft << scanning << "pbCurrInputLangSelect" << french;
+        QTest::addRow("he, %s, translation language", side)
+            << true << toTheLeft << translation << "pbCurrTransLangSelect" << portuguese;
+    }
+}
+
+// The current language's check mark stands at the end of its name, where
+// the reader finishes, clear of it; the name keeps a margin at both edges.
+void TestDropDownMenu::checkMarkBesideText()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, opensToTheLeft);
+    QFETCH(QString, opener);
+    QFETCH(QString, row);
+    QFETCH(QString, name);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    openMenu(opensToTheLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    hoverOver(opener);
+    auto *button = child<QPushButton>(row);
+    QTRY_VERIFY(button->isVisible());
+
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(name);
+    const QRect text = differing(button->grab().toImage(), bare);
+    QImage face(bare.size(), bare.format());
+    face.fill(bare.pixel(bare.width() / 2, bare.height() / 2));
+    const QRect mark = differing(bare, face);
+    QVERIFY2(!text.isEmpty() && !mark.isEmpty(), "the row paints its name and its mark");
+
+    constexpr int kMargin = 8;
+    QVERIFY2(!text.intersects(mark.adjusted(-kMargin / 2, 0, kMargin / 2, 0)), "the mark stands clear of the name");
+    QVERIFY(rightToLeft ? mark.right() < text.left() : mark.left() > text.right());
+    QVERIFY(text.left() >= kMargin);
+    QVERIFY(text.right() < button->width() - kMargin);
+}
+
 void TestDropDownMenu::scanTypeFromSettings_data()
 {
     QTest::addColumn<int>("type");
@@ -521,6 +629,15 @@ void TestDropDownMenu::scanTypeFromSettings()
     }
     QCOMPARE(marked, QStringList{row});
     QCOMPARE(child<QLabel>(QStringLiteral("lblScanType"))->text(), label);
+}
+
+// The settings never announce the scan type they start with.
+void TestDropDownMenu::firstStartScanTypeIsMarked()
+{
+    auto *text = child<QMouseFrame>(QStringLiteral("pbScanType_Text"));
+    QVERIFY(text->property("urgent").toBool());
+    QVERIFY(child<QPushButton>(QStringLiteral("pbScanType_Textp"))->isChecked());
+    QCOMPARE(child<QLabel>(QStringLiteral("lblScanType"))->text(), QStringLiteral("Text"));
 }
 
 // The label shows the switch that changed last; the box shows whether either
@@ -559,6 +676,43 @@ void TestDropDownMenu::wirelessFollowsSettings()
     QCOMPARE(child<QLabel>(QStringLiteral("lblWireless"))->text(), QStringLiteral("Disabled"));
     openMenu();
     QVERIFY(!child(QStringLiteral("pbWirelessToggle"))->isVisible());
+}
+
+void TestDropDownMenu::valuesFollowLanguageChange_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("read aloud on") << QStringLiteral("lblReadAloud") << true << QStringLiteral("On")
+                                   << QStringLiteral("Ein");
+    QTest::newRow("read aloud off") << QStringLiteral("lblReadAloud") << false << QStringLiteral("Off")
+                                    << QStringLiteral("Aus");
+    QTest::newRow("wireless enabled") << QStringLiteral("lblWireless") << true << QStringLiteral("Enabled")
+                                      << QStringLiteral("Aktiviert");
+    QTest::newRow("wireless disabled") << QStringLiteral("lblWireless") << false << QStringLiteral("Disabled")
+                                       << QStringLiteral("Deaktiviert");
+}
+
+// A value shown before the interface language changes is shown in the new
+// language, without being set again.
+void TestDropDownMenu::valuesFollowLanguageChange()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, on);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    if (label == QLatin1String("lblReadAloud"))
+        m_menu->on_readAloudFromMiniFormPressed(on);
+    else
+        m_menu->HandleWirelessState(on);
+    QCOMPARE(child<QLabel>(label)->text(), source);
+    FakeTranslator translator;
+    translator.add("DropDownMenuForm", source.toUtf8().constData(), translation);
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(label)->text(), translation);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(label)->text(), source);
 }
 
 void TestDropDownMenu::quitEndsTheLoop()

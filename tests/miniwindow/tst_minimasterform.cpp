@@ -97,7 +97,7 @@ void TestMiniMasterForm::placement()
         placed = available.bottom() + 1 - 300;
     m_controller->moveWindow(requested);
     QCOMPARE(m_form->y(), placed);
-    const int x = side ? available.right() + 1 - ui().stackedWidget->width() + 5 : available.left();
+    const int x = side ? available.right() + 1 - ui().stackedWidget->width() : available.left();
     QCOMPARE(m_form->x(), x);
 }
 

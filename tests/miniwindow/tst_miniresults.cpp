@@ -131,6 +131,13 @@ void TestMiniResults::rendering_data()
     QTest::newRow("click") << QStringList{"c:"} << QStringList{"\u00a0|ltr|#000000", "[Click!]" + black};
     QTest::newRow("right to left") << QStringList{"t:one", "h:שלום"}
                                    << QStringList{"one" + grey, "שלום|rtl|#000000"};
+    // The letters decide, not the OCR language the line was scanned with.
+    QTest::newRow("Hebrew letters, other language") << QStringList{"t:one", "t:שלום, עולם."}
+                                                    << QStringList{"one" + grey, "שלום, עולם.|rtl|#000000"};
+    QTest::newRow("Latin letters, Hebrew language") << QStringList{"h:שלום", "h:one."}
+                                                    << QStringList{"שלום|rtl|#767676", "one." + black};
+    QTest::newRow("no letters, Hebrew language") << QStringList{"h:123"}
+                                                 << QStringList{"\u00a0|ltr|#000000", "123|rtl|#000000"};
     QTest::newRow("escaped") << QStringList{"t:a<b", "t:x & <i>y</i>"}
                              << QStringList{"a<b" + grey, "x & <i>y</i>" + black};
 }

@@ -16,8 +16,11 @@
 #include "widgets/QResizePB.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -55,9 +58,12 @@ private slots:
     void cmc7HasNoSpeechNorTranslation();
     void menusAreSortedByInterfaceName_data();
     void menusAreSortedByInterfaceName();
+    void languageMenusStayBesideTheirButton_data();
+    void languageMenusStayBesideTheirButton();
     void choosingATargetReshowsTheItem();
     void readAloudButtonUsesTheProxy_data();
     void readAloudButtonUsesTheProxy();
+    void failedReadingReturnsButtonsToIdle();
     void translationReadAloudSendsThePlainTranslation();
     void pressedButtonReadsEveryAnnouncedItem();
     void switchReadsThroughTheSpeechController();
@@ -243,6 +249,7 @@ void TestMiniToggles::menusAreSortedByInterfaceName_data()
 {
     QTest::addColumn<QString>("interfaceLanguage");
     QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("German") << QStringLiteral("de_DE");
     QTest::newRow("Hebrew") << QStringLiteral("he_IL");
 }
 
@@ -258,15 +265,76 @@ void TestMiniToggles::menusAreSortedByInterfaceName()
     QStringList targetNames;
     for (const LanguageMeta &language : m_settings->getTranslationLanguages())
         targetNames << language.getTr(interfaceLanguage).name;
-    std::sort(targetNames.begin(), targetNames.end());
+    // As a reader of the interface language sorts: "Dänisch" before
+    // "Deutsch".
+    const QCollator collator{QLocale(interfaceLanguage)};
+    std::sort(targetNames.begin(), targetNames.end(), collator);
     QVERIFY(targetNames.size() > 3);
     QCOMPARE(actionTexts(ui().pbDestLanguage), targetNames);
 
     QStringList sourceNames;
     for (const EngineLanguageMeta &language : m_settings->getEngineLanguages())
         sourceNames << language.getTr(interfaceLanguage).name;
-    std::sort(sourceNames.begin(), sourceNames.end());
+    std::sort(sourceNames.begin(), sourceNames.end(), collator);
     QCOMPARE(actionTexts(ui().pbLangMenu), sourceNames);
+}
+
+void TestMiniToggles::languageMenusStayBesideTheirButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("windowTop");
+    QTest::newRow("targets, room below") << QStringLiteral("pbDestLanguage") << 0;
+    QTest::newRow("targets, room above") << QStringLiteral("pbDestLanguage") << -1;
+}
+
+// Longer than the screen, a language menu scrolls within the work area
+// and leaves its button free: below it, or above it when there is more room
+// there; every row can still be reached.
+void TestMiniToggles::languageMenusStayBesideTheirButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, windowTop);
+    QApp::setCurrentLanguage(QStringLiteral("de_DE"));
+    QList<LanguageMeta> targets = m_settings->getTranslationLanguages();
+    m_controller->setTranslationLanguages(targets);
+    QList<EngineLanguageMeta> sources = m_settings->getEngineLanguages();
+    m_controller->setScanningLanguages(sources);
+    m_controller->setMode(OCR_WINDOW_PANEL);
+    m_controller->setIsOCRControlsVisable(true);
+    m_controller->setIsTranslationActive(true);
+    auto *opener = m_form->findChild<QPushButton *>(button);
+    QVERIFY(opener);
+    const QRect area = opener->screen()->availableGeometry();
+    QWidget *window = opener->window();
+    window->move(window->x(), windowTop < 0 ? area.bottom() - window->height() - 10 : area.top() + 10);
+    QTRY_VERIFY(opener->isVisible());
+    QMenu *menu = opener->menu();
+    QVERIFY(menu);
+
+    QRect shown;
+    int rowsHeight = 0;
+    bool lastReached = false;
+    QTimer::singleShot(0, menu, [&] {
+        QTRY_VERIFY(menu->isVisible());
+        shown = menu->geometry();
+        rowsHeight = menu->sizeHint().height();
+        QAction *last = menu->actions().constLast();
+        menu->setActiveAction(last);
+        lastReached = menu->rect().contains(menu->actionGeometry(last));
+        menu->hide();
+    });
+    opener->showMenu();
+
+    const QRect buttonRect(opener->mapToGlobal(QPoint(0, 0)), opener->size());
+    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                 .arg(shown.width()).arg(shown.height())));
+    QVERIFY(shown.height() < rowsHeight);
+    QVERIFY(!shown.intersects(buttonRect));
+    if (windowTop < 0)
+        QCOMPARE(shown.bottom(), buttonRect.top() - 1);
+    else
+        QCOMPARE(shown.top(), buttonRect.bottom() + 1);
+    QVERIFY(lastReached);
 }
 
 void TestMiniToggles::choosingATargetReshowsTheItem()
@@ -318,6 +386,22 @@ void TestMiniToggles::readAloudButtonUsesTheProxy()
     QVERIFY(ui().pbSayOutAloudTranslation->isChecked());
     QCOMPARE(recorder.lines(), QStringList{"readAloudFromMiniFormPressed(true)"});
     QTRY_COMPARE_WITH_TIMEOUT(readings(), QStringList{reading}, 10000);
+}
+
+void TestMiniToggles::failedReadingReturnsButtonsToIdle()
+{
+    m_history->scan(QStringLiteral("x < y"));
+    SignalRecorder recorder;
+    recorder.watch(m_controller.get(), "readAloudFromMiniFormPressed(bool)");
+    QTest::mouseClick(ui().pbSayOutAloud, Qt::LeftButton);
+    QVERIFY(ui().pbSayOutAloud->isChecked());
+    m_controller->readAloudFailed();
+    QVERIFY(!ui().pbSayOutAloud->isChecked());
+    QVERIFY(!ui().pbSayOutAloudTranslation->isChecked());
+    QCOMPARE(recorder.lines(), QStringList({"readAloudFromMiniFormPressed(true)", "readAloudFromMiniFormPressed(false)"}));
+    // A second report of the same failure changes nothing.
+    m_controller->readAloudFailed();
+    QCOMPARE(recorder.lines().size(), 2);
 }
 
 void TestMiniToggles::translationReadAloudSendsThePlainTranslation()

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtMath>
 #include <QtTest>
 
 // The pictures the side forms, their style texts and the application style
@@ -25,6 +26,7 @@ private slots:
     void disconnectedPicturesDiffer_data();
     void disconnectedPicturesDiffer();
     void batteryLevelsDiffer();
+    void disconnectedLogoReadsOnItsHeader();
 };
 
 namespace {
@@ -188,6 +190,32 @@ void TestMiniWindowPictures::batteryLevelsDiffer()
         QCOMPARE(fuller.size(), QSize(12, 18));
         QVERIFY(differingShare(fuller, emptier) > 0.05);
     }
+}
+
+// The product's name on the grey header of a window without a scanner reads
+// at 4.5:1 at least (WCAG 2, level AA), as the header's own texts do.
+void TestMiniWindowPictures::disconnectedLogoReadsOnItsHeader()
+{
+    const QImage header(kWidget + QStringLiteral("LTR/widget-normal-mode-disconnected-LTR.png"));
+    const QImage logo(kWidget + QStringLiteral("logo-disconnected.png"));
+    QVERIFY(!header.isNull() && !logo.isNull());
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const QColor ground = header.pixelColor(header.width() / 2, 5);
+    qreal least = 21;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const QColor ink = logo.pixelColor(x, y);
+            if (ink.alpha() < 255)
+                continue;
+            const qreal a = luminance(ink);
+            const qreal b = luminance(ground);
+            least = qMin(least, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+        }
+    }
+    QVERIFY2(least >= 4.5, qPrintable(QStringLiteral("%1:1 on %2").arg(least).arg(ground.name())));
 }
 
 QTEST_MAIN(TestMiniWindowPictures)

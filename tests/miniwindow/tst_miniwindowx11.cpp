@@ -3,11 +3,13 @@
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
+#include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
 #include "settings/GlobalSettings.h"
+#include "widgets/BalloonWidget.h"
 #include "widgets/QMouseFrame.h"
 
 #include <QDir>
@@ -126,6 +128,22 @@ public:
         return panel;
     }
 
+    // The program's top-level windows as the window manager stacks them,
+    // bottom first.
+    QList<Window> stacking() const
+    {
+        QList<Window> windows;
+        for (Atom window : atoms(DefaultRootWindow(m_display), "_NET_CLIENT_LIST_STACKING"))
+            windows << Window(window);
+        return windows;
+    }
+
+    bool isAbove(Window upper, Window lower) const
+    {
+        const QList<Window> order = stacking();
+        return order.contains(upper) && order.indexOf(upper) > order.indexOf(lower);
+    }
+
     void remove(Window window) const
     {
         XDestroyWindow(m_display, window);
@@ -175,6 +193,8 @@ private slots:
     void transparentPartsPassClicksOn();
     void placementUsesTheWorkArea_data();
     void placementUsesTheWorkArea();
+    void openMenuStandsAboveTheAlertBalloon_data();
+    void openMenuStandsAboveTheAlertBalloon();
     void screenshots();
 
 private:
@@ -363,7 +383,7 @@ void TestMiniWindowX11::placementUsesTheWorkArea()
     const QRect available = screen->availableGeometry();
     if (placed < 0)
         placed = available.bottom() + 1 - 300;
-    const int x = side ? available.right() + 1 - m_form->uiRef()->stackedWidget->width() + 5 : 60;
+    const int x = side ? available.right() + 1 - m_form->uiRef()->stackedWidget->width() : 60;
     QCOMPARE(m_form->pos(), QPoint(x, placed));
     // The window manager puts the window there too.
     QTRY_COMPARE(m_form->mapToGlobal(QPoint(0, 0)), QPoint(x, placed));
@@ -374,6 +394,46 @@ void TestMiniWindowX11::placementUsesTheWorkArea()
 // Pictures of the screen with the window on either side, with a scanner and
 // without, for a person to look at; written to the folder named by
 // QUOVI_SCREENSHOT_DIR (else the working folder's "miniwindow-screens").
+void TestMiniWindowX11::openMenuStandsAboveTheAlertBalloon_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("left") << 0;
+    QTest::newRow("right") << 1;
+}
+
+// The offline balloon stays until the connection returns; a menu opened
+// meanwhile is read over it, also when the balloon comes again.
+void TestMiniWindowX11::openMenuStandsAboveTheAlertBalloon()
+{
+    QFETCH(int, side);
+    activateTarget();
+    attach(side);
+    m_controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QApp::getSettings()->handleInternetConnectionChanged(false);
+    m_controller->setIsTranslationActive(true);
+    m_controller->setAlert();
+    QVERIFY(ui().frameBalloon->isVisible());
+    const Window mini = m_form->winId();
+    // The mini window is the latest the window manager raised when the menu
+    // opens.
+    m_form->raise();
+    QTRY_COMPARE(m_x.stacking().isEmpty() ? None : m_x.stacking().last(), mini);
+
+    DropDownMenuForm menu;
+    menu.showInit(ui().pbQuickStartModeShowPopUp, side ? Qt::RightToLeft : Qt::LeftToRight);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTRY_VERIFY(m_x.isAbove(menu.winId(), mini));
+
+    m_form->raise();
+    QTRY_VERIFY(m_x.isAbove(mini, menu.winId()));
+    m_controller->setAlert();
+    QVERIFY(ui().frameBalloon->isVisible());
+    QTRY_VERIFY(m_x.isAbove(menu.winId(), mini));
+    menu.hideOption();
+    QApp::getSettings()->handleInternetConnectionChanged(true);
+}
+
 void TestMiniWindowX11::screenshots()
 {
     QDir folder(qEnvironmentVariable("QUOVI_SCREENSHOT_DIR", QDir::current().filePath(QStringLiteral("miniwindow-screens"))));

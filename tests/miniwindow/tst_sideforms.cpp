@@ -176,6 +176,8 @@ private slots:
     void shapeFollowsPaintedBlocks();
     void shapeEndsAtTheDockingEdge_data();
     void shapeEndsAtTheDockingEdge();
+    void tealEdgeAtTheOuterSide_data();
+    void tealEdgeAtTheOuterSide();
     void targetLanguageWordStandsBesideIt_data();
     void targetLanguageWordStandsBesideIt();
     void speechErrorsShowBesideTheDockingSide_data();
@@ -337,7 +339,9 @@ void TestSideForms::freshFormState()
     QVERIFY(form->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(form->testAttribute(Qt::WA_AlwaysShowToolTips));
     QVERIFY(form->testAttribute(Qt::WA_ShowWithoutActivating));
-    QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
+    // The left form hangs from the left edge left to right in every
+    // language, so a language switch never changes its direction.
+    QCOMPARE(form->layoutDirection(), side ? Qt::RightToLeft : Qt::LeftToRight);
     if (side == 1) {
         QCOMPARE(ui.lblActionHeader->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));
         QCOMPARE(ui.lblFromToLang_2->alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute));
@@ -672,6 +676,45 @@ void TestSideForms::shapeEndsAtTheDockingEdge()
     QCOMPARE(m_form->mask(), m_form->paintedRegion());
 }
 
+void TestSideForms::tealEdgeAtTheOuterSide_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("translation");
+    for (const bool rightToLeft : {false, true}) {
+        const char *direction = rightToLeft ? "right to left" : "left to right";
+        QTest::addRow("left form, %s, translation block", direction) << 0 << rightToLeft << true;
+        QTest::addRow("right form, %s, text block", direction) << 1 << rightToLeft << false;
+        QTest::addRow("right form, %s, translation block", direction) << 1 << rightToLeft << true;
+    }
+}
+
+// The last block away from the docking edge ends in a teal edge, in every
+// language.
+void TestSideForms::tealEdgeAtTheOuterSide()
+{
+    QFETCH(int, side);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, translation);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    attach(side);
+    m_controller->setIsTranslationActive(translation);
+    QCoreApplication::processEvents();
+    const QRect painted = m_form->paintedRegion().boundingRect();
+    const QImage picture = m_form->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    // A pixel or two of the picture's grey rim may stand beyond the edge.
+    const int y = painted.center().y();
+    int teal = 0;
+    for (int inward = 0; inward < 5; ++inward) {
+        const QColor colour = picture.pixelColor(side ? painted.left() + inward : painted.right() - inward, y);
+        if (colour.saturation() > 150 && qAbs(colour.hue() - 185) < 15)
+            ++teal;
+    }
+    QVERIFY2(teal >= 2, qPrintable(QStringLiteral("%1 teal pixels at the outer side").arg(teal)));
+}
+
 void TestSideForms::targetLanguageWordStandsBesideIt_data()
 {
     QTest::addColumn<int>("side");
@@ -737,8 +780,7 @@ void TestSideForms::speechErrorsShowBesideTheDockingSide_data()
     QTest::newRow("no internet") << 0 << QStringList{"1: TtsError::NO_INTERNET_CONNECTION"};
     QTest::newRow("language") << 1 << QStringList{"1: TtsError::LANGUAGE_NOT_SUPPORTED"};
     QTest::newRow("general") << 2 << QStringList{"1: TtsError::GENERAL_ERROR"};
-    // The type holds 0 to 3 only: a larger value would be undefined.
-    QTest::newRow("unknown") << 3 << QStringList();
+    QTest::newRow("not set up") << 3 << QStringList{"1: TtsError::NOT_SET_UP"};
 }
 
 // The left form's slot serves whichever side is configured.

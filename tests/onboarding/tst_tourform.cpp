@@ -405,8 +405,9 @@ void TestTourForm::translationResult()
 
     QString error;
     m_tour->getTranslatedText(item, &error, LanguageMeta(), true);
-    QCOMPARE(child<QLabel>("lblTourTransText")->text(),
-             QStringLiteral("Error Retriving Translation\n please check your internet connection"));
+    auto *result = child<QLabel>("lblTourTransText");
+    QVERIFY(result->text().contains(QStringLiteral("Error Retriving Translation<br/> please check your internet connection")));
+    QVERIFY2(result->heightForWidth(result->width()) <= result->height(), "the failure text runs out of its box");
     QVERIFY(m_events.isEmpty());
 
     QString translation = QStringLiteral("numérisé");
@@ -652,6 +653,15 @@ void TestTourForm::rightToLeftParagraphsThroughLanguageChanges()
     auto *scan = child<QLabel>("lblTourSrcText");
     const QString english = paragraph->text();
     const QString shownScan = scan->text();
+    // The header's close button stands at the edge where the reader
+    // finishes, and the Connect page's choices read in the reader's order.
+    const auto mirrored = [this] {
+        const QWidget *close = child<QWidget>("pbTourClose");
+        const int closeX = close->mapTo(m_tour.get(), close->rect().center()).x();
+        const bool usbFirstFromRight = child<QWidget>("pbConnectViaUSB")->x() > child<QWidget>("pbConnectViaBTEmbedded")->x();
+        return closeX < m_tour->width() / 2 && usbFirstFromRight;
+    };
+    QVERIFY(!mirrored());
     FakeTranslator hebrew;
     hebrew.add("TourForm", source,
                QStringLiteral("<html><head/><body><p>Quovi \u05de\u05e1\u05e4\u05e7 \u05ea\u05e8\u05d2\u05d5\u05dd "
@@ -663,11 +673,13 @@ void TestTourForm::rightToLeftParagraphsThroughLanguageChanges()
         QTRY_VERIFY2(inkExtent(paragraph).first > paragraph->width() / 2,
                      qPrintable(QStringLiteral("round %1: ink from %2").arg(round).arg(inkExtent(paragraph).first)));
         QCOMPARE(scan->text(), shownScan);
+        QVERIFY2(mirrored(), qPrintable(QStringLiteral("round %1, right to left").arg(round)));
 
         QCoreApplication::removeTranslator(&hebrew);
         m_tour->setLayoutDirection(Qt::LeftToRight);
         QTRY_COMPARE(paragraph->text(), english);
         QCOMPARE(scan->text(), shownScan);
+        QVERIFY2(!mirrored(), qPrintable(QStringLiteral("round %1, left to right").arg(round)));
     }
 }
 

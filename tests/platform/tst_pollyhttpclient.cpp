@@ -158,7 +158,7 @@ private slots:
 
         const auto outcome = m_client->synthesizeSpeech({keyId, secret, {}}, config, request());
 
-        QCOMPARE(outcome.error, SpeechSynthesisClient::ErrorType::Client);
+        QCOMPARE(outcome.error, SpeechSynthesisClient::ErrorType::NotConfigured);
         QVERIFY(service.requests().isEmpty());
     }
 

@@ -316,43 +316,65 @@ void TestLanguageSelectionForm::markAwayFromTheText_data()
     QTest::newRow("right to left") << int(Qt::RightToLeft);
 }
 
-// The check mark lies in the button's padding on the side where the text
-// ends, so it never covers the name.
+// Horizontal extent, in the form's coordinates, of a button's pixels that
+// are the check mark (coloured) or its name (dark grey).
+static QPair<int, int> inkColumns(QPushButton *button, bool mark)
+{
+    const QImage picture = button->grab().toImage();
+    int left = INT_MAX;
+    int right = INT_MIN;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const QColor colour = picture.pixelColor(x, y);
+            const bool coloured = colour.saturation() > 100 && colour.alpha() > 0;
+            const bool ink = mark ? coloured : !coloured && colour.alpha() > 0 && colour.lightness() < 160;
+            if (ink) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    const int offset = button->mapTo(button->window(), QPoint()).x();
+    return {left + offset, right + offset};
+}
+
+static int gap(QPair<int, int> a, QPair<int, int> b)
+{
+    return qMax(0, qMax(b.first - a.second, a.first - b.second));
+}
+
+// The check mark stands inside its own button, beside its own name and
+// never on it, nearer to it than to a neighbouring column's name.
 void TestLanguageSelectionForm::markAwayFromTheText()
 {
     QFETCH(int, direction);
     QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
     show(1);
-    QList<LanguageMeta> preferred = m_settings->get()->getTranslationLanguages().mid(0, 1);
-    m_form->setTranslateLanguages(preferred);
-    QPushButton *button = nullptr;
-    for (QPushButton *candidate : buttonsInGridOrder(1)) {
-        if (candidate->property("urgent").toBool())
-            button = candidate;
+    QGridLayout *layout = grid(1);
+    QVERIFY(layout->columnCount() >= 3);
+    // A middle column: neighbours on both sides.
+    auto *button = qobject_cast<QPushButton *>(layout->itemAtPosition(0, 1)->widget());
+    for (const LanguageMeta &language : m_settings->get()->getTranslationLanguages()) {
+        QList<LanguageMeta> preferred{language};
+        m_form->setTranslateLanguages(preferred);
+        if (button->property("urgent").toBool())
+            break;
     }
-    QVERIFY(button);
+    QVERIFY(button->property("urgent").toBool());
 
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect text = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QImage picture = button->grab().toImage();
-    int markLeft = picture.width();
-    int markRight = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        for (int y = 0; y < picture.height(); ++y) {
-            const QColor colour = picture.pixelColor(x, y);
-            // The mark is the only coloured (not grey) thing on the button.
-            if (colour.saturation() > 100 && colour.alpha() > 0) {
-                markLeft = qMin(markLeft, x);
-                markRight = qMax(markRight, x);
-            }
-        }
+    const QPair<int, int> mark = inkColumns(button, true);
+    QVERIFY2(mark.second >= mark.first, "no check mark drawn");
+    const int buttonLeft = button->mapTo(m_form.get(), QPoint()).x();
+    QVERIFY(mark.first >= buttonLeft);
+    QVERIFY(mark.second < buttonLeft + button->width());
+    const QPair<int, int> name = inkColumns(button, false);
+    QVERIFY(mark.second < name.first || mark.first > name.second);
+    for (int column = 0; column < layout->columnCount(); ++column) {
+        QLayoutItem *item = layout->itemAtPosition(0, column);
+        auto *other = item ? qobject_cast<QPushButton *>(item->widget()) : nullptr;
+        if (other && other != button)
+            QVERIFY2(gap(mark, name) < gap(mark, inkColumns(other, false)), qPrintable(other->text()));
     }
-    QVERIFY2(markRight >= 0, "no check mark drawn");
-    if (direction == Qt::LeftToRight)
-        QVERIFY(markLeft > text.right());
-    else
-        QVERIFY(markRight < text.left());
 }
 
 void TestLanguageSelectionForm::reloadReplacesTheButtons()

@@ -215,6 +215,7 @@ private slots:
     void changeScanner();
     void errorList();
     void headerDrag();
+    void headerFollowsDirection();
 
 private:
     void recordEvents();
@@ -749,6 +750,25 @@ void TestPreferencesForm::headerDrag()
     send(QEvent::MouseButtonRelease, pressed, QPointF(300, minY + 5));
     send(QEvent::MouseMove, pressed, QPointF(700, 500));
     QCOMPARE(form.pos(), QPoint(300 - 20, minY));
+}
+
+// A switch from Hebrew to another language while the window is open puts
+// the logo back at the header's left, away from the close button.
+void TestPreferencesForm::headerFollowsDirection()
+{
+    PreferencesForm form;
+    QWidget *header = formPart<QPushButton>(form, "pbPreferencesHeader");
+    const auto switchTo = [&form](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&form, &change);
+    };
+    switchTo(Qt::RightToLeft);
+    QVERIFY2(header->styleSheet().contains(QLatin1String("center right")), qPrintable(header->styleSheet()));
+    switchTo(Qt::LeftToRight);
+    QVERIFY2(header->styleSheet().contains(QLatin1String("background-position:left center")),
+             qPrintable(header->styleSheet()));
+    QVERIFY2(!header->styleSheet().contains(QLatin1String("ICON_PADDING")), qPrintable(header->styleSheet()));
 }
 
 QTEST_MAIN(TestPreferencesForm)

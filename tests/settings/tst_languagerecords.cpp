@@ -78,6 +78,7 @@ private slots:
     void toLanguageMeta();
     void speechIdKeys();
     void sortByTranslatedName();
+    void sortTranslationLanguages_data();
     void sortTranslationLanguages();
     void sortLocales();
     void queuedList();
@@ -308,24 +309,42 @@ void TestLanguageRecords::sortByTranslatedName()
 
     QList<EngineLanguageMeta> list{zulu, latin, afrikaans, german, french};
     std::sort(list.begin(), list.end(), PtrLessByLang{"en_US"});
-    // the untranslated record sorts by its name key; lower case sorts after
-    // every upper-case letter
-    QCOMPARE(names(list), QStringList({"APP_ENGINE_LNG_LATIN", "APP_ENGINE_LNG_FRENCH", "APP_ENGINE_LNG_GERMAN",
-                                       "APP_ENGINE_LNG_ZULU", "APP_ENGINE_LNG_AFRIKAANS"}));
+    // the untranslated record sorts by its name key; case does not put a
+    // lower-case name after every upper-case one
+    QCOMPARE(names(list), QStringList({"APP_ENGINE_LNG_AFRIKAANS", "APP_ENGINE_LNG_LATIN", "APP_ENGINE_LNG_FRENCH",
+                                       "APP_ENGINE_LNG_GERMAN", "APP_ENGINE_LNG_ZULU"}));
 
     std::sort(list.begin(), list.end(), PtrLengLessByLang{"en_US"});
-    QCOMPARE(names(list).first(), QString("APP_ENGINE_LNG_LATIN"));
+    QCOMPARE(names(list).first(), QString("APP_ENGINE_LNG_AFRIKAANS"));
 }
 
+void TestLanguageRecords::sortTranslationLanguages_data()
+{
+    QTest::addColumn<QString>("interfaceLanguage");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("umlaut with its base letter") << "de_DE" << QString::fromUtf8("Dänisch") << "Deutsch";
+    QTest::newRow("macron with its base letter") << "de_DE" << QString::fromUtf8("Māori") << "Mongolisch";
+    QTest::newRow("beyond the umlaut") << "de_DE" << QString::fromUtf8("Dänisch") << QString::fromUtf8("Hebräisch");
+    QTest::newRow("lower case among upper") << "en_US" << "afrikaans" << "French";
+    QTest::newRow("Hebrew letters") << "he_IL" << QString::fromUtf8("אנגלית") << QString::fromUtf8("גרמנית");
+}
+
+// Each pair in both input orders, so neither comes first by chance.
 void TestLanguageRecords::sortTranslationLanguages()
 {
-    LanguageMeta hebrew = translationLanguage("he", "APP_ENGINE_LNG_HEBREW", "He");
-    hebrew.tr.insert("de_DE", NameSortPair("de_DE", "Hebräisch", "He"));
-    LanguageMeta danish = translationLanguage("da", "APP_ENGINE_LNG_DANISH", "Da");
-    danish.tr.insert("de_DE", NameSortPair("de_DE", "Dänisch", "Da"));
-    QList<LanguageMeta> list{hebrew, danish};
-    std::sort(list.begin(), list.end(), PtrLengLessByLang{"de_DE"});
-    QCOMPARE(names(list), QStringList({"APP_ENGINE_LNG_DANISH", "APP_ENGINE_LNG_HEBREW"}));
+    QFETCH(QString, interfaceLanguage);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    LanguageMeta one = translationLanguage("aa", "APP_ENGINE_LNG_ONE", "Aa");
+    one.tr.insert(interfaceLanguage, NameSortPair(interfaceLanguage, first, "Aa"));
+    LanguageMeta other = translationLanguage("bb", "APP_ENGINE_LNG_OTHER", "Bb");
+    other.tr.insert(interfaceLanguage, NameSortPair(interfaceLanguage, second, "Bb"));
+    const QStringList expected{"APP_ENGINE_LNG_ONE", "APP_ENGINE_LNG_OTHER"};
+    for (QList<LanguageMeta> list : {QList<LanguageMeta>{one, other}, QList<LanguageMeta>{other, one}}) {
+        std::sort(list.begin(), list.end(), PtrLengLessByLang{interfaceLanguage});
+        QCOMPARE(names(list), expected);
+    }
 }
 
 void TestLanguageRecords::sortLocales()

@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!QFile::exists(engine.audioFilePath()));
     }
 
-    void missingCredentialsAreAGeneralError()
+    void missingCredentialsAreNotSetUp()
     {
         FakeSpeechService service;
         configure(service.endpoint());
@@ -241,7 +241,7 @@ private slots:
         engine.init();
 
         QCOMPARE(speak(engine, QStringLiteral("hello"), QStringLiteral("en")),
-                 QStringList({QStringLiteral("ttsErrorEvent(GENERAL_ERROR)"), QStringLiteral("error()")}));
+                 QStringList({QStringLiteral("ttsErrorEvent(NOT_SET_UP)"), QStringLiteral("error()")}));
         QVERIFY(service.requests().isEmpty());
     }
 };

@@ -187,11 +187,30 @@ private slots:
         QTRY_COMPARE(m_recorder->lines(), QStringList{QStringLiteral("ttsErrorEvent(GENERAL_ERROR)")});
     }
 
-    void missingTokenSendsNothing()
+    // A connection that breaks before any answer says nothing of the
+    // service: the user is told the internet is missing.
+    void brokenConnectionIsNoInternet()
     {
-        QApp::getSettings()->setServiceSetting(ServiceSetting::SpeechProxyToken, QString());
+        FakeWebServer::Response dropped;
+        dropped.dropConnection = true;
+        m_server->setResponse(kPath, dropped);
         m_worker->invokeHttpRequestWorker(QStringLiteral("hello"), QStringLiteral("male"), QStringLiteral("en"), 0);
-        QTRY_COMPARE(m_recorder->lines(), QStringList{QStringLiteral("ttsErrorEvent(GENERAL_ERROR)")});
+        QTRY_COMPARE(m_recorder->lines(), QStringList{QStringLiteral("ttsErrorEvent(NO_INTERNET_CONNECTION)")});
+    }
+
+    void missingSettingIsNotSetUp_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::newRow("no address") << int(ServiceSetting::SpeechProxyAddress);
+        QTest::newRow("no token") << int(ServiceSetting::SpeechProxyToken);
+    }
+
+    void missingSettingIsNotSetUp()
+    {
+        QFETCH(int, setting);
+        QApp::getSettings()->setServiceSetting(ServiceSetting(setting), QString());
+        m_worker->invokeHttpRequestWorker(QStringLiteral("hello"), QStringLiteral("male"), QStringLiteral("en"), 0);
+        QTRY_COMPARE(m_recorder->lines(), QStringList{QStringLiteral("ttsErrorEvent(NOT_SET_UP)")});
         QVERIFY(m_server->requests().isEmpty());
     }
 

@@ -1,13 +1,7 @@
 #include "support/MockLogind.h"
 
-#include "support/PrivateBus.h"
-#include "support/TestTimeouts.h"
-
 #include <QDBusArgument>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
-#include <QtTest>
 
 namespace {
 
@@ -17,29 +11,9 @@ const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 
 } // namespace
 
-MockLogind::~MockLogind()
-{
-    m_mock.terminate();
-    m_mock.waitForFinished();
-}
-
 bool MockLogind::start(PrivateBus &bus)
 {
-    m_mock.setProcessEnvironment(bus.environment());
-    m_mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_mock.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                                                      QStringLiteral("--system"), QStringLiteral("--template"),
-                                                      QStringLiteral("logind")});
-    m_connection = bus.connection(QStringLiteral("logind mock"));
-    QDeadlineTimer deadline(kAnswerTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (m_connection.interface()->isServiceRegistered(kLogind))
-            return true;
-        if (m_mock.state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    return m_mock.start(bus, QStringLiteral("logind"), kLogind);
 }
 
 bool MockLogind::emitSignal(const QString &name, bool value)
@@ -47,13 +21,13 @@ bool MockLogind::emitSignal(const QString &name, bool value)
     QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kPath, QStringLiteral("org.freedesktop.DBus.Mock"),
                                                        QStringLiteral("EmitSignal"));
     call << kManager << name << QStringLiteral("b") << QVariantList{value};
-    return m_connection.call(call).type() == QDBusMessage::ReplyMessage;
+    return m_mock.connection().call(call).type() == QDBusMessage::ReplyMessage;
 }
 
 QStringList MockLogind::inhibitors()
 {
     const QDBusMessage reply =
-        m_connection.call(QDBusMessage::createMethodCall(kLogind, kPath, kManager, QStringLiteral("ListInhibitors")));
+        m_mock.connection().call(QDBusMessage::createMethodCall(kLogind, kPath, kManager, QStringLiteral("ListInhibitors")));
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {reply.errorMessage()};
     QStringList found;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDBusConnection>
-#include <QProcess>
+#include "support/DBusMockProcess.h"
+
 #include <QStringList>
 
 class PrivateBus;
@@ -11,11 +11,6 @@ class PrivateBus;
 class MockLogind
 {
 public:
-    MockLogind() = default;
-    ~MockLogind();
-    MockLogind(const MockLogind &) = delete;
-    MockLogind &operator=(const MockLogind &) = delete;
-
     // Starts the mock on the bus; true once logind's name is there.
     bool start(PrivateBus &bus);
     // Emits one of logind's signals with a bool argument, e.g.
@@ -25,6 +20,5 @@ public:
     QStringList inhibitors();
 
 private:
-    QProcess m_mock;
-    QDBusConnection m_connection{QString()};
+    DBusMockProcess m_mock;
 };

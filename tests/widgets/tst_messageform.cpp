@@ -47,6 +47,7 @@ private slots:
     void newerShowingOutlivesEarlierTimeout();
     void nonPositiveTimeoutKeepsPopup();
     void speechErrorKeepsScanTipItem();
+    void speechErrorToldOncePerCause();
     void languageChangeKeepsShownMessage();
     void linkAsksForScanningTips_data();
     void linkAsksForScanningTips();
@@ -204,6 +205,28 @@ void TestMessageForm::speechErrorKeepsScanTipItem()
     QVERIFY(popup.isVisible());
     // The link still has an item to open the tips for; the window switch
     // itself belongs to the application object.
+}
+
+// A user pressing read aloud again and again while it is not set up sees
+// the one message go after its time; another cause replaces it, and the
+// next failure after it went is told again.
+void TestMessageForm::speechErrorToldOncePerCause()
+{
+    MessageForm popup;
+    besideMiniWindow(popup);
+    const QString notSetUp = QStringLiteral("TtsError::NOT_SET_UP");
+    popup.showTtsError(WIDGET_SIDE_RIGHT, notSetUp);
+    QVERIFY(popup.isVisible());
+    QTimer presses;
+    connect(&presses, &QTimer::timeout, &popup, [&] { popup.showTtsError(WIDGET_SIDE_RIGHT, notSetUp); });
+    presses.start(300);
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 12000);
+    presses.stop();
+
+    popup.showTtsError(WIDGET_SIDE_RIGHT, notSetUp);
+    QVERIFY(popup.isVisible());
+    popup.showTtsError(WIDGET_SIDE_RIGHT, QStringLiteral("TtsError::NO_INTERNET_CONNECTION"));
+    QCOMPARE(message(popup), QStringLiteral("TtsError::NO_INTERNET_CONNECTION"));
 }
 
 void TestMessageForm::languageChangeKeepsShownMessage()

@@ -9,11 +9,13 @@
 #include "support/FormPart.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/ScopedPlatformObject.h"
+#include "widgets/ErrorMessageForm.h"
 #include "widgets/ServicePage.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -32,20 +34,27 @@ public:
     }
 };
 
-// The texts of the messages shown, each closed once read.
+// The texts of the program's popups shown (what went wrong, then what to
+// do), each closed by its "Okay" once read.
 QStringList takeMessages()
 {
     QStringList texts;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        if (box && box->isVisible()) {
-            texts.append(box->text());
-            box->close();
+        auto *popup = qobject_cast<ErrorMessageForm *>(window);
+        if (popup && popup->isVisible()) {
+            texts << formPart<QLabel>(*popup, "lblTopText")->text()
+                  << formPart<QLabel>(*popup, "lblBottomText")->text();
+            QTest::mouseClick(formPart<QPushButton>(*popup, "pbOk"), Qt::LeftButton);
+            if (popup->isVisible())
+                texts << QStringLiteral("(still shown after Okay)");
         }
     }
     return texts;
 }
+
+const char kNoAddressWhy[] = "Its web address has not been set on this computer. Whoever installed Quovi here, "
+                             "usually your administrator, can add it to Quovi's service settings.";
 
 // Clicks the named entry of a window that one of the callers builds.
 using Caller = std::function<void(const char *button)>;
@@ -61,6 +70,8 @@ private slots:
     void initTestCase();
     void opens_data();
     void opens();
+    void noAddressInInterfaceLanguage_data();
+    void noAddressInInterfaceLanguage();
 
 private:
     std::unique_ptr<DefaultSettings> m_settings;
@@ -80,7 +91,7 @@ void TestServicePage::opens_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<QString>("opened");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("message");
 
     const Caller settingsWindow = [](const char *button) {
         PreferencesForm form;
@@ -98,27 +109,31 @@ void TestServicePage::opens_data()
         const char *button;
         ServiceSetting page;
         QString usualPath;
-        QString noAddress;
+        QStringList noAddress;
     } entries[] = {
         {"settings window, help centre", settingsWindow, "pbVisitHelpCenter", ServiceSetting::HelpCentreAddress,
-         "/support/QuoviGlide7", "No address is set for the help centre."},
+         "/support/QuoviGlide7", {"The help centre cannot be opened yet.", kNoAddressWhy}},
         {"settings window, support", settingsWindow, "pbContactSupport", ServiceSetting::SupportRequestAddress,
-         "/en-us/conversation/new/2", "No address is set for the support page."},
+         "/en-us/conversation/new/2", {"The support page cannot be opened yet.", kNoAddressWhy}},
         {"help menu, help centre", helpMenu, "pbFindAnswers", ServiceSetting::HelpCentreAddress,
-         "/support/QuoviGlide7", "No address is set for the help centre."},
+         "/support/QuoviGlide7", {"The help centre cannot be opened yet.", kNoAddressWhy}},
         {"help menu, support", helpMenu, "pbContactSupport", ServiceSetting::SupportRequestAddress,
-         "/en-us/conversation/new/2", "No address is set for the support page."},
+         "/en-us/conversation/new/2", {"The support page cannot be opened yet.", kNoAddressWhy}},
     };
-    const QString refused = QStringLiteral("The web browser could not open the page.");
+    const QStringList refused = {"The page could not be opened.",
+                                 "No web browser opened it. Check that a web browser is installed and set as "
+                                 "the default one, then try again."};
     for (const auto &entry : entries) {
         auto row = [&](const char *setting) -> QTestData & {
             return QTest::addRow("%s, %s", entry.name, setting)
                 << entry.caller << QByteArray(entry.button) << int(entry.page);
         };
-        row("site only") << "https://help.example" << true << "https://help.example" + entry.usualPath << "";
-        row("site and slash") << "https://help.example/" << true << "https://help.example" + entry.usualPath << "";
+        row("site only") << "https://help.example" << true << "https://help.example" + entry.usualPath
+                          << QStringList();
+        row("site and slash") << "https://help.example/" << true << "https://help.example" + entry.usualPath
+                               << QStringList();
         row("whole page") << "https://help.example/de/start?from=app" << true
-                           << "https://help.example/de/start?from=app" << "";
+                           << "https://help.example/de/start?from=app" << QStringList();
         row("empty") << "" << true << "" << entry.noAddress;
         row("blanks") << "  " << true << "" << entry.noAddress;
         row("no browser") << "https://help.example" << false << "https://help.example" + entry.usualPath
@@ -134,7 +149,7 @@ void TestServicePage::opens()
     QFETCH(QString, setting);
     QFETCH(bool, desktopOpens);
     QFETCH(QString, opened);
-    QFETCH(QString, message);
+    QFETCH(QStringList, message);
     m_settings->get()->setServiceSetting(ServiceSetting(page), setting);
     std::unique_ptr<RecordingLinkOpener> links =
         desktopOpens ? std::make_unique<RecordingLinkOpener>() : std::make_unique<RefusingLinkOpener>();
@@ -143,7 +158,36 @@ void TestServicePage::opens()
     caller(button.constData());
 
     QCOMPARE(links->opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
-    QCOMPARE(takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(takeMessages(), message);
+}
+
+// The popup speaks the interface language, not English.
+void TestServicePage::noAddressInInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("German") << "de_DE" << QString::fromUtf8("Das Hilfe-Center lässt sich noch nicht öffnen.");
+    QTest::newRow("Hebrew") << "he_IL" << QString::fromUtf8("לא ניתן עדיין לפתוח את מרכז העזרה.");
+}
+
+void TestServicePage::noAddressInInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, what);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QUOVI_TRANSLATIONS_DIR "/kavri_%1.qm").arg(locale)));
+    QCoreApplication::installTranslator(&translator);
+    m_settings->get()->setServiceSetting(ServiceSetting::HelpCentreAddress, QString());
+    RecordingLinkOpener links;
+    const ScopedPlatformObject<LinkOpener> installed(links);
+
+    ServicePage::open(ServiceSetting::HelpCentreAddress, m_settings->get());
+
+    const QStringList shown = takeMessages();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), what);
+    QVERIFY2(!shown.last().contains(QLatin1String("web address")), qPrintable(shown.last()));
 }
 
 QTEST_MAIN(TestServicePage)

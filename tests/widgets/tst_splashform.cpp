@@ -109,16 +109,15 @@ void TestSplashForm::languageChangeRetranslatesForm()
     FakeTranslator translator;
     translator.add("SplashForm", "version:", QStringLiteral("Version:"));
     translator.add("SplashForm", "Loading", QStringLiteral("Laden"));
+    translator.add("GlobalSettings", "settings", QStringLiteral("Einstellungen"));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
 
     QCOMPARE(label(splash, "versionLabel")->text(), QStringLiteral("Version:"));
     QCOMPARE(label(splash, "packageVersionLabel")->text(), QStringLiteral("package version:"));
-    // The run-time texts stay until they are set again.
-    QCOMPARE(label(splash, "loadingLabel")->text(), QStringLiteral("Loading settings, please wait..."));
+    // The phase shown when the language changes is shown in the new one.
+    QCOMPARE(label(splash, "loadingLabel")->text(), QStringLiteral("Laden Einstellungen, please wait..."));
     QCOMPARE(label(splash, "versionValueLabel")->text(), QStringLiteral("4.0.8"));
-    splash.setLoadingText(QStringLiteral("settings"));
-    QCOMPARE(label(splash, "loadingLabel")->text(), QStringLiteral("Laden settings, please wait..."));
     QCoreApplication::removeTranslator(&translator);
 }
 

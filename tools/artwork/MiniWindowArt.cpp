@@ -27,7 +27,8 @@ const QString kIconsFolder = QStringLiteral("Images/icon/");
 using Paint = std::function<void(QPainter &, const QSize &)>;
 
 // The header and strip of a window without a scanner: a muted slate.
-QColor offline() { return QColor(0x6f, 0x7b, 0x85); }
+// White on it reads at 5:1.
+QColor offline() { return QColor(0x65, 0x71, 0x7b); }
 QColor offlineLight() { return QColor(0xa9, 0xb2, 0xb9); }
 QColor alertOrange() { return QColor(0xf2, 0x6b, 0x21); }
 
@@ -90,7 +91,6 @@ void paintBlockEnd(QPainter &p, const QSize &s)
 {
     p.fillRect(QRect(QPoint(0, 0), s), Palette::white());
     p.fillRect(QRect(s.width() - 3, 0, 3, s.height()), Palette::teal());
-    p.fillRect(QRect(0, 8, 1, s.height() - 16), Palette::hairline());
 }
 
 // ---- small glyphs --------------------------------------------------------
@@ -368,16 +368,17 @@ void paintHand(QPainter &p, const QSize &s)
     paintScanMotif(p);
 }
 
-// The scanning-tips link: a teal pill with a light bulb, or a grey one
-// with an unplugged cable when no scanner is connected.
+// The scanning-tips link: a teal pill with a light bulb in its middle, or a
+// grey one with an unplugged cable when no scanner is connected.
 Paint tipsButton(bool connected)
 {
     return [connected](QPainter &p, const QSize &s) {
-        const QColor ink = connected ? Palette::teal() : offlineLight();
-        p.setPen(QPen(ink, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 9, 9);
-        p.setPen(roundPen(ink, 1.3));
+        // Filled, so it reads as a button and not as an empty text field.
+        p.setPen(Qt::NoPen);
+        p.setBrush(connected ? Palette::teal() : offlineLight());
+        p.drawRoundedRect(QRectF(0, 0, s.width(), s.height()), 9, 9);
+        p.setPen(roundPen(Palette::white(), 1.3));
+        p.translate(s.width() / 2.0 - 10.5, 0);
         if (connected) {
             p.drawEllipse(QRectF(7, 3.5, 7, 7));
             p.drawLine(QPointF(9, 12.5), QPointF(12, 12.5));
@@ -517,7 +518,7 @@ ArtworkSet miniWindowArtwork()
         widget(QStringLiteral("mini-drag-stripes.png"), QSize(15, 16), paintDragStripes),
         widget(QStringLiteral("drag-stripes.png"), QSize(4, 70), paintDragDots),
         widget(QStringLiteral("logo-blue.png"), QSize(72, 12), logo(teal)),
-        widget(QStringLiteral("logo-disconnected.png"), QSize(72, 12), logo(offlineLight())),
+        widget(QStringLiteral("logo-disconnected.png"), QSize(72, 12), logo(Palette::white())),
 
         widget(QStringLiteral("switch-otherapps.png"), QSize(73, 97), panelSwitch(false, teal)),
         widget(QStringLiteral("switch-quovi.png"), QSize(73, 97), panelSwitch(true, teal)),

@@ -5,6 +5,7 @@
 #include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
+#include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
@@ -20,9 +21,13 @@
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
+#include "speech/TtsBase.h"
+#include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
+#include "widgets/QResizePB.h"
 #include "widgets/SplashForm.h"
+#include "widgets/SystemErrorText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +36,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -125,6 +132,13 @@ QStringList shownTexts()
         }
     }
     return lines;
+}
+
+MiniInterface *shownSideForm(QApp &app)
+{
+    if (app.getMiniForm()->isVisible())
+        return app.getMiniForm();
+    return app.getMiniRightForm();
 }
 
 QList<QWidget *> pageStacks(QWidget *within)
@@ -277,8 +291,7 @@ void Gallery::shootMiniWindow()
 void Gallery::shootMiniPopups()
 {
     MiniMasterForm *mini = m_app.getMiniMasterForm();
-    MiniInterface *form = m_app.getMiniForm()->isVisible() ? static_cast<MiniInterface *>(m_app.getMiniForm())
-                                                           : m_app.getMiniRightForm();
+    MiniInterface *form = shownSideForm(m_app);
     MiniUiRef *ui = form->uiRef();
     mini->on_pbAlert_clicked(true);
     shoot(QStringLiteral("mini-help-menu"));
@@ -287,6 +300,24 @@ void Gallery::shootMiniPopups()
 
     ui->pbQuickStartModeShowPopUp->click();
     shoot(QStringLiteral("mini-drop-down"));
+    for (WidgetSide side : {WIDGET_SIDE_LEFT, WIDGET_SIDE_RIGHT}) {
+        DropDownMenuForm *menu = m_app.getDropDownMenu(side);
+        if (!menu->isVisible())
+            continue;
+        // The pointer resting on the scan-type row opens its list.
+        const QWidget *row = menu->findChild<QWidget *>(QStringLiteral("pbOpenScanType"));
+        menu->checkCursor(row->mapToGlobal(row->rect().center()));
+        shoot(QStringLiteral("mini-drop-down-scan-types"));
+    }
+    // The scanning-language list beside its row, as the pointer on the row
+    // opens it.
+    for (DropDownMenuForm *menu : {m_app.getDropDownMenu(WIDGET_SIDE_LEFT), m_app.getDropDownMenu(WIDGET_SIDE_RIGHT)}) {
+        if (menu && menu->isVisible()) {
+            const QWidget *row = menu->findChild<QWidget *>(QStringLiteral("pbOpenInputLanguage"));
+            menu->checkCursor(row->mapToGlobal(row->rect().center()));
+        }
+    }
+    shoot(QStringLiteral("mini-drop-down-languages"));
     ui->pbQuickStartModeShowPopUp->click();
 
     QApp::getSettings()->handleInternetConnectionChanged(false);
@@ -300,6 +331,16 @@ void Gallery::shootMiniPopups()
     mini->setCurrentData(scannedItem(enumValidationResultStatus::SLOW_BAD));
     shoot(QStringLiteral("mini-scan-tip"));
     m_app.getMessageForm()->hide();
+    const QList<QPair<TtsBase::TtsErrors, QString>> speechErrors{
+        {TtsBase::NOT_SET_UP, QStringLiteral("mini-speech-not-set-up")},
+        {TtsBase::NO_INTERNET_CONNECTION, QStringLiteral("mini-speech-offline")},
+        {TtsBase::GENERAL_ERROR, QStringLiteral("mini-speech-failed")},
+    };
+    for (const auto &error : speechErrors) {
+        m_app.getMiniForm()->onTtsErrorEvent(error.first);
+        shoot(error.second);
+        m_app.getMessageForm()->hide();
+    }
     mini->setMode(OCR_WINDOW_MINIMIZED);
     mini->setMode(OCR_WINDOW_PANEL);
     hideAll();
@@ -378,7 +419,8 @@ void Gallery::shootErrorPopup()
 {
     ErrorMessageForm *error = m_app.getErrorMsgForm();
     const QString program = QStringLiteral("/opt/quovi/EngineHost");
-    const QString reason = QStringLiteral("No such file or directory");
+    // As Qt reports a program that is not there.
+    const QString reason = systemErrorText(QStringLiteral("execvp: No such file or directory"));
     const auto open = [error, program, reason] {
         error->ShowMessage(nullptr, program + QStringLiteral(": ") + reason,
                            QCoreApplication::translate("EngineHostController",
@@ -386,7 +428,7 @@ void Gallery::shootErrorPopup()
                            QCoreApplication::translate("EngineHostController",
                                                        "Quovi looked for it at %1: %2. No scans can arrive; "
                                                        "everything else keeps working.")
-                               .arg(program, reason));
+                               .arg(BidiText::isolated(program), BidiText::isolated(reason)));
     };
     shootModal(QStringLiteral("error-popup"), error, open);
     // The popup keeps its details open or folded from one showing to the next.
@@ -433,10 +475,24 @@ void Gallery::shootScannedLine()
         history->registerDataObject(translatedScan(line, settings->getSelectedEngineLanguage(),
                                                    settings->getTranslateTo()));
     shoot(QStringLiteral("mini-panel-translation"));
+    MiniInterface *form = shownSideForm(m_app);
+    shootLanguageMenu(QStringLiteral("mini-target-languages"), form->uiRef()->pbDestLanguage);
     translation = false;
     settings->setTranslationActivation(translation);
     history->clearHistory();
     hideAll();
+}
+
+// A button's menu runs its own loop: the picture is taken from within it.
+void Gallery::shootLanguageMenu(const QString &name, QPushButton *button)
+{
+    if (!button->menu())
+        return;
+    QTimer::singleShot(0, button->menu(), [this, name, button] {
+        shoot(name);
+        button->menu()->hide();
+    });
+    button->showMenu();
 }
 
 void Gallery::shootCheckSettings()
@@ -498,4 +554,67 @@ void Gallery::shootModal(const QString &name, QWidget *window, const std::functi
     });
     open();
     hideAll();
+}
+
+int Gallery::shootLiveSwitch()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    const WidgetSide start = settings->getMiniFormSide();
+    const QStringList languages{QStringLiteral("de_DE"), QStringLiteral("he_IL"), QStringLiteral("en_US")};
+    for (const WidgetSide side : {start, start == WIDGET_SIDE_LEFT ? WIDGET_SIDE_RIGHT : WIDGET_SIDE_LEFT}) {
+        m_app.showPreferences();
+        const char *button = side == WIDGET_SIDE_LEFT ? "rbWidgetLeft" : "rbWidgetRight";
+        m_app.getPreferencesForm()->findChild<QAbstractButton *>(QLatin1String(button))->click();
+        const QString sideName = side == WIDGET_SIDE_LEFT ? QStringLiteral("left") : QStringLiteral("right");
+        for (const QString &language : languages) {
+            m_app.showPreferences();
+            chooseInterfaceLanguage(language);
+            shootLiveStep(QStringLiteral("to-%1-%2").arg(language.left(2), sideName));
+        }
+    }
+    return m_count;
+}
+
+// As the user picks it in the settings window's list.
+void Gallery::chooseInterfaceLanguage(const QString &locale)
+{
+    auto *list = m_app.getPreferencesForm()->findChild<QComboBox *>(QStringLiteral("cmbInterfaceLanguage"));
+    for (int index = 0; index < list->count(); ++index) {
+        if (list->itemData(index).value<LocaleTrans>().locale.name() == locale)
+            list->setCurrentIndex(index);
+    }
+    if (QLocale().name() != locale)
+        m_problems << QStringLiteral("the gallery could not switch the interface language to ") + locale;
+}
+
+// The settings window the switch was made in; then the mini window it gives
+// way to, with a scanned line, its translation and its drop-down; a message
+// box with Qt's own button and the error popup with Qt's own error text,
+// each made in the new language.
+void Gallery::shootLiveStep(const QString &name)
+{
+    shoot(name + QStringLiteral("-settings"));
+    MiniMasterForm *mini = m_app.getMiniMasterForm();
+    // The last step's popups ended with hideAll(), behind the controller's
+    // back.
+    mini->hide();
+    m_app.showMiniForm();
+    mini->setMode(OCR_WINDOW_PANEL);
+    mini->setIsOCRControlsVisable(true);
+    mini->setCurrentData(scannedItem(enumValidationResultStatus::OK));
+    shoot(name);
+    MiniInterface *form = QApp::getSettings()->getMiniFormSide() == WIDGET_SIDE_LEFT
+        ? static_cast<MiniInterface *>(m_app.getMiniForm())
+        : m_app.getMiniRightForm();
+    MiniUiRef *ui = form->uiRef();
+    ui->pbShowTranslation->click();
+    shoot(name + QStringLiteral("-translation"));
+    ui->pbShowTranslation->click();
+    ui->pbQuickStartModeShowPopUp->click();
+    shoot(name + QStringLiteral("-drop-down"));
+    ui->pbQuickStartModeShowPopUp->click();
+
+    QMessageBox box(QMessageBox::NoIcon, QString(), QLocale().nativeLanguageName(), QMessageBox::Ok);
+    shootModal(name + QStringLiteral("-message"), &box, [&box] { box.exec(); });
+    shootErrorPopup();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QApp;
+class QPushButton;
 class QWidget;
 class ScreenChecks;
 
@@ -23,6 +24,13 @@ public:
 
     // Every scene in turn; the number of pictures written.
     int shootAll();
+    // The mini window with a scanned line and the settings window stay open
+    // while the user picks another interface language in the settings
+    // window, en -> de -> he -> en, then docks the mini window to the other
+    // side and goes round again: pictures after each step, with the
+    // drop-down, a message box and the error popup. The number of pictures
+    // written.
+    int shootLiveSwitch();
     // The checks' findings, each line led by its picture's name.
     QStringList problems() const { return m_problems; }
 
@@ -36,11 +44,14 @@ private:
     void shootHelpWindows();
     void shootErrorPopup();
     void shootScannedLine();
+    void shootLanguageMenu(const QString &name, QPushButton *button);
     void shootCheckSettings();
     void shootInstallation();
     void shootFirstStart();
     void shootBarcodeDialog();
     void shootModal(const QString &name, QWidget *window, const std::function<void()> &open);
+    void chooseInterfaceLanguage(const QString &locale);
+    void shootLiveStep(const QString &name);
 
     // Every page of the window's visible page stacks, one picture each.
     void shootPages(const QString &name, QWidget *window);

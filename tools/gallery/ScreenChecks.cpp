@@ -1,6 +1,8 @@
 #include "ScreenChecks.h"
 #include "PaintedArea.h"
 
+#include "miniwindow/MiniForm.h"
+#include "miniwindow/MiniRightForm.h"
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/ParagraphDirection.h"
@@ -9,9 +11,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QtMath>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -32,6 +41,70 @@ constexpr int kIconSpacing = 4;
 // Fewer pixels between a check box's indicator and its text read as one
 // blot.
 constexpr int kIndicatorGap = 4;
+// The least contrast of a text with its ground that reads at any size
+// (WCAG 2, level AA).
+constexpr qreal kLeastContrast = 4.5;
+
+qreal luminance(const QColor &colour)
+{
+    const auto linear = [](qreal channel) {
+        return channel <= 0.03928 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal contrast(const QColor &first, const QColor &second)
+{
+    const qreal a = luminance(first);
+    const qreal b = luminance(second);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// A grey between black and white: the ink of captions and notes, whose
+// lightness is a choice to check (black, white and the edition's colours
+// are not greys).
+bool isGrey(const QColor &ink)
+{
+    return ink.hsvSaturation() < 26 && ink.lightness() > 0x30 && ink.lightness() < 0xe0;
+}
+
+// The colour most pixels of the area have: the ground a text stands on.
+QColor groundOf(const QImage &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    }
+    QRgb most = qRgb(255, 255, 255);
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor(most);
+}
+
+// The pixel of the area that stands out most from its ground: the ink as
+// painted, which thin strokes smoothed at the edges never reach in full.
+QColor paintedInk(const QImage &area, const QColor &ground)
+{
+    QColor ink = ground;
+    qreal best = 1;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QColor pixel(area.pixel(x, y));
+            const qreal ratio = contrast(pixel, ground);
+            if (ratio > best) {
+                best = ratio;
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
+}
 
 int widestLine(const QFontMetrics &metrics, const QString &text)
 {
@@ -119,6 +192,72 @@ QString buttonFit(const QAbstractButton *button)
     return QString();
 }
 
+QImage paintedButton(const QPushButton *button, const QString &text)
+{
+    QStyleOptionButton option = PaintedArea::buttonOption(button);
+    option.text = text;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return image;
+}
+
+// The pixels the text alone paints, by painting the button with and
+// without it.
+QRect textPixels(const QImage &withText, const QImage &withoutText)
+{
+    QRect box;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Two colours a reader takes for one.
+bool sameColour(QRgb one, QRgb other)
+{
+    constexpr int kTolerance = 8;
+    return qAbs(qRed(one) - qRed(other)) <= kTolerance && qAbs(qGreen(one) - qGreen(other)) <= kTolerance
+        && qAbs(qBlue(one) - qBlue(other)) <= kTolerance && qAbs(qAlpha(one) - qAlpha(other)) <= kTolerance;
+}
+
+// Under its text (and one pixel around it) a button paints each row in one
+// colour (a plain or top-to-bottom shaded face); anything else there, an
+// icon or an arrow, is on or against the text.
+QString coveredText(const QAbstractButton *abstractButton)
+{
+    const auto *button = qobject_cast<const QPushButton *>(abstractButton);
+    if (!button || PaintedArea::shownText(button->text()).trimmed().isEmpty())
+        return QString();
+    const QImage withoutText = paintedButton(button, QString());
+    const QRect text = textPixels(paintedButton(button, button->text()), withoutText);
+    if (text.isEmpty())
+        return QString();
+    const QRect under = text.adjusted(-1, -1, 1, 1) & withoutText.rect();
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        const QRgb face = withoutText.pixel(under.left(), y);
+        for (int x = under.left(); x <= under.right(); ++x) {
+            if (!sameColour(withoutText.pixel(x, y), face))
+                return QStringLiteral("at %1,%2 of its text %3,%4 %5x%6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(text.x())
+                    .arg(text.y())
+                    .arg(text.width())
+                    .arg(text.height());
+        }
+    }
+    return QString();
+}
+
 // The width the tab bar elides a tab's text to.
 int tabTextRoom(const QTabBar *tabs, int index)
 {
@@ -202,15 +341,23 @@ bool ScreenChecks::loadSources(const QString &tsFile)
         return false;
     QXmlStreamReader reader(file.readAll());
     QString source;
+    LanguageTexts *texts = nullptr;
     while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
         if (!reader.isStartElement())
             continue;
-        if (reader.name() == QLatin1String("source")) {
+        if (reader.name() == QLatin1String("TS")) {
+            texts = &m_languages[reader.attributes().value(QLatin1String("language")).toString()];
+        } else if (!texts) {
+            continue;
+        } else if (reader.name() == QLatin1String("source")) {
             source = reader.readElementText();
+            texts->sources.insert(source);
         } else if (reader.name() == QLatin1String("translation")) {
             const QString translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!translation.isEmpty() && translation != source)
-                m_translatedSources.insert(source);
+            if (!translation.isEmpty() && translation != source) {
+                texts->translatedSources.insert(source);
+                texts->translations.insert(translation);
+            }
         }
     }
     if (reader.hasError())
@@ -222,7 +369,8 @@ QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
     for (QWidget *window : windows)
-        problems << checkTexts(window) << checkPlaces(window) << checkOverlaps(window) << checkTitle(window);
+        problems << checkTexts(window) << checkContrast(window) << checkPlaces(window) << checkContent(window)
+                 << checkDockedEdge(window) << checkOverlaps(window) << checkTitle(window);
     return problems;
 }
 
@@ -234,9 +382,71 @@ QString ScreenChecks::textProblem(const QString &shown) const
     const QString trimmed = text.trimmed();
     if (key.match(trimmed).hasMatch())
         return QStringLiteral("translation key shown");
-    if (m_translatedSources.contains(text) || m_translatedSources.contains(trimmed))
+    const LanguageTexts current = m_languages.value(QLocale().name());
+    if (current.translatedSources.contains(text) || current.translatedSources.contains(trimmed)
+        || qtTextUntranslated(trimmed))
         return QStringLiteral("untranslated");
+    if (ofAnotherLanguage(text) || ofAnotherLanguage(trimmed))
+        return QStringLiteral("in another language");
     return QString();
+}
+
+// Qt's texts that reach the user: its standard buttons, shown as they
+// stand, and the system's error texts, shown within a sentence.
+bool ScreenChecks::qtTextUntranslated(const QString &text)
+{
+    static const char *const kButtons[] = {"OK", "Cancel", "Yes", "No", "Close", "Apply", "Save", "Open"};
+    static const char *const kErrors[] = {"No such file or directory", "Permission denied"};
+    const QString plain = QString(text).remove(QLatin1Char('&'));
+    for (const char *button : kButtons) {
+        if (plain == QLatin1String(button) && QCoreApplication::translate("QPlatformTheme", button) != plain)
+            return true;
+    }
+    for (const char *error : kErrors) {
+        if (text.contains(QLatin1String(error)) && QCoreApplication::translate("QIODevice", error) != error)
+            return true;
+    }
+    return false;
+}
+
+bool ScreenChecks::ofAnotherLanguage(const QString &text) const
+{
+    const QString currentName = QLocale().name();
+    const LanguageTexts current = m_languages.value(currentName);
+    const bool valid = current.translations.contains(text)
+        || (current.sources.contains(text) && !current.translatedSources.contains(text));
+    if (valid || text.isEmpty())
+        return false;
+    for (auto language = m_languages.cbegin(); language != m_languages.cend(); ++language) {
+        if (language.key() != currentName && language.value().translations.contains(text))
+            return true;
+    }
+    return false;
+}
+
+// Grey captions on their ground, as painted: a light grey on white reads
+// as a blur to many eyes.
+QStringList ScreenChecks::checkContrast(QWidget *window)
+{
+    QStringList problems;
+    const QImage shot = window->grab().toImage();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisible() || plainText(label).trimmed().isEmpty()
+            || !label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QImage area = shot.copy(QRect(label->mapTo(window, QPoint()), label->size()) & shot.rect());
+        const QColor ground = groundOf(area);
+        const QColor painted = paintedInk(area, ground);
+        if (!isGrey(painted))
+            continue;
+        const qreal ratio = contrast(painted, ground);
+        if (ratio < kLeastContrast)
+            problems << QStringLiteral("%1: hard to read (%2 on %3, %4:1): \"%5\"")
+                            .arg(describe(window, label), painted.name(), ground.name(), QString::number(ratio, 'f', 1),
+                                 plainText(label).simplified());
+    }
+    return problems;
 }
 
 QStringList ScreenChecks::checkTexts(QWidget *window) const
@@ -259,6 +469,10 @@ QStringList ScreenChecks::checkTexts(QWidget *window) const
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             text = button->text();
             fit = buttonFit(button);
+            const QString covered = coveredText(button);
+            if (!covered.isEmpty())
+                problems << QStringLiteral("%1: text covered by its own painting (%2): \"%3\"")
+                                .arg(describe(window, widget), covered, text.simplified());
         } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             problems << tabFits(window, tabs);
             for (int index = 0; index < tabs->count(); ++index) {
@@ -314,6 +528,51 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
                             .arg(visible.boundingRect().width() * visible.boundingRect().height());
     }
     return problems;
+}
+
+// What a widget paints must lie inside its window and, for a shaped window,
+// inside the shape: the rest is not shown. A widget in a page stack or a
+// scroll area is cut to its parent's bounds already.
+QStringList ScreenChecks::checkContent(QWidget *window)
+{
+    QStringList problems;
+    const QRegion shape = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask() & window->rect();
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow() || widget->size().isEmpty())
+            continue;
+        const QRect area = PaintedArea::inWindow(window, widget);
+        const QRegion outside = QRegion(area) - shape;
+        if (area.isEmpty() || outside.isEmpty())
+            continue;
+        const QRect bounds = outside.boundingRect();
+        problems << QStringLiteral("%1: leaves its window (%2x%3 px at %4,%5)")
+                        .arg(describe(window, widget))
+                        .arg(bounds.width())
+                        .arg(bounds.height())
+                        .arg(bounds.x())
+                        .arg(bounds.y());
+    }
+    return problems;
+}
+
+// The mini window hangs from the screen edge it is docked to, in every mode
+// and language.
+QStringList ScreenChecks::checkDockedEdge(QWidget *window)
+{
+    const bool left = qobject_cast<MiniForm *>(window);
+    if ((!left && !qobject_cast<MiniRightForm *>(window)) || !window->screen())
+        return {};
+    const QRect work = window->screen()->availableGeometry();
+    const QRect shown = shownRect(window);
+    const int gap = left ? shown.left() - work.left() : work.right() - shown.right();
+    if (gap == 0)
+        return {};
+    return {QStringLiteral("%1: off its docking edge (%2 px from the %3 edge, shows %4..%5)")
+                .arg(describe(window, window))
+                .arg(gap)
+                .arg(left ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(shown.left())
+                .arg(shown.right())};
 }
 
 QStringList ScreenChecks::checkTitle(const QWidget *window)

@@ -2,12 +2,15 @@
 // in one pass. scripts/gallery runs it once per interface language and
 // docking side under the virtual display of scripts/with-display.
 //
-//   quovi_gallery --language de_DE --side right --out DIR [--sources TS] [--strict]
+//   quovi_gallery --language de_DE --side right --out DIR [--sources TS]... [--live] [--strict]
 //
 // Beside the pictures it checks what it shows (ScreenChecks) and writes the
-// findings to <language>-<side>-problems.txt; --sources names the language's
-// translation source, for the check of untranslated texts; --strict makes
-// any finding end the program with status 2.
+// findings to <language>-<side>-problems.txt; --sources names a language's
+// translation source, for the checks of untranslated texts and of texts in
+// another language than the interface's (given once per language); --live
+// takes only the pictures of live language switches (Gallery::
+// shootLiveSwitch), starting from --language; --strict makes any finding
+// end the program with status 2.
 
 #include "Gallery.h"
 #include "ScreenChecks.h"
@@ -55,7 +58,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption sources(QStringLiteral("sources"), QStringLiteral("translation source (.ts)"),
                                      QStringLiteral("file"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("fail on any finding"));
-    parser.addOptions({language, side, out, sources, strict});
+    const QCommandLineOption live(QStringLiteral("live"), QStringLiteral("live language switches only"));
+    parser.addOptions({language, side, out, sources, live, strict});
     parser.addHelpOption();
     parser.process(app);
 
@@ -79,15 +83,18 @@ int main(int argc, char *argv[])
     }
 
     ScreenChecks checks;
-    if (parser.isSet(sources) && !checks.loadSources(parser.value(sources))) {
-        std::fprintf(stderr, "quovi_gallery: cannot read %s\n", qPrintable(parser.value(sources)));
-        return 1;
+    for (const QString &source : parser.values(sources)) {
+        if (!checks.loadSources(source)) {
+            std::fprintf(stderr, "quovi_gallery: cannot read %s\n", qPrintable(source));
+            return 1;
+        }
     }
 
     app.init();
-    const QString prefix = parser.value(language).left(2) + QLatin1Char('-') + parser.value(side);
+    const QString prefix = (parser.isSet(live) ? QStringLiteral("live-") : QString())
+        + parser.value(language).left(2) + QLatin1Char('-') + parser.value(side);
     Gallery gallery(app, folder, prefix, &checks);
-    const int count = gallery.shootAll();
+    const int count = parser.isSet(live) ? gallery.shootLiveSwitch() : gallery.shootAll();
     const QStringList problems = gallery.problems();
     QFile report(folder.filePath(prefix + QStringLiteral("-problems.txt")));
     if (report.open(QIODevice::WriteOnly | QIODevice::Text))

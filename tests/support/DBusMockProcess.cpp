@@ -1,0 +1,38 @@
+#include "support/DBusMockProcess.h"
+
+#include "support/PrivateBus.h"
+#include "support/TestTimeouts.h"
+
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QtTest>
+
+DBusMockProcess::~DBusMockProcess()
+{
+    stop();
+}
+
+bool DBusMockProcess::start(PrivateBus &bus, const QString &templateName, const QString &service)
+{
+    m_mock.setProcessEnvironment(bus.environment());
+    m_mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_mock.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                                                      QStringLiteral("--system"), QStringLiteral("--template"),
+                                                      templateName});
+    m_connection = bus.connection(templateName + QStringLiteral(" mock"));
+    QDeadlineTimer deadline(kAnswerTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (m_connection.interface()->isServiceRegistered(service))
+            return true;
+        if (m_mock.state() == QProcess::NotRunning)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void DBusMockProcess::stop()
+{
+    m_mock.terminate();
+    m_mock.waitForFinished();
+}

@@ -6,7 +6,6 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QtTest>
 
 namespace {
@@ -31,15 +30,9 @@ bool MockLogind::start(PrivateBus &bus)
                                                       QStringLiteral("--system"), QStringLiteral("--template"),
                                                       QStringLiteral("logind")});
     m_connection = bus.connection(QStringLiteral("logind mock"));
-    QDeadlineTimer deadline(kAnswerTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (m_connection.interface()->isServiceRegistered(kLogind))
-            return true;
-        if (m_mock.state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    const auto registered = [this] { return m_connection.interface()->isServiceRegistered(kLogind).value(); };
+    QTest::qWaitFor([&] { return registered() || m_mock.state() == QProcess::NotRunning; }, kAnswerTimeoutMs);
+    return registered();
 }
 
 bool MockLogind::emitSignal(const QString &name, bool value)

@@ -353,7 +353,7 @@ void ScannerEngine::listen()
                                                                "trying again every %3 s")
                                                      .arg(m_Port)
                                                      .arg(m_Connection->errorString())
-                                                     .arg(kListenRetryMs / 1000);
+                                                     .arg(m_ListenRetry.interval() / 1000.0);
             m_ListenFailureLogged = true;
             emit dataPortTaken(m_Port, m_Connection->errorString());
         }

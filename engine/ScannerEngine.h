@@ -47,6 +47,9 @@ public:
     // seconds while the port is taken; dataPortTaken the first time) and
     // routes new items to the history.
     void init(quint16 port = Connection::enginePort());
+    // How long a taken port is left before it is tried again (five seconds
+    // unless set); takes effect from the next try.
+    void setListenRetryInterval(int ms) { m_ListenRetry.setInterval(ms); }
 
     // Posts one command to the engine; `value` is not transmitted. Does
     // nothing before attachSystem().

@@ -204,7 +204,7 @@ void TestClipboardController::destroyedDuringBatch()
         m_controller->addItem(scanRequest(SCAN_TEXT, QStringLiteral("late")));
     }
     m_controller->paste();
-    QTest::qWait(600); // the first picture is being handed over
+    QTRY_VERIFY(!m_typer.calls().isEmpty()); // the first picture is being handed over
     m_controller.reset();
     MacUtils::waitForTyping();
     QVERIFY(m_typer.calls().size() <= 3);

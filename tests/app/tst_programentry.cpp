@@ -59,7 +59,7 @@ QStringList startToWindows(QuoviProcess &quovi, int count, const QStringList &ar
         const QStringList now = quovi.waitForWindows(1, int(deadline.remainingTime()));
         stable = now == windows && now.size() == count && !anyOfRole(now, "splash") ? stable + 1 : 0;
         windows = now;
-        QTest::qWait(200);
+        QTest::qWait(200); // measures that time passes: the windows stay as they are
     }
     return stable >= 10 ? windows : QStringList();
 }

@@ -79,6 +79,8 @@ void TestReadAloudFirstUse::firstReadAloudMakesThePlayerAndPlays()
 {
     MiniMasterForm *mini = QApp::getInstance()->getMiniMasterForm();
     mini->show();
+    // Measures that time passes: work deferred after the start would have
+    // loaded the media framework by now.
     QTest::qWait(500);
     QVERIFY(!mediaFrameworkLoaded());
 

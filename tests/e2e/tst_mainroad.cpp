@@ -212,6 +212,7 @@ void TestMainRoad::scansAreShownAndTyped()
 
     QVERIFY(cueSimulator(m_bus.connection(QStringLiteral("cue"))));
     QTRY_COMPARE_WITH_TIMEOUT(target.text(), QStringLiteral("Hello world "), kWaitMs);
+    // Measures that time passes: text typed twice would have arrived by now.
     QTest::qWait(kQuietMs);
     QCOMPARE(target.text(), QStringLiteral("Hello world "));
     QCOMPARE(m_quovi->waitForWindows(2, kWaitMs).size(), 2);
@@ -231,6 +232,7 @@ void TestMainRoad::scansAreShownAndTyped()
     QVERIFY(cueSimulator(m_bus.connection(QStringLiteral("cue"))));
     const MiniWindowReport third = waitForReport([](const MiniWindowReport &r) { return r.value(QStringLiteral("counter")) == QLatin1String("3/3"); });
     QCOMPARE(third.value(QStringLiteral("counter")), QStringLiteral("3/3"));
+    // Measures that time passes: keys typed by mistake would have arrived by now.
     QTest::qWait(kQuietMs);
     QCOMPARE(keys.take(), 0);
     QCOMPARE(m_quovi->process().state(), QProcess::Running);

@@ -5,6 +5,7 @@
 #include "settings/GlobalSettings.h"
 #include "support/FakeSystemPower.h"
 #include "support/LogCapture.h"
+#include "support/PostedEvents.h"
 #include "support/PrivateBus.h"
 #include "support/RecordingNotifications.h"
 #include "support/ScopedProgramObject.h"
@@ -236,7 +237,7 @@ void TestEngineHostController::exitWhileStoppedIsNotRestarted()
     m_supervisor->stop();
     QVERIFY(waitForLog(QStringLiteral("exit state Set")));
     QVERIFY(m_settings->getEngineHostErrorMsgs().contains(QStringLiteral("exitCode:3 abnormal")));
-    QTest::qWait(300);
+    QVERIFY(handlePostedEvents());
     QCOMPARE(starts(), 1);
     QVERIFY(m_info->reports.isEmpty());
 }
@@ -292,12 +293,13 @@ void TestEngineHostController::missingProgramIsShownOnce()
     QTRY_COMPARE_WITH_TIMEOUT(shown, 1, kWaitMs);
     QVERIFY2(popupText.contains(QStringLiteral("/nonexistent/EngineHost")), qPrintable(popupText));
     QVERIFY2(popupText.contains(QStringLiteral("No such file or directory")), qPrintable(popupText));
-    QTest::qWait(300);
+    QVERIFY(handlePostedEvents());
     QCOMPARE(starts(), 1);
 
     m_supervisor->handleOnSystemResume();
     QVERIFY(waitForLog(QStringLiteral("the engine program could not be started"), 2));
-    QTest::qWait(300);
+    QVERIFY(handlePostedEvents());
+    QVERIFY(QSignalSpy(&closer, &QTimer::timeout).wait(kWaitMs)); // a popup shown again is counted by now
     QCOMPARE(starts(), 2);
     QCOMPARE(shown, 1);
     QVERIFY(m_info->reports.isEmpty());

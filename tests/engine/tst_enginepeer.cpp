@@ -106,6 +106,8 @@ void TestEnginePeer::quickClosingPeerWhileStopped()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a data connection from port \\d+: ")));
     QVERIFY(QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), script}));
     QTRY_VERIFY(QFile::exists(done));
+    // Measures that time passes: a scan taken by mistake would have arrived
+    // by now; the peer has ended, so nothing else can mark the end of its data.
     QTest::qWait(500);
     QVERIFY(receiver.items.isEmpty());
 }

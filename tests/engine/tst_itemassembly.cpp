@@ -9,6 +9,7 @@
 #include "support/TestTimeouts.h"
 #include "tools/EngineWire.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -372,13 +373,21 @@ void TestItemAssembly::portTakenIsRetried()
     const quint16 port = squatter.serverPort();
     ScannerEngine engine;
     QSignalSpy taken(&engine, &ScannerEngine::dataPortTaken);
+    engine.setListenRetryInterval(100);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot listen on 127.0.0.1 port %1").arg(port)));
     engine.init(port);
     QVERIFY(!engine.getConnection()->isListening());
     QCOMPARE(taken.count(), 1);
     QCOMPARE(taken.at(0).at(0).value<quint16>(), port);
     // The user is told once, not at every retry.
-    QTest::qWait(6000);
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("quovi.engine.data.debug=true"));
+        LogCapture tries;
+        const bool retried = QTest::qWaitFor(
+            [&] { return tries.count(QStringLiteral("cannot listen for the engine on port")) >= 2; }, kAnswerTimeoutMs);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(retried);
+    }
     QCOMPARE(taken.count(), 1);
     squatter.close();
     QTRY_VERIFY_WITH_TIMEOUT(engine.getConnection()->isListening(), kAnswerTimeoutMs);

@@ -210,6 +210,7 @@ void TestProcessedImageData::blockedReaderIsReleasedByTranslation()
         done = true;
     });
     QTRY_COMPARE(m_Translator->calls(), QStringList{QStringLiteral("item %1: en -> fr").arg(item->getItemNumber())});
+    // Measures that time passes: a reader not held would have returned by now.
     QTest::qWait(50);
     QVERIFY(!done);
 

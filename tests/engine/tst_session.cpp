@@ -325,6 +325,8 @@ void TestSession::recoversForNextScan()
         QVERIFY(client);
         client->write(write.second);
         QVERIFY(client->waitForBytesWritten(5000));
+        // Measures that time passes: writes of different clients have no common
+        // order, so each is given time to arrive before the next one.
         QTest::qWait(20);
     }
     QTRY_COMPARE(loopback.contents, expected);

@@ -1,5 +1,6 @@
 #include "MiniWindowTestKit.h"
 #include "support/FakeTranslator.h"
+#include "support/PostedEvents.h"
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
@@ -265,10 +266,10 @@ void report(MiniMasterForm &window, const QString &what)
     }
 }
 
-// Long enough for every turn of the event loop the reports take.
+// Every turn of the event loop the reports take has been made.
 void showReports()
 {
-    QTest::qWait(50);
+    QVERIFY(handlePostedEvents());
 }
 
 } // namespace

@@ -459,7 +459,9 @@ void TestMiniWindowX11::screenshots()
             for (int mode : {OCR_WINDOW_PANEL, OCR_WINDOW_MINIMIZED}) {
                 m_controller->setMode(OCRWindowMode(mode));
                 QTRY_COMPARE(QRegion(m_x.boundingShape(m_form->winId())), m_form->paintedRegion());
-                QTest::qWait(200); // let the server paint before the picture is taken
+                // Measures that time passes: nothing tells when the server has
+                // painted the new shape, and the picture is taken from the screen.
+                QTest::qWait(200);
                 const QString name = QStringLiteral("%1-%2-%3.png")
                                          .arg(side ? QStringLiteral("right") : QStringLiteral("left"),
                                               connected ? QStringLiteral("connected") : QStringLiteral("disconnected"),

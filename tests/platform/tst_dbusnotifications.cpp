@@ -110,9 +110,19 @@ void TestDBusNotifications::deliversOnlyObservedNames()
     QTRY_COMPARE_WITH_TIMEOUT(atEngine.count(), 1, kAnswerTimeoutMs);
     QCOMPARE(show(atApp.at(0).at(1).value<Entries>()), QStringLiteral("s=3"));
     QCOMPARE(show(atEngine.at(0).at(1).value<Entries>()), QStringLiteral("EngineHost=170"));
-    QTest::qWait(50);
-    QCOMPARE(atApp.count(), 1);
-    QCOMPARE(atEngine.count(), 1);
+    // The bus keeps each sender's order towards each receiver, its own
+    // connection included: a marker from both senders under both observed
+    // names comes after any name delivered by mistake.
+    for (DBusNotifications *sender : {m_engine, m_app}) {
+        QVERIFY(sender->post(QStringLiteral("Lintevale"), {{QStringLiteral("marker"), 1}}));
+        QVERIFY(sender->post(QStringLiteral("EngineHost"), {{QStringLiteral("marker"), 1}}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(atApp.count(), 3, kAnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(atEngine.count(), 3, kAnswerTimeoutMs);
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(show(atApp.at(i).at(1).value<Entries>()), QStringLiteral("marker=1"));
+        QCOMPARE(show(atEngine.at(i).at(1).value<Entries>()), QStringLiteral("marker=1"));
+    }
 }
 
 // The engine may post the moment the app's observe() has returned; each

@@ -129,7 +129,10 @@ void TestX11Paste::typesIntoTheWindowBehindOurs()
     m_controller->paste();
     waitForBatches();
     QTRY_COMPARE(target.text(), arrives);
-    QTest::qWait(300); // keys typed by mistake would have arrived by now
+    // Measures that time passes: keys typed by mistake would have arrived by
+    // now. They may reach any of the windows, and no marker follows them into
+    // a window that has no focus.
+    QTest::qWait(300);
     QCOMPARE(target.text(), arrives);
     QCOMPARE(ownerless.text(), QString());
     if (m_own)
@@ -177,7 +180,10 @@ void TestX11Paste::closedTargetGetsNothing()
     m_controller->paste();
     target.close(); // before the first request is typed
     waitForBatches();
-    QTest::qWait(300); // keys typed by mistake would have arrived by now
+    // Measures that time passes: keys typed by mistake would have arrived by
+    // now. They may reach any of the windows, and no marker follows them into
+    // a window that has no focus.
+    QTest::qWait(300);
     QCOMPARE(m_own->text(), QString());
 }
 

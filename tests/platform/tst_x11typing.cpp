@@ -199,8 +199,12 @@ void TestX11Typing::closedDestinationGetsNothing()
     MacUtils::MacPaste(&destination, QStringLiteral("nothing"));
     MacUtils::waitForTyping();
     QVERIFY(MacUtils::MacPasteShortcut(&destination) == false);
-    QTest::qWait(300); // keys typed by mistake would have arrived by now
-    QCOMPARE(active.text(), QString());
+    // Keys typed by mistake reach the active window before a marker typed after them.
+    PsnRecord marker{ProcessSerialNumber{0, quint32(active.pid())}};
+    MacUtils::MacPaste(&marker, QStringLiteral("marker"));
+    MacUtils::waitForTyping();
+    QTRY_VERIFY_WITH_TIMEOUT(active.text().endsWith(QStringLiteral("marker")), 10000);
+    QCOMPARE(active.text(), QStringLiteral("marker"));
 }
 
 QTEST_MAIN(TestX11Typing)

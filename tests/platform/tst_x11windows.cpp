@@ -54,14 +54,12 @@ void TestX11Windows::cleanup()
 
 bool TestX11Windows::waitUntilListed(quint64 windowId)
 {
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        const QList<DesktopWindow> listed = m_windows->normalWindowsFrontToBack();
-        if (!listed.isEmpty() && listed.first().id == windowId)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QList<DesktopWindow> listed = m_windows->normalWindowsFrontToBack();
+            return !listed.isEmpty() && listed.first().id == windowId;
+        },
+        5000);
 }
 
 bool TestX11Windows::waitUntilOnTop(quint64 windowId)

@@ -129,6 +129,7 @@ private slots:
 
         speakOnOtherThread(engine, QStringLiteral("hello"));
         GlobalSettings::s_UserSettingsPath = saved;
+        // Measures that time passes: signals after the error would have arrived by now.
         QTest::qWait(200);
 
         QCOMPARE(recorder.lines(), QStringList({QStringLiteral("error()"), QStringLiteral("ttsErrorEvent(GENERAL_ERROR)")}));
@@ -147,6 +148,7 @@ private slots:
 
         QVERIFY(completed.wait(10000));
         QTRY_VERIFY(stopped.count() >= 1);
+        // Measures that time passes: a second completion would have arrived by now.
         QTest::qWait(200);
         QCOMPARE(completed.count(), 1);
         QCOMPARE(errors.count(), 0);
@@ -167,6 +169,7 @@ private slots:
         speaker.join();
 
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 10000);
+        // Measures that time passes: a third completion would have arrived by now.
         QTest::qWait(200);
         QCOMPARE(completed.count(), 2);
     }
@@ -184,6 +187,8 @@ private slots:
         QVERIFY(engine.waitForCalls(1));
         engine.cancel();
         speaker.join();
+        // Measures that time passes: a cancelled text played by mistake would
+        // have been heard by now.
         QTest::qWait(300);
 
         QCOMPARE(recorder.lines(), QStringList());

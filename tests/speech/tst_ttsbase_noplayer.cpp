@@ -30,6 +30,8 @@ private slots:
 
         std::thread speaker([&] { engine.speech(QStringLiteral("hello"), LanguageMeta(), 0, QString()); });
         speaker.join();
+        // Measures that time passes: a signal sent by mistake after the
+        // error would have arrived by now.
         QTest::qWait(100);
 
         QCOMPARE(recorder.lines(), QStringList({QStringLiteral("error()"), QStringLiteral("ttsErrorEvent(GENERAL_ERROR)")}));

@@ -182,6 +182,7 @@ private slots:
         m_control->sayAloud(request(QStringLiteral("hello")));
 
         QVERIFY(completed.wait(10000));
+        // Measures that time passes: a second completion would have arrived by now.
         QTest::qWait(100);
         QCOMPARE(completed.count(), 1);
     }

@@ -4,7 +4,6 @@
 #include "support/TestTimeouts.h"
 
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
 #include <QtTest>
 
 DBusMockProcess::~DBusMockProcess()
@@ -20,15 +19,11 @@ bool DBusMockProcess::start(PrivateBus &bus, const QString &templateName, const 
                                                       QStringLiteral("--system"), QStringLiteral("--template"),
                                                       templateName});
     m_connection = bus.connection(templateName + QStringLiteral(" mock"));
-    QDeadlineTimer deadline(kAnswerTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (m_connection.interface()->isServiceRegistered(service))
-            return true;
-        if (m_mock.state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    const auto registered = [this, &service] {
+        return m_connection.interface()->isServiceRegistered(service).value();
+    };
+    QTest::qWaitFor([&] { return registered() || m_mock.state() == QProcess::NotRunning; }, kAnswerTimeoutMs);
+    return registered();
 }
 
 void DBusMockProcess::stop()

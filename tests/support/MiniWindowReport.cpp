@@ -1,6 +1,5 @@
 #include "support/MiniWindowReport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -54,12 +53,13 @@ MiniWindowReport MiniWindowReport::waitFor(const QString &folder,
                                            const std::function<bool(const MiniWindowReport &)> &condition,
                                            int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    MiniWindowReport report = read(folder);
-    while (!(report.isValid() && condition(report)) && !deadline.hasExpired()) {
-        QTest::qWait(50);
-        report = read(folder);
-    }
+    MiniWindowReport report;
+    QTest::qWaitFor(
+        [&] {
+            report = read(folder);
+            return report.isValid() && condition(report);
+        },
+        timeoutMs);
     return report;
 }
 

@@ -2,12 +2,12 @@
 
 #include "support/PreseededSettings.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QThread>
+#include <QTest>
 
 #include <algorithm>
 
@@ -106,25 +106,31 @@ QByteArray QuoviProcess::standardError()
 
 QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
     QStringList windows;
-    do {
-        // An ended program has no process id: a search for pid 0 would
-        // list windows of no program's.
-        if (m_Process.state() != QProcess::Running)
-            return {};
-        // Top-level windows only: under the window manager's frame at most.
-        // Native child windows (a video view makes its ancestors native)
-        // carry the program's pid too.
-        windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--maxdepth"),
-                                                  QStringLiteral("2"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--pid"), QString::number(pid())})
-                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (windows.size() >= count)
-            break;
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    return windows;
+    bool ended = false;
+    // Each search starts a process: a few a second are enough.
+    QElapsedTimer sinceSearch;
+    QTest::qWaitFor(
+        [&] {
+            if (sinceSearch.isValid() && sinceSearch.elapsed() < 100)
+                return false;
+            sinceSearch.start();
+            // An ended program has no process id: a search for pid 0 would
+            // list windows of no program's.
+            ended = m_Process.state() != QProcess::Running;
+            if (ended)
+                return true;
+            // Top-level windows only: under the window manager's frame at
+            // most. Native child windows (a video view makes its ancestors
+            // native) carry the program's pid too.
+            windows = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                                                      QStringLiteral("2"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--pid"), QString::number(pid())})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return windows.size() >= count;
+        },
+        timeoutMs);
+    return ended ? QStringList() : windows;
 }
 
 QStringList QuoviProcess::windowsExcept(const QString &role, int timeoutMs)

@@ -178,7 +178,7 @@ void TestEngineHost::retriesUntilTheAppListens()
     QProcess *engine = startEngine(this, m_bus, port, QStringLiteral("connect\nname Late Pen\n"),
                                    QCoreApplication::applicationPid());
     QVERIFY(engine->waitForStarted());
-    QTest::qWait(300);
+    QTest::qWait(300); // measures that time passes: the engine's first try finds no one listening
 
     Connection server;
     QVERIFY(server.init(port));
@@ -199,7 +199,7 @@ void TestEngineHost::endsWhenTheAppIsGone()
     QVERIFY(app.waitForStarted());
     QProcess *engine = startEngine(this, m_bus, QuoviProcess::freePort(), QStringLiteral("hang\n"), app.processId());
     QVERIFY(engine->waitForStarted());
-    QTest::qWait(300);
+    QTest::qWait(300); // measures that time passes: the engine has looked for the app by now
     QCOMPARE(engine->state(), QProcess::Running);
 
     app.kill();

@@ -169,7 +169,7 @@ void TestMessageForm::timeoutHidesAndPointerPostpones()
     besideMiniWindow(popup);
     popup.show(item(3), WIDGET_SIDE_RIGHT, 10);
     popup.setAttribute(Qt::WA_UnderMouse, true);
-    QTest::qWait(100);
+    QTest::qWait(100); // measures that the 10 ms time-out has passed
     QVERIFY(popup.isVisible()); // the pointer rests on it: looked at again in 2000 ms
     popup.setAttribute(Qt::WA_UnderMouse, false);
     QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 5000);
@@ -181,7 +181,7 @@ void TestMessageForm::newerShowingOutlivesEarlierTimeout()
     besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
     popup.show(item(2), WIDGET_SIDE_RIGHT, 60000);
-    QTest::qWait(200);
+    QTest::qWait(200); // measures that the earlier 50 ms time-out has passed
     QVERIFY(popup.isVisible());
 }
 
@@ -191,7 +191,7 @@ void TestMessageForm::nonPositiveTimeoutKeepsPopup()
     besideMiniWindow(popup);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 50);
     popup.show(item(1), WIDGET_SIDE_RIGHT, 0);
-    QTest::qWait(200);
+    QTest::qWait(200); // measures that the earlier 50 ms time-out has passed
     QVERIFY(popup.isVisible());
 }
 

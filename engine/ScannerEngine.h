@@ -48,8 +48,9 @@ public:
     // routes new items to the history.
     void init(quint16 port = Connection::enginePort());
 
-    // Posts one command to the engine; `value` is not transmitted. Does
-    // nothing before attachSystem().
+    // Posts one command to the engine. The command packet carries the code
+    // alone, so `value` (0 at every caller) is not sent. Does nothing before
+    // attachSystem().
     static void sendEngineHostMessage(ApplicationToEngineMSG code, long value = 0);
     // Acts on one status code, then emits engineMessageRecived.
     void handleEngineHostMessage(EngineStatus code, long value);

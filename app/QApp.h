@@ -85,7 +85,6 @@ public:
     // Installs the machine-information object that getPcInfoManager
     // answers (not owned); for tests.
     static void setPcInfoManager(PcInfoManager *info) { ProgramObjects::setPcInfoManager(info); }
-    static EngineHostController *getEngineHostController() { return s_engineHostController; }
     // The read-aloud service; null until init() has made it.
     static TTSControl *getTts() { return s_tts; }
 
@@ -141,12 +140,9 @@ public:
     ErrorMessageForm *getErrorMsgForm() const { return m_ErrorMessageForm.get(); }
     MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
     TourForm *getTourForm() const { return m_TourForm.get(); }
-    SplashForm *getSplashForm() const { return m_SplashForm.get(); }
     MessageForm *getMessageForm() const { return m_MessageForm.get(); }
     ClipboardController *getClipboardController() const { return m_ClipboardController; }
     InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
-    ForgroundMonitor *getForgroundMonitor() const { return m_ForgroundMonitor; }
-    NetworkReqMan *getNetworkReqMan() const { return m_NetworkReqMan.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
     PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
     LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }

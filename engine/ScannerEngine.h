@@ -51,8 +51,9 @@ public:
     // unless set); takes effect from the next try.
     void setListenRetryInterval(int ms) { m_ListenRetry.setInterval(ms); }
 
-    // Posts one command to the engine; `value` is not transmitted. Does
-    // nothing before attachSystem().
+    // Posts one command to the engine. The command packet carries the code
+    // alone, so `value` (0 at every caller) is not sent. Does nothing before
+    // attachSystem().
     static void sendEngineHostMessage(ApplicationToEngineMSG code, long value = 0);
     // Acts on one status code, then emits engineMessageRecived.
     void handleEngineHostMessage(EngineStatus code, long value);

@@ -136,8 +136,6 @@ public:
     // Events of the buttons the side form watches itself (copy, delete, the
     // translation switch): their tooltips.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    QString getConnectionType() const { return m_connectionType; }
-
 signals:
     // The scan-tip popup of the item beside the side form on that side is
     // wanted.

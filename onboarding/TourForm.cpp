@@ -661,9 +661,7 @@ void TourForm::showMagicWarning(enumValidationResultStatus status)
 // the male one), the scan language and the voice speed setting.
 void TourForm::readAloud(const QSharedPointer<ProcessedImageData> &item, const QString &text)
 {
-    HttpRequestWorker *worker = m_SpeechWorker;
-    if (!worker && QApp::getInstance())
-        worker = QApp::getInstance()->getHttpRequestWorker();
+    HttpRequestWorker *worker = QApp::getInstance() ? QApp::getInstance()->getHttpRequestWorker() : nullptr;
     QString plain = text;
     plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     ProxyReadAloud::read(worker, QApp::getSettings(), plain, item->getScanLanguage().id);

@@ -13,7 +13,6 @@
 
 #include <memory>
 
-class HttpRequestWorker;
 class ParagraphDirection;
 class ProcessedImageData;
 class QLabel;
@@ -82,9 +81,6 @@ public:
     // The player of the tutorial and barcode videos, made on first use with
     // the video opened so far: an idle program holds no media pipeline.
     QMediaPlayer *mediaPlayer();
-    // The speech-proxy worker that reads page 7's text; the application
-    // object's unless another is installed (not owned).
-    void setSpeechWorker(HttpRequestWorker *worker) { m_SpeechWorker = worker; }
 
 signals:
     void onTourShow();
@@ -224,5 +220,4 @@ private:
     QMovie *m_LoadingAnimation;
     QMovie *m_PairingAnimation;
     std::unique_ptr<Ui::TourForm> m_Ui;
-    HttpRequestWorker *m_SpeechWorker = nullptr;
 };

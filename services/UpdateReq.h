@@ -10,8 +10,9 @@ class UpdateReq : public NetReport
 {
     Q_OBJECT
 public:
-    // The product version is the caller's own and is not sent; the token
-    // sent is always empty, whatever the caller passes.
+    // Takes the four texts of the sender's sendUpdateRequest, so that the
+    // sender hands on what it was given; the request itself sends no product
+    // version and an empty token.
     UpdateReq(const QString &productVersion, const QString &os, const QString &product, const QString &token);
 
     void run() override;

@@ -18,7 +18,7 @@ struct NameSortPair
     QString lang;      // interface locale name this entry belongs to, e.g. "de_DE"
     QString name;      // display name in that interface language
     QString shortName; // short label in that interface language, e.g. "De"
-    QString extra;     // always empty; kept for the record's layout
+    QString extra;     // the record's fourth text; every constructor sets "" and nothing reads it
 };
 
 // A translation and read-aloud language, keyed by its text id.

@@ -22,8 +22,9 @@ bool DBusMockProcess::start(PrivateBus &bus, const QString &templateName, const 
     const auto registered = [this, &service] {
         return m_connection.interface()->isServiceRegistered(service).value();
     };
-    QTest::qWaitFor([&] { return registered() || m_mock.state() == QProcess::NotRunning; }, kAnswerTimeoutMs);
-    return registered();
+    return QTest::qWaitFor([&] { return registered() || m_mock.state() == QProcess::NotRunning; },
+                           kAnswerTimeoutMs)
+           && registered();
 }
 
 void DBusMockProcess::stop()

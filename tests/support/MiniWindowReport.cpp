@@ -54,12 +54,15 @@ MiniWindowReport MiniWindowReport::waitFor(const QString &folder,
                                            int timeoutMs)
 {
     MiniWindowReport report;
-    QTest::qWaitFor(
+    const bool met = QTest::qWaitFor(
         [&] {
             report = read(folder);
             return report.isValid() && condition(report);
         },
         timeoutMs);
+    // The caller judges the last report; the log says why it may fall short.
+    if (!met)
+        qWarning("mini window report in %s: condition not met within %d ms", qPrintable(folder), timeoutMs);
     return report;
 }
 

@@ -110,7 +110,7 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
     bool ended = false;
     // Each search starts a process: a few a second are enough.
     QElapsedTimer sinceSearch;
-    QTest::qWaitFor(
+    const bool done = QTest::qWaitFor(
         [&] {
             if (sinceSearch.isValid() && sinceSearch.elapsed() < 100)
                 return false;
@@ -130,7 +130,7 @@ QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
             return windows.size() >= count;
         },
         timeoutMs);
-    return ended ? QStringList() : windows;
+    return done && ended ? QStringList() : windows;
 }
 
 QStringList QuoviProcess::windowsExcept(const QString &role, int timeoutMs)

@@ -18,13 +18,25 @@ Connection::Connection(QObject *parent)
     m_Acceptor->moveToThread(&m_AcceptThread);
     connect(&m_AcceptThread, &QThread::finished, m_Acceptor, &QObject::deleteLater);
     connect(m_Acceptor, &ConnectionAcceptor::accepted, this, &Connection::didAcceptNewSocket);
-    m_AcceptThread.start();
 }
 
 Connection::~Connection()
 {
+    if (!m_AcceptThread.isRunning()) {
+        delete m_Acceptor;
+        return;
+    }
     m_AcceptThread.quit();
     m_AcceptThread.wait();
+}
+
+// The thread starts on first use: the program's engine object is made before
+// the application object, and an event loop cannot run without one.
+ConnectionAcceptor *Connection::acceptor()
+{
+    if (!m_AcceptThread.isRunning())
+        m_AcceptThread.start();
+    return m_Acceptor;
 }
 
 quint16 Connection::enginePort()
@@ -36,7 +48,7 @@ quint16 Connection::enginePort()
 
 bool Connection::init(quint16 port)
 {
-    ConnectionAcceptor *acceptor = m_Acceptor;
+    ConnectionAcceptor *acceptor = this->acceptor();
     QMetaObject::invokeMethod(
         acceptor,
         [this, acceptor, port] {
@@ -57,7 +69,7 @@ bool Connection::init(quint16 port)
 
 void Connection::setPeerCheck(std::unique_ptr<LoopbackPeerCheck> check)
 {
-    ConnectionAcceptor *acceptor = m_Acceptor;
+    ConnectionAcceptor *acceptor = this->acceptor();
     QMetaObject::invokeMethod(
         acceptor, [acceptor, &check] { acceptor->setPeerCheck(std::move(check)); }, Qt::BlockingQueuedConnection);
 }

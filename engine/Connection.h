@@ -63,6 +63,8 @@ private:
     // Closes a connection that has brought nothing when all places are
     // taken; false when there is none to close.
     bool makeRoom();
+    // The acceptor, its thread started.
+    ConnectionAcceptor *acceptor();
 
     QThread m_AcceptThread;
     ConnectionAcceptor *m_Acceptor;

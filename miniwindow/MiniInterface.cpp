@@ -379,6 +379,13 @@ void MiniInterface::changeEvent(QEvent *event)
     QCloseableWidget::changeEvent(event);
 }
 
+bool MiniInterface::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationLayoutDirectionChange && m_controller)
+        m_controller->changeEvent(event);
+    return QCloseableWidget::event(event);
+}
+
 void MiniInterface::showEvent(QShowEvent *event)
 {
     QCloseableWidget::showEvent(event);

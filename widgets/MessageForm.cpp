@@ -87,6 +87,10 @@ void MessageForm::showMessage(const QString &text, WidgetSide side, int timeoutM
     resize(0, 0);
     ui->lblMessage->setText(text);
     m_Paragraphs->apply();
+    // The text sits in layouts of the middle frame, which would only pass its
+    // new size up to the window at their next posted layout pass: the popup
+    // would be placed by the width of the text shown before.
+    ui->frame->layout()->activate();
     const int sideFormY = sideForm->y();
     adjustSize();
 

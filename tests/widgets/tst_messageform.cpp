@@ -40,6 +40,7 @@ private slots:
     void textKeyPerVerdict();
     void placedBesideSideForm_data();
     void placedBesideSideForm();
+    void longerTextEndsAtTheRightEdge();
     void otherSideLeavesPopupWhereItIs();
     void nothingShowsWhileMiniWindowHidden();
     void nullItemShowsNothing();
@@ -134,6 +135,21 @@ void TestMessageForm::placedBesideSideForm()
         QCOMPARE(popup.x(), 0);
     else
         QCOMPARE(popup.geometry().right() + 1, QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+
+// A longer text than the one shown before: the popup is placed by its new
+// width, so on the right it still ends at the screen edge once laid out.
+void TestMessageForm::longerTextEndsAtTheRightEdge()
+{
+    MessageForm popup;
+    besideMiniWindow(popup);
+    popup.showTtsError(WIDGET_SIDE_RIGHT, QStringLiteral("Short"));
+    QCoreApplication::processEvents();
+    popup.hide();
+    popup.showTtsError(WIDGET_SIDE_RIGHT, QString(60, QLatin1Char('w')));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(popup.geometry().right() + 1, QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 void TestMessageForm::otherSideLeavesPopupWhereItIs()

@@ -379,13 +379,6 @@ void MiniInterface::changeEvent(QEvent *event)
     QCloseableWidget::changeEvent(event);
 }
 
-bool MiniInterface::event(QEvent *event)
-{
-    if (event->type() == QEvent::ApplicationLayoutDirectionChange && m_controller)
-        m_controller->changeEvent(event);
-    return QCloseableWidget::event(event);
-}
-
 void MiniInterface::showEvent(QShowEvent *event)
 {
     QCloseableWidget::showEvent(event);

@@ -103,9 +103,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Passes the interface's change of direction on to the controller, also
-    // when this window's own direction stays.
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

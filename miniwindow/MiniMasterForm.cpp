@@ -363,9 +363,7 @@ void MiniMasterForm::setStyle()
 
 void MiniMasterForm::changeEvent(QEvent *event)
 {
-    // The left form keeps its left-to-right frame in every language (it hangs
-    // from the left edge); its panel follows the interface either way.
-    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::ApplicationLayoutDirectionChange) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
         m_uiRef->stackedWidget->setLayoutDirection(QGuiApplication::layoutDirection());
         moveWindow(m_ui->y());
         m_ui->setLayoutStyle();

@@ -83,8 +83,8 @@ public:
     // The side form attached last; null before the first setUI. The scan-tip
     // popup stands beside it.
     MiniInterface *currentForm() const { return m_ui; }
-    // Handles a change event of the attached form: its or the interface's
-    // layout direction, and the interface language.
+    // Handles a change event of the attached form: layout direction and
+    // interface language.
     void changeEvent(QEvent *event);
     // Offers the hint about scanning into other applications above the mode
     // switch: once per run, while the window shows its panel, unless the

@@ -746,15 +746,13 @@ void TestSideForms::targetLanguageWordStandsBesideIt()
     const int buttonLeft = ui.pbDestLanguage->x();
     ui.pbDestLanguage->setText(language);
     m_form->placeTargetLanguage();
-    const QRect word = ui.lblToLanguage->geometry();
-    const QRect button = ui.pbDestLanguage->geometry();
-    const QRect readAloud = ui.pbSayOutAloudTranslation->geometry();
-    const Qt::Alignment alignment = ui.lblToLanguage->alignment();
-    // The form places the pair anew for the interface's direction.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
+    const QRect word = ui.lblToLanguage->geometry();
+    const QRect button = ui.pbDestLanguage->geometry();
     const QString where = QStringLiteral("word %1..%2, button %3..%4")
                               .arg(word.left()).arg(word.right()).arg(button.left()).arg(button.right());
+    const Qt::Alignment alignment = ui.lblToLanguage->alignment();
     if (rightToLeft) {
         QVERIFY2(word.left() > button.right() && word.left() - button.right() <= 4, qPrintable(where));
         QVERIFY(alignment & Qt::AlignLeft);
@@ -765,6 +763,7 @@ void TestSideForms::targetLanguageWordStandsBesideIt()
     QVERIFY(alignment & Qt::AlignAbsolute);
     QVERIFY2(ui.f2->rect().contains(word), qPrintable(where));
     // Where the button itself leaves room, the word does not cover "Say Out Loud".
+    const QRect readAloud = ui.pbSayOutAloudTranslation->geometry();
     if (!button.intersects(readAloud))
         QVERIFY2(!word.intersects(readAloud), qPrintable(where));
     // The pair grows away from the block's inside edge.

@@ -51,7 +51,7 @@ Window *window()
 // The windows whose layout direction the language follows.
 QList<QWidget *> directedWindows()
 {
-    return {window<PreferencesForm>(), window<MiniForm>(), window<MiniRightForm>(), window<TourForm>()};
+    return {window<PreferencesForm>(), window<MiniRightForm>(), window<TourForm>()};
 }
 
 } // namespace
@@ -123,6 +123,8 @@ void TestInterfaceLanguage::languageTable()
     QCOMPARE(QGuiApplication::layoutDirection(), layout);
     for (QWidget *window : directedWindows())
         QCOMPARE(window->layoutDirection(), layout);
+    // The left form hangs from the left screen edge in every language.
+    QCOMPARE(window<MiniForm>()->layoutDirection(), Qt::LeftToRight);
     const QString sheet = sheetWithColours(sheetPath(layout));
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(app().styleSheet(), sheet);

@@ -527,16 +527,18 @@ void TestMiniMasterForm::languageChangeRetranslates()
     QCoreApplication::removeTranslator(&translator);
 }
 
-// A new interface language leaves the window where it stands.
+// A new interface language leaves the window where it stands. The right
+// form takes the interface's direction (the left one stays left to right,
+// hanging from its edge): its panel follows, its strip stays the right one's.
 void TestMiniMasterForm::layoutDirectionChangeKeepsHeight()
 {
-    attach(0);
+    attach(1);
     m_controller->moveWindow(200);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    m_left->setLayoutDirection(Qt::LeftToRight);
-    QCOMPARE(m_left->y(), 200);
+    m_right->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(m_right->y(), 200);
     QCOMPARE(ui().stackedWidget->layoutDirection(), Qt::RightToLeft);
-    QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("LTR/widget-mini-mode-LTR.png")));
+    QVERIFY(ui().frameSmall->styleSheet().contains(QStringLiteral("RTL/widget-mini-mode-RTL.png")));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

@@ -3,6 +3,8 @@
 // style text with its colour tokens still in it).
 
 #include "app/QApp.h"
+#include "miniwindow/MiniInterface.h"
+#include "miniwindow/MiniMasterForm.h"
 #include "onboarding/TourForm.h"
 #include "settings/GlobalSettings.h"
 #include "support/FormPart.h"
@@ -43,6 +45,7 @@ private slots:
     void initTestCase();
     void startIsQuiet();
     void tourWalkIsQuiet();
+    void miniWindowPanelIsQuiet();
 
 private:
     QApp *m_app = nullptr;
@@ -89,6 +92,21 @@ void TestQuietStart::tourWalkIsQuiet()
         QCoreApplication::processEvents();
     }
     tour->close();
+    QVERIFY2(s_qtWarnings.isEmpty(), qPrintable(s_qtWarnings.join(QLatin1Char('\n'))));
+}
+
+// The mini window with its panel, controls and translation block painted.
+void TestQuietStart::miniWindowPanelIsQuiet()
+{
+    MiniMasterForm *mini = m_app->getMiniMasterForm();
+    mini->show();
+    mini->setMode(OCR_WINDOW_PANEL);
+    mini->setIsOCRControlsVisable(true);
+    mini->setIsTranslationActive(true);
+    QWidget *form = mini->currentForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->repaint();
+    mini->hide();
     QVERIFY2(s_qtWarnings.isEmpty(), qPrintable(s_qtWarnings.join(QLatin1Char('\n'))));
 }
 

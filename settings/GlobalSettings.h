@@ -2,6 +2,7 @@
 
 #include "settings/ColorMap.h"
 #include "settings/LangageCommon.h"
+#include "settings/LanguageCatalogue.h"
 #include "settings/ScanStatistic.h"
 #include "settings/ServiceSetting.h"
 #include "settings/SettingsTypes.h"
@@ -90,14 +91,18 @@ public:
 
     // ---- Language catalogue ---------------------------------------------
 
-    static LanguageMeta parseLanguage(QXmlStreamReader &reader);
-    static EngineLanguageMeta parseEngineLanguage(QXmlStreamReader &reader);
-    static LocaleTrans parseLocaleTrans(QXmlStreamReader &reader);
+    // Kept by a LanguageCatalogue; these forward to it.
+    static LanguageMeta parseLanguage(QXmlStreamReader &reader) { return LanguageCatalogue::parseLanguage(reader); }
+    static EngineLanguageMeta parseEngineLanguage(QXmlStreamReader &reader)
+    {
+        return LanguageCatalogue::parseEngineLanguage(reader);
+    }
+    static LocaleTrans parseLocaleTrans(QXmlStreamReader &reader) { return LanguageCatalogue::parseLocaleTrans(reader); }
     // All OCR languages by ascending code / translation languages by id.
-    QList<EngineLanguageMeta> getEngineLanguages() const { return m_EngineLanguages.values(); }
-    QList<LanguageMeta> getTranslationLanguages() const { return m_TranslationLanguages.values(); }
+    QList<EngineLanguageMeta> getEngineLanguages() const { return m_Catalogue.engineLanguages(); }
+    QList<LanguageMeta> getTranslationLanguages() const { return m_Catalogue.translationLanguages(); }
     // Interface languages with a translation file, found by initLanguage.
-    const QList<LocaleTrans> &getAvailableLocales() const { return m_AvailableLocales; }
+    const QList<LocaleTrans> &getAvailableLocales() const { return m_Catalogue.availableLocales(); }
     // Finds the interface languages that have a translation file in the
     // program folder and falls back to en_US when the current one has none.
     void initLanguage();
@@ -125,7 +130,10 @@ public:
     QLocale getSystemLocal() const;
     // The first OCR language by ascending code whose short name starts with
     // the locale name's two letters (any case); else code 220.
-    EngineLanguageMeta getEngineLanguageFromLocale(const QLocale &locale) const;
+    EngineLanguageMeta getEngineLanguageFromLocale(const QLocale &locale) const
+    {
+        return m_Catalogue.engineLanguageFromLocale(locale);
+    }
 
     // ---- Plain values ---------------------------------------------------
 
@@ -344,7 +352,6 @@ private:
     bool readValueElement(const QString &name, const QXmlStreamAttributes &attributes);
     void readSeparator(separatorOption &member, const QString &name);
     void handToWindows(const std::function<void(ISettingsWindowValues &)> &handOver);
-    void writeCatalogue(QXmlStreamWriter &writer) const;
     void writeUserSettings(QXmlStreamWriter &writer) const;
     void writePreferredLanguages(QXmlStreamWriter &writer) const;
     void writeWindowValues(QXmlStreamWriter &writer) const;
@@ -358,9 +365,6 @@ private:
         bool ttsEngineEnabled;
         bool ttsTranslationEnabled;
     };
-
-    EngineLanguageMeta engineLanguageByCode(EngineLanguage code) const;
-    LanguageMeta translationLanguageById(const QString &id) const;
 
     static ISettingsWindowValues *s_windowValues;
 
@@ -406,17 +410,13 @@ private:
     HandSide m_ScanningHand = HAND_RIGHT;
     bool m_WirelessState = true;
     bool m_ChJapVertical = false;
-    QString m_SelectedLanguageId;
-    QMap<QString, LanguageMeta> m_TranslationLanguages;
-    QMap<EngineLanguage, EngineLanguageMeta> m_EngineLanguages;
-    QMap<QString, LocaleTrans> m_LocaleTrans;
+    LanguageCatalogue m_Catalogue;
     QList<separatorOption> m_AvailableSeparators;
     EngineLanguageMeta m_CurrentEngineLanguage;
     LanguageMeta m_CurrentTranslationLanguage;
     QList<EngineLanguageMeta> m_PreferredEngineLanguages{EngineLanguageMeta(), EngineLanguageMeta(),
                                                          EngineLanguageMeta()};
     QList<LanguageMeta> m_PreferredTranslationLanguages;
-    QList<LocaleTrans> m_AvailableLocales;
     QString m_EngineHostErrorLog;
     QRecursiveMutex m_FeatureMutex;
     bool m_InternetConnected = false;

@@ -160,7 +160,7 @@ bool GlobalSettings::init(bool forceDefaults)
 
 bool GlobalSettings::isValidSettings() const
 {
-    return m_TranslationLanguages.size() >= 3 && m_EngineLanguages.size() >= 3
+    return m_Catalogue.translationLanguageCount() >= 3 && m_Catalogue.engineLanguageCount() >= 3
         && m_PreferredEngineLanguages.size() >= 3 && m_PreferredTranslationLanguages.size() >= 3;
 }
 
@@ -269,7 +269,7 @@ void GlobalSettings::applyFirstRunLanguages()
     const EngineLanguageMeta engineLanguage = getEngineLanguageFromLocale(getSystemLocal());
     setPreferredLanguage(engineLanguage);
     const bool english = engineLanguage.shortName.toLower() == QLatin1String("en");
-    LanguageMeta translation = translationLanguageById(english ? QStringLiteral("de") : QStringLiteral("en"));
+    LanguageMeta translation = m_Catalogue.translationLanguage(english ? QStringLiteral("de") : QStringLiteral("en"));
     setPreferredTranslationLanguage(translation);
 }
 

@@ -9,7 +9,6 @@
 #include "settings/separatorOption.h"
 #include "speech/QtSpeech.h"
 
-#include <QFileDevice>
 #include <QList>
 #include <QLocale>
 #include <QMap>
@@ -21,6 +20,7 @@
 #include <optional>
 
 class ISettingsWindowValues;
+class SettingsFileStore;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -28,6 +28,8 @@ class QXmlStreamWriter;
 // The one settings object of the program: every user-visible setting, the
 // language catalogue, the current and preferred languages, the scan counters
 // and the colour map, loaded from the XML settings files and saved on quit.
+// The catalogue itself is a LanguageCatalogue and the files on disk are a
+// SettingsFileStore's; this object keeps their interface and forwards.
 //
 // Setters store a value and emit its change signal only when it changed.
 // Getter slots with a reference parameter answer request signals through
@@ -321,31 +323,12 @@ private:
     void announceLoadPhase(const char *phase);
     void callOnOwnerThread(const std::function<void()> &call);
 
-    // file loading helpers
-    QString readResourceText(const QString &resourcePath, bool *ok) const;
+    // what the file store asks of the values
+    // The first-run defaults that follow from a built-in file.
+    void applyBuiltInDefaults(const QString &resourcePath);
     void applyFirstRunLanguages();
-    void readServiceSettings();
+    void readDamagedXml(QXmlStreamReader &reader);
     QString settingsText(const QString &baseName);
-    // The files of the user folder; false when one was not written (the
-    // user told once, see reportNotSaved).
-    bool writeUserFiles();
-    bool saveNetworkSettings();
-    QString allUsersFolderFault();
-    // Makes the user folder when missing; false (the user told) when it
-    // cannot be made.
-    bool makeUserFolder();
-    // Keeps a damaged user copy aside; with apply, what could be read of it
-    // (text) before the damage goes over the built-in text.
-    void readDamagedCopy(const QString &path, const QByteArray &bytes, const QString &text, bool apply);
-    // The damaged file's bytes beside it as NAME.xml.damaged; false (logged)
-    // when they could not be kept.
-    bool keepDamagedCopy(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
-    // Writes the file unless it already holds bytes; false (logged) with
-    // the system's reason in *error when the write failed.
-    bool saveUserFile(const QString &baseName, const QByteArray &bytes, QFileDevice::Permissions permissions,
-                      QString *error);
-    void reportNotSaved(const QString &path, const QString &reason, bool choicesLost);
-    void reportFolderNotWritable(const QString &reason);
 
     // reader and writer helpers
     bool readElement(QXmlStreamReader &reader);
@@ -371,14 +354,7 @@ private:
     ColorMapTable m_ColorMap;
     QMap<QString, ScanStatistic> m_ScanStatistics;
     int m_SettingsVersion = 0;
-    bool m_NotSavedReported = false;
-    bool m_DamagedReported = false;
-    // The damaged files kept aside while loading.
-    QStringList m_DamagedFiles;
-    // The service settings file exists but what it held is not all in
-    // memory (it could not be read, or it was damaged and could not be
-    // kept aside): it is never replaced then.
-    bool m_KeepServiceFile = false;
+    SettingsFileStore *const m_FileStore;
     QString m_PackageVersion;
     int m_PasteImagePadding = 4000;
     bool m_TranslationAllowed = true;
@@ -421,9 +397,6 @@ private:
     QRecursiveMutex m_FeatureMutex;
     bool m_InternetConnected = false;
     QString m_InternetMonitorDestination;
-    // The network settings as loaded, in the writer's form: saved again
-    // only when they differ.
-    QString m_LoadedNetworkText;
     int m_InternetMonitorTimeout = 5000;
     int m_HelpReqTimeout = 5000;
     int m_StatisticReqTimeout = 5000;

@@ -1,4 +1,5 @@
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsFileStore.h"
 #include "settings/SettingsLog.h"
 
 #include "app/MacUtils.h"
@@ -14,7 +15,18 @@ ISettingsWindowValues *GlobalSettings::s_windowValues = nullptr;
 
 GlobalSettings::GlobalSettings(QObject *parent)
     : QObject(parent)
+    , m_FileStore(new SettingsFileStore({[this](QXmlStreamReader &reader) { return readXml(reader); },
+                                         [this](QXmlStreamReader &reader) { readDamagedXml(reader); },
+                                         [this](const QString &resourcePath) { applyBuiltInDefaults(resourcePath); },
+                                         [this](const QString &baseName) { return settingsText(baseName); }},
+                                        this))
 {
+    // Direct, so that a save or a check on another thread tells as it did
+    // when this object emitted the signals itself.
+    connect(m_FileStore, &SettingsFileStore::settingsNotSaved, this, &GlobalSettings::settingsNotSaved,
+            Qt::DirectConnection);
+    connect(m_FileStore, &SettingsFileStore::settingsDamaged, this, &GlobalSettings::settingsDamaged,
+            Qt::DirectConnection);
 }
 
 GlobalSettings::~GlobalSettings() = default;

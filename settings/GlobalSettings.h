@@ -2,13 +2,13 @@
 
 #include "settings/ColorMap.h"
 #include "settings/LangageCommon.h"
+#include "settings/LanguageCatalogue.h"
 #include "settings/ScanStatistic.h"
 #include "settings/ServiceSetting.h"
 #include "settings/SettingsTypes.h"
 #include "settings/separatorOption.h"
 #include "speech/QtSpeech.h"
 
-#include <QFileDevice>
 #include <QList>
 #include <QLocale>
 #include <QMap>
@@ -20,6 +20,7 @@
 #include <optional>
 
 class ISettingsWindowValues;
+class SettingsFileStore;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -27,6 +28,8 @@ class QXmlStreamWriter;
 // The one settings object of the program: every user-visible setting, the
 // language catalogue, the current and preferred languages, the scan counters
 // and the colour map, loaded from the XML settings files and saved on quit.
+// The catalogue itself is a LanguageCatalogue and the files on disk are a
+// SettingsFileStore's; this object keeps their interface and forwards.
 //
 // Setters store a value and emit its change signal only when it changed.
 // Getter slots with a reference parameter answer request signals through
@@ -90,14 +93,18 @@ public:
 
     // ---- Language catalogue ---------------------------------------------
 
-    static LanguageMeta parseLanguage(QXmlStreamReader &reader);
-    static EngineLanguageMeta parseEngineLanguage(QXmlStreamReader &reader);
-    static LocaleTrans parseLocaleTrans(QXmlStreamReader &reader);
+    // Kept by a LanguageCatalogue; these forward to it.
+    static LanguageMeta parseLanguage(QXmlStreamReader &reader) { return LanguageCatalogue::parseLanguage(reader); }
+    static EngineLanguageMeta parseEngineLanguage(QXmlStreamReader &reader)
+    {
+        return LanguageCatalogue::parseEngineLanguage(reader);
+    }
+    static LocaleTrans parseLocaleTrans(QXmlStreamReader &reader) { return LanguageCatalogue::parseLocaleTrans(reader); }
     // All OCR languages by ascending code / translation languages by id.
-    QList<EngineLanguageMeta> getEngineLanguages() const { return m_EngineLanguages.values(); }
-    QList<LanguageMeta> getTranslationLanguages() const { return m_TranslationLanguages.values(); }
+    QList<EngineLanguageMeta> getEngineLanguages() const { return m_Catalogue.engineLanguages(); }
+    QList<LanguageMeta> getTranslationLanguages() const { return m_Catalogue.translationLanguages(); }
     // Interface languages with a translation file, found by initLanguage.
-    const QList<LocaleTrans> &getAvailableLocales() const { return m_AvailableLocales; }
+    const QList<LocaleTrans> &getAvailableLocales() const { return m_Catalogue.availableLocales(); }
     // Finds the interface languages that have a translation file in the
     // program folder and falls back to en_US when the current one has none.
     void initLanguage();
@@ -125,7 +132,10 @@ public:
     QLocale getSystemLocal() const;
     // The first OCR language by ascending code whose short name starts with
     // the locale name's two letters (any case); else code 220.
-    EngineLanguageMeta getEngineLanguageFromLocale(const QLocale &locale) const;
+    EngineLanguageMeta getEngineLanguageFromLocale(const QLocale &locale) const
+    {
+        return m_Catalogue.engineLanguageFromLocale(locale);
+    }
 
     // ---- Plain values ---------------------------------------------------
 
@@ -313,38 +323,18 @@ private:
     void announceLoadPhase(const char *phase);
     void callOnOwnerThread(const std::function<void()> &call);
 
-    // file loading helpers
-    QString readResourceText(const QString &resourcePath, bool *ok) const;
+    // what the file store asks of the values
+    // The first-run defaults that follow from a built-in file.
+    void applyBuiltInDefaults(const QString &resourcePath);
     void applyFirstRunLanguages();
-    void readServiceSettings();
+    void readDamagedXml(QXmlStreamReader &reader);
     QString settingsText(const QString &baseName);
-    // The files of the user folder; false when one was not written (the
-    // user told once, see reportNotSaved).
-    bool writeUserFiles();
-    bool saveNetworkSettings();
-    QString allUsersFolderFault();
-    // Makes the user folder when missing; false (the user told) when it
-    // cannot be made.
-    bool makeUserFolder();
-    // Keeps a damaged user copy aside; with apply, what could be read of it
-    // (text) before the damage goes over the built-in text.
-    void readDamagedCopy(const QString &path, const QByteArray &bytes, const QString &text, bool apply);
-    // The damaged file's bytes beside it as NAME.xml.damaged; false (logged)
-    // when they could not be kept.
-    bool keepDamagedCopy(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
-    // Writes the file unless it already holds bytes; false (logged) with
-    // the system's reason in *error when the write failed.
-    bool saveUserFile(const QString &baseName, const QByteArray &bytes, QFileDevice::Permissions permissions,
-                      QString *error);
-    void reportNotSaved(const QString &path, const QString &reason, bool choicesLost);
-    void reportFolderNotWritable(const QString &reason);
 
     // reader and writer helpers
     bool readElement(QXmlStreamReader &reader);
     bool readValueElement(const QString &name, const QXmlStreamAttributes &attributes);
     void readSeparator(separatorOption &member, const QString &name);
     void handToWindows(const std::function<void(ISettingsWindowValues &)> &handOver);
-    void writeCatalogue(QXmlStreamWriter &writer) const;
     void writeUserSettings(QXmlStreamWriter &writer) const;
     void writePreferredLanguages(QXmlStreamWriter &writer) const;
     void writeWindowValues(QXmlStreamWriter &writer) const;
@@ -359,22 +349,12 @@ private:
         bool ttsTranslationEnabled;
     };
 
-    EngineLanguageMeta engineLanguageByCode(EngineLanguage code) const;
-    LanguageMeta translationLanguageById(const QString &id) const;
-
     static ISettingsWindowValues *s_windowValues;
 
     ColorMapTable m_ColorMap;
     QMap<QString, ScanStatistic> m_ScanStatistics;
     int m_SettingsVersion = 0;
-    bool m_NotSavedReported = false;
-    bool m_DamagedReported = false;
-    // The damaged files kept aside while loading.
-    QStringList m_DamagedFiles;
-    // The service settings file exists but what it held is not all in
-    // memory (it could not be read, or it was damaged and could not be
-    // kept aside): it is never replaced then.
-    bool m_KeepServiceFile = false;
+    SettingsFileStore *const m_FileStore;
     QString m_PackageVersion;
     int m_PasteImagePadding = 4000;
     bool m_TranslationAllowed = true;
@@ -406,24 +386,17 @@ private:
     HandSide m_ScanningHand = HAND_RIGHT;
     bool m_WirelessState = true;
     bool m_ChJapVertical = false;
-    QString m_SelectedLanguageId;
-    QMap<QString, LanguageMeta> m_TranslationLanguages;
-    QMap<EngineLanguage, EngineLanguageMeta> m_EngineLanguages;
-    QMap<QString, LocaleTrans> m_LocaleTrans;
+    LanguageCatalogue m_Catalogue;
     QList<separatorOption> m_AvailableSeparators;
     EngineLanguageMeta m_CurrentEngineLanguage;
     LanguageMeta m_CurrentTranslationLanguage;
     QList<EngineLanguageMeta> m_PreferredEngineLanguages{EngineLanguageMeta(), EngineLanguageMeta(),
                                                          EngineLanguageMeta()};
     QList<LanguageMeta> m_PreferredTranslationLanguages;
-    QList<LocaleTrans> m_AvailableLocales;
     QString m_EngineHostErrorLog;
     QRecursiveMutex m_FeatureMutex;
     bool m_InternetConnected = false;
     QString m_InternetMonitorDestination;
-    // The network settings as loaded, in the writer's form: saved again
-    // only when they differ.
-    QString m_LoadedNetworkText;
     int m_InternetMonitorTimeout = 5000;
     int m_HelpReqTimeout = 5000;
     int m_StatisticReqTimeout = 5000;

@@ -1,5 +1,6 @@
 // Colour map of GlobalSettings.
 #include "settings/GlobalSettings.h"
+#include "settings/SettingsFileStore.h"
 
 #include <QXmlStreamReader>
 
@@ -35,7 +36,7 @@ ColorMapTable GlobalSettings::getColorMap()
     // settings folders are known: no folder is involved.
     if (m_ColorMap.isEmpty()) {
         bool ok = false;
-        QXmlStreamReader reader(readResourceText(QStringLiteral(":/ColorMapper.xml"), &ok));
+        QXmlStreamReader reader(SettingsFileStore::resourceText(QStringLiteral(":/ColorMapper.xml"), &ok));
         if (ok)
             readXml(reader);
     }

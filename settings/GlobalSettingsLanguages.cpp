@@ -34,16 +34,6 @@ int makePreferred(QList<Record> &preferred, const Record &language)
 }
 } // namespace
 
-EngineLanguageMeta GlobalSettings::engineLanguageByCode(EngineLanguage code) const
-{
-    return m_EngineLanguages.value(code, EngineLanguageMeta());
-}
-
-LanguageMeta GlobalSettings::translationLanguageById(const QString &id) const
-{
-    return m_TranslationLanguages.value(id, LanguageMeta());
-}
-
 void GlobalSettings::setEngineLanguage(int index)
 {
     if (!rotate(m_PreferredEngineLanguages, m_CurrentEngineLanguage, index))
@@ -64,7 +54,7 @@ void GlobalSettings::setTranslationLanguage(int index)
 // announced at the end in every case (after a switch therefore twice).
 void GlobalSettings::setPreferredLanguage(const EngineLanguageMeta &preLang)
 {
-    const EngineLanguageMeta language = engineLanguageByCode(preLang.value);
+    const EngineLanguageMeta language = m_Catalogue.engineLanguage(preLang.value);
     if (language != m_CurrentEngineLanguage)
         setEngineLanguage(makePreferred(m_PreferredEngineLanguages, language));
     publishPreferredLanguages();
@@ -72,7 +62,7 @@ void GlobalSettings::setPreferredLanguage(const EngineLanguageMeta &preLang)
 
 void GlobalSettings::setPreferredTranslationLanguage(LanguageMeta &prefLang)
 {
-    const LanguageMeta language = translationLanguageById(prefLang.id);
+    const LanguageMeta language = m_Catalogue.translationLanguage(prefLang.id);
     if (language != m_CurrentTranslationLanguage)
         setTranslationLanguage(makePreferred(m_PreferredTranslationLanguages, language));
     publishPreferredTranslationLanguages();
@@ -99,12 +89,16 @@ QLocale GlobalSettings::getSystemLocal() const
     return QLocale(name);
 }
 
-EngineLanguageMeta GlobalSettings::getEngineLanguageFromLocale(const QLocale &locale) const
+// The program folder is s_ApplicationPath, the executable's folder that the
+// program entry stores.
+void GlobalSettings::initLanguage()
 {
-    const QString prefix = locale.name().toLower().left(2);
-    for (auto it = m_EngineLanguages.constBegin(); it != m_EngineLanguages.constEnd(); ++it) {
-        if (it.value().shortName.left(2).toLower() == prefix)
-            return it.value();
+    announceLoadPhase(QT_TR_NOOP("languages"));
+    if (m_Catalogue.findAvailableLocales(s_ApplicationPath).contains(m_Locale.name()))
+        return;
+    const QLocale english(QStringLiteral("en_US"));
+    if (english != m_Locale) {
+        m_Locale = english;
+        emit localeChanged(m_Locale);
     }
-    return engineLanguageByCode(220);
 }

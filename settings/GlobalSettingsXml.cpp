@@ -64,22 +64,12 @@ bool GlobalSettings::readElement(QXmlStreamReader &reader)
 {
     const QString name = reader.name().toString();
     qCDebug(lcSettings).noquote() << "xml element: " + name;
+    if (m_Catalogue.readElement(reader))
+        return true;
     const QXmlStreamAttributes attributes = reader.attributes();
     if (name == QLatin1String("Settings")) {
         if (attributes.hasAttribute(QLatin1String("ver")))
             m_SettingsVersion = toInt(attributes.value(QLatin1String("ver")).toString());
-    } else if (name == QLatin1String("Languages")) {
-        if (attributes.hasAttribute(QLatin1String("selectedId")))
-            m_SelectedLanguageId = attributes.value(QLatin1String("selectedId")).toString();
-    } else if (name == QLatin1String("Language")) {
-        const LanguageMeta language = parseLanguage(reader);
-        m_TranslationLanguages.insert(language.id, language);
-    } else if (name == QLatin1String("EngineLanguage")) {
-        const EngineLanguageMeta language = parseEngineLanguage(reader);
-        m_EngineLanguages.insert(language.value, language);
-    } else if (name == QLatin1String("LocaleTr")) {
-        const LocaleTrans locale = parseLocaleTrans(reader);
-        m_LocaleTrans.insert(locale.lang, locale);
     } else if (name == QLatin1String("ColorMaps")) {
         m_ColorMap = parseColorMap(reader);
     } else if (name == QLatin1String("Statistic")) {
@@ -89,9 +79,9 @@ bool GlobalSettings::readElement(QXmlStreamReader &reader)
     } else if (name == QLatin1String("PackageVersion")) {
         m_PackageVersion = base64_decode(reader.readElementText());
     } else if (name == QLatin1String("PreferredEngineLanguage")) {
-        m_PreferredEngineLanguages.append(engineLanguageByCode(parseEngineLanguage(reader).value));
+        m_PreferredEngineLanguages.append(m_Catalogue.engineLanguage(parseEngineLanguage(reader).value));
     } else if (name == QLatin1String("PreferredTranslateLanguage")) {
-        m_PreferredTranslationLanguages.append(translationLanguageById(parseLanguage(reader).id));
+        m_PreferredTranslationLanguages.append(m_Catalogue.translationLanguage(parseLanguage(reader).id));
     } else {
         return readValueElement(name, attributes);
     }
@@ -105,9 +95,9 @@ bool GlobalSettings::readValueElement(const QString &name, const QXmlStreamAttri
     using S = GlobalSettings;
     static const QHash<QString, ValueElement> elements{
         {QStringLiteral("PreferredEngineLanguages"),
-         {SELECTED_VALUE, [](S &s, const QString &t) { s.m_CurrentEngineLanguage = s.engineLanguageByCode(toInt(t)); }}},
+         {SELECTED_VALUE, [](S &s, const QString &t) { s.m_CurrentEngineLanguage = s.m_Catalogue.engineLanguage(toInt(t)); }}},
         {QStringLiteral("PreferredTranslateLanguages"),
-         {SELECTED_VALUE, [](S &s, const QString &t) { s.m_CurrentTranslationLanguage = s.translationLanguageById(t); }}},
+         {SELECTED_VALUE, [](S &s, const QString &t) { s.m_CurrentTranslationLanguage = s.m_Catalogue.translationLanguage(t); }}},
         {QStringLiteral("HandSide"), {SELECTED_VALUE, [](S &s, const QString &t) { s.m_ScanningHand = HandSide(toInt(t)); }}},
         {QStringLiteral("ScanType"), {SELECTED_VALUE, [](S &s, const QString &t) { s.m_ScanType = ScanType(toInt(t)); }}},
         {QStringLiteral("ScanVertical"), {SELECTED_VALUE, [](S &s, const QString &t) { s.m_ChJapVertical = toInt(t) == 1; }}},
@@ -217,7 +207,7 @@ void GlobalSettings::writeXml(QXmlStreamWriter &writer, const QString &baseName)
         writeNetworkSettings(writer);
     } else if (baseName == QLatin1String("SettingsQuovi")) {
         writer.writeAttribute(QStringLiteral("ver"), QString::number(m_SettingsVersion));
-        writeCatalogue(writer);
+        m_Catalogue.write(writer);
     } else if (baseName == QLatin1String("UserSettings")) {
         writer.writeAttribute(QStringLiteral("ver"), QString::number(m_SettingsVersion));
         writeUserSettings(writer);

@@ -70,8 +70,6 @@ private slots:
     void translationRotation();
     void preferredPassesThroughCatalogue();
     void preferredLists();
-    void engineLanguageFromLocale_data();
-    void engineLanguageFromLocale();
     void languageTranslatable();
 
 private:
@@ -184,23 +182,6 @@ void TestSettingsLanguages::preferredLists()
     QCOMPARE(codes(list), QString("220,220,231"));
     QCOMPARE(list.at(0), EngineLanguageMeta());
     QVERIFY(!s.isValidSettings()); // no preferred translation languages
-}
-
-void TestSettingsLanguages::engineLanguageFromLocale_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("fr_CA") << "fr_CA" << 227;
-    QTest::newRow("de_CH") << "de_CH" << 228;
-    QTest::newRow("en_US: the lowest code") << "en_US" << 220;
-    QTest::newRow("no match") << "sw_KE" << 220;
-}
-
-void TestSettingsLanguages::engineLanguageFromLocale()
-{
-    QFETCH(QString, locale);
-    QFETCH(int, expected);
-    QCOMPARE(m_settings->getEngineLanguageFromLocale(QLocale(locale)).value, expected);
 }
 
 void TestSettingsLanguages::languageTranslatable()

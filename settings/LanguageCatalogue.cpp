@@ -1,9 +1,9 @@
-// The language catalogue of GlobalSettings.
-#include "settings/GlobalSettings.h"
+#include "settings/LanguageCatalogue.h"
 #include "settings/SettingsLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtDebug>
@@ -71,7 +71,7 @@ void writeSpeechIds(QXmlStreamWriter &writer, const QMap<QString, QString> &ids)
 }
 } // namespace
 
-LanguageMeta GlobalSettings::parseLanguage(QXmlStreamReader &reader)
+LanguageMeta LanguageCatalogue::parseLanguage(QXmlStreamReader &reader)
 {
     LanguageMeta language;
     if (!reader.isStartElement())
@@ -88,7 +88,7 @@ LanguageMeta GlobalSettings::parseLanguage(QXmlStreamReader &reader)
     return language;
 }
 
-EngineLanguageMeta GlobalSettings::parseEngineLanguage(QXmlStreamReader &reader)
+EngineLanguageMeta LanguageCatalogue::parseEngineLanguage(QXmlStreamReader &reader)
 {
     EngineLanguageMeta language;
     if (!reader.isStartElement())
@@ -112,7 +112,7 @@ EngineLanguageMeta GlobalSettings::parseEngineLanguage(QXmlStreamReader &reader)
 }
 
 // An interface language's names carry no short name: the name stands for it.
-LocaleTrans GlobalSettings::parseLocaleTrans(QXmlStreamReader &reader)
+LocaleTrans LanguageCatalogue::parseLocaleTrans(QXmlStreamReader &reader)
 {
     if (!reader.isStartElement())
         return LocaleTrans();
@@ -128,7 +128,7 @@ LocaleTrans GlobalSettings::parseLocaleTrans(QXmlStreamReader &reader)
 
 // extTtsId is not written by itself: it comes back through its speech-id
 // entry on the next read.
-void GlobalSettings::writeCatalogue(QXmlStreamWriter &writer) const
+void LanguageCatalogue::write(QXmlStreamWriter &writer) const
 {
     writer.writeStartElement(QStringLiteral("Languages"));
     writer.writeAttribute(QStringLiteral("selectedId"), m_SelectedLanguageId);
@@ -196,17 +196,13 @@ QString fileLocaleName(const QString &fileName)
 }
 } // namespace
 
-// The program folder is s_ApplicationPath, the executable's folder that the
-// program entry stores.
-void GlobalSettings::initLanguage()
+QStringList LanguageCatalogue::findAvailableLocales(const QString &folder)
 {
-    announceLoadPhase(QT_TR_NOOP("languages"));
     logPlatformLocales();
-    qCDebug(lcSettings).noquote() << "file langPath: " + s_ApplicationPath;
-    const QStringList files = QDir(s_ApplicationPath)
-                                  .entryList({QStringLiteral("kavri_*.qm")}, QDir::Files,
-                                             QDir::Name | QDir::IgnoreCase);
-    bool currentHasFile = false;
+    qCDebug(lcSettings).noquote() << "file langPath: " + folder;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("kavri_*.qm")}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
+    QStringList found;
     for (const QString &file : files) {
         QCoreApplication::processEvents();
         const QString name = QLocale(fileLocaleName(file)).name();
@@ -214,14 +210,50 @@ void GlobalSettings::initLanguage()
         const auto entry = m_LocaleTrans.constFind(name);
         if (entry != m_LocaleTrans.constEnd() && !m_AvailableLocales.contains(entry.value()))
             m_AvailableLocales.append(entry.value());
-        if (name == m_Locale.name())
-            currentHasFile = true;
+        found.append(name);
     }
-    if (currentHasFile)
-        return;
-    const QLocale english(QStringLiteral("en_US"));
-    if (english != m_Locale) {
-        m_Locale = english;
-        emit localeChanged(m_Locale);
+    return found;
+}
+
+// Elements are recognised by name alone, wherever they stand.
+bool LanguageCatalogue::readElement(QXmlStreamReader &reader)
+{
+    const QString name = reader.name().toString();
+    if (name == QLatin1String("Languages")) {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.hasAttribute(QLatin1String("selectedId")))
+            m_SelectedLanguageId = attributes.value(QLatin1String("selectedId")).toString();
+    } else if (name == QLatin1String("Language")) {
+        const LanguageMeta language = parseLanguage(reader);
+        m_TranslationLanguages.insert(language.id, language);
+    } else if (name == QLatin1String("EngineLanguage")) {
+        const EngineLanguageMeta language = parseEngineLanguage(reader);
+        m_EngineLanguages.insert(language.value, language);
+    } else if (name == QLatin1String("LocaleTr")) {
+        const LocaleTrans locale = parseLocaleTrans(reader);
+        m_LocaleTrans.insert(locale.lang, locale);
+    } else {
+        return false;
     }
+    return true;
+}
+
+EngineLanguageMeta LanguageCatalogue::engineLanguage(EngineLanguage code) const
+{
+    return m_EngineLanguages.value(code, EngineLanguageMeta());
+}
+
+LanguageMeta LanguageCatalogue::translationLanguage(const QString &id) const
+{
+    return m_TranslationLanguages.value(id, LanguageMeta());
+}
+
+EngineLanguageMeta LanguageCatalogue::engineLanguageFromLocale(const QLocale &locale) const
+{
+    const QString prefix = locale.name().toLower().left(2);
+    for (auto it = m_EngineLanguages.constBegin(); it != m_EngineLanguages.constEnd(); ++it) {
+        if (it.value().shortName.left(2).toLower() == prefix)
+            return it.value();
+    }
+    return engineLanguage(220);
 }

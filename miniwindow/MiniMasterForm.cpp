@@ -33,7 +33,6 @@ constexpr int kHelpModePollMs = 500;
 Q_LOGGING_CATEGORY(lcMiniWindow, "quovi.miniwindow.window")
 
 QSharedPointer<ProcessedImageData> MiniMasterForm::m_currentData;
-int MiniMasterForm::m_count = 0;
 QMap<QWidget *, TrPair> MiniMasterForm::m_trList;
 
 MiniMasterForm::MiniMasterForm(QObject *parent)
@@ -48,7 +47,23 @@ MiniMasterForm::MiniMasterForm(QObject *parent)
     m_reportsTimer.setSingleShot(true);
     connect(&m_reportsTimer, &QTimer::timeout, this, &MiniMasterForm::showReports);
     connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
+    connectNavigation();
     m_questionMarkMenu->hide();
+}
+
+// The history answers through the controller's own signals, which the
+// application object wires by signature.
+void MiniMasterForm::connectNavigation()
+{
+    connect(&m_navigation, &MiniHistoryNavigation::stopReadingWanted, this, &MiniMasterForm::stopSayOutAload);
+    connect(&m_navigation, &MiniHistoryNavigation::firstWanted, this, &MiniMasterForm::getFirstOcrText);
+    connect(&m_navigation, &MiniHistoryNavigation::previousWanted, this, &MiniMasterForm::getPreviusOcrText);
+    connect(&m_navigation, &MiniHistoryNavigation::nextWanted, this, &MiniMasterForm::getNextOcrText);
+    connect(&m_navigation, &MiniHistoryNavigation::lastWanted, this, &MiniMasterForm::getLastOcrText);
+    connect(&m_navigation, &MiniHistoryNavigation::reached, this,
+            [this](QSharedPointer<ProcessedImageData> item) { setProcessedImageData(item, true, true); });
+    connect(&m_navigation, &MiniHistoryNavigation::deleteAllWanted, this, &MiniMasterForm::deleteAll);
+    connect(&m_navigation, &MiniHistoryNavigation::deleteCurrentWanted, this, &MiniMasterForm::deleteCurrent);
 }
 
 MiniMasterForm::~MiniMasterForm()
@@ -76,6 +91,7 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
     m_helpModeTimer.stop();
     m_ui = form;
     form->setController(this);
+    m_navigation.attach(m_uiRef);
     moveWindow(y);
     scrollTextViewDown();
     m_uiRef->txtOCRText->setEnabled(false);
@@ -184,10 +200,7 @@ void MiniMasterForm::setupState()
     setIsOCRControlsVisable(m_isOCRControlsVisable);
     setBatteryPercentage(m_batteryPercentage);
     setScannerConnected(m_scannerConnected);
-    ui.pbtnNextOcr->setEnabled(m_nextArrowAvailable);
-    ui.pbtnLastOcr->setEnabled(m_nextArrowAvailable);
-    ui.pbtnPrevOcr->setEnabled(m_previusArrowAvailable);
-    ui.pbtnFirstOcr->setEnabled(m_previusArrowAvailable);
+    m_navigation.applyState();
 
     repaintMini();
     setActionText();
@@ -332,7 +345,7 @@ void MiniMasterForm::setIsOCRControlsVisable(bool visible)
 
     ui.frameMain->setProperty("urgent", visible);
     ui.midOCRFrameTriangle->setProperty("urgent", visible && m_isTranslationActive);
-    ui.pbSayOutAloud->setVisible(visible && !m_isTranslationActive && m_count > 0);
+    ui.pbSayOutAloud->setVisible(visible && !m_isTranslationActive && m_navigation.count() > 0);
 
     const bool translationShown = visible && m_isTranslationActive;
     ui.f2->setVisible(translationShown);

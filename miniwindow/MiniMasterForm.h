@@ -5,6 +5,7 @@
 #include "app/IGeneralEventFilterCallback.h"
 #include "app/InternetStatus.h"
 #include "engine/DataReq.h"
+#include "miniwindow/MiniHistoryNavigation.h"
 #include "onboarding/ScanToAppMsgForm.h"
 #include "speech/QtSpeech.h"
 #include "settings/LangageCommon.h"
@@ -122,8 +123,8 @@ public:
     bool getIsOCRControlsVisable() const { return m_isOCRControlsVisable; }
     int getBatteryPercentage() const { return m_batteryPercentage; }
     bool getScannerConnected() const { return m_scannerConnected; }
-    bool getNextArrowAvailable() const { return m_nextArrowAvailable; }
-    bool getPreviusArrowAvailable() const { return m_previusArrowAvailable; }
+    bool getNextArrowAvailable() const { return m_navigation.nextAvailable(); }
+    bool getPreviusArrowAvailable() const { return m_navigation.previousAvailable(); }
     bool getIsBatteryVisible() const { return m_batteryPercentage > 0; }
     // The text panel is closed or the window shows the strip.
     bool getIsOCRControlsCollapsed() const { return !m_isOCRControlsVisable || m_mode == OCR_WINDOW_MINIMIZED; }
@@ -308,7 +309,7 @@ private:
     void showHelpMenu();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
-    void navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *));
+    void connectNavigation();
     // Makes idx the history's current item; null (and the window emptied
     // of the item) when there is none.
     QSharedPointer<ProcessedImageData> moveToResult(int idx);
@@ -332,7 +333,7 @@ private:
     bool m_readAloudPressed = false;
     QString m_connectionType;
     QList<int> m_announcedItems;
-    bool m_deletePending = false;
+    MiniHistoryNavigation m_navigation;
     GeneralEventFilter m_eventFilter{this};
     MiniUiRef *m_uiRef = nullptr;
     MiniInterface *m_ui = nullptr;
@@ -340,7 +341,6 @@ private:
     int m_pressY = 0;
     QTimer m_helpModeTimer;
     QMutex m_helpModeLock;
-    QMutex m_deleteLock;
     QRecursiveMutex m_alertLock;
     InternetStatus m_internetStatus{this, this};
     QTimer m_balloonTimer;
@@ -363,8 +363,6 @@ private:
     bool m_isOCRControlsVisable = false;
     int m_batteryPercentage = 0;
     bool m_scannerConnected = false;
-    bool m_nextArrowAvailable = false;
-    bool m_previusArrowAvailable = false;
     bool m_isVisible = false;
     bool m_firstShowDone = false;
     // What the engine reported since the window last showed its reports.
@@ -386,6 +384,5 @@ private:
 
     // One per program, shared by whichever form is attached.
     static QSharedPointer<ProcessedImageData> m_currentData;
-    static int m_count;
     static QMap<QWidget *, TrPair> m_trList;
 };

@@ -19,7 +19,6 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -183,8 +182,7 @@ void MiniMasterForm::setProcessedImageData(QSharedPointer<ProcessedImageData> pi
         if (m_isTranslationActive && type != SCAN_CLICK && type != SCAN_IMAGE && type != SCAN_PAGE_BREAK)
             emit reqTranslationForCurrent();
     }
-    QMutexLocker locker(&m_deleteLock);
-    m_deletePending = false;
+    m_navigation.itemShown();
 }
 
 // Every item re-arms the alert, so each poor scan beeps and shows its
@@ -299,8 +297,7 @@ void MiniMasterForm::setIsTranslatedTextError(bool isError)
 
 void MiniMasterForm::setCurrentIndexesState(int index, int count)
 {
-    m_count = count;
-    m_uiRef->lblOcrStack->setText(QStringLiteral("%1/%2").arg(index + 1).arg(count));
+    m_navigation.setPosition(index, count);
 }
 
 void MiniMasterForm::ocrCountChanged(int count)
@@ -310,15 +307,12 @@ void MiniMasterForm::ocrCountChanged(int count)
     ui.frameNoScanAvailable->setVisible(!any);
     ui.pbDeleteOcr->setEnabled(any);
     ui.pbCopyOcr->setEnabled(any);
-    for (QWidget *widget : {static_cast<QWidget *>(ui.lblOcrStack), static_cast<QWidget *>(ui.pbtnFirstOcr),
-                            static_cast<QWidget *>(ui.pbtnPrevOcr), static_cast<QWidget *>(ui.pbtnNextOcr),
-                            static_cast<QWidget *>(ui.pbtnLastOcr), static_cast<QWidget *>(ui.pbShowTranslation),
-                            static_cast<QWidget *>(ui.pbtnNewPage), static_cast<QWidget *>(ui.pbDeleteOcr),
-                            static_cast<QWidget *>(ui.pbCopyOcr), static_cast<QWidget *>(ui.pbLangMenu)})
+    const QList<QWidget *> shownWithItems{ui.pbShowTranslation, ui.pbtnNewPage, ui.pbDeleteOcr, ui.pbCopyOcr,
+                                          ui.pbLangMenu};
+    for (QWidget *widget : shownWithItems)
         widget->setVisible(any);
+    m_navigation.showLength(count);
     ui.pbSayOutAloud->setVisible(any && !QApp::getSettings()->translationActive());
-    if (!any)
-        ui.lblOcrStack->setText(QStringLiteral("%1/%2").arg(0).arg(0));
 }
 
 void MiniMasterForm::currentIndexChanged(int index)
@@ -328,64 +322,37 @@ void MiniMasterForm::currentIndexChanged(int index)
 
 void MiniMasterForm::setNextArrowAvailable(bool isAvailable)
 {
-    m_nextArrowAvailable = isAvailable;
-    m_uiRef->pbtnNextOcr->setEnabled(isAvailable);
-    m_uiRef->pbtnLastOcr->setEnabled(isAvailable);
+    m_navigation.setNextAvailable(isAvailable);
 }
 
 void MiniMasterForm::setPreviusArrowAvailable(bool isAvailable)
 {
-    m_previusArrowAvailable = isAvailable;
-    m_uiRef->pbtnPrevOcr->setEnabled(isAvailable);
-    m_uiRef->pbtnFirstOcr->setEnabled(isAvailable);
-}
-
-void MiniMasterForm::navigate(void (MiniMasterForm::*request)(QSharedPointer<ProcessedImageData> *))
-{
-    emit stopSayOutAload();
-    QSharedPointer<ProcessedImageData> item;
-    emit(this->*request)(&item);
-    if (item) {
-        setProcessedImageData(item, true, true);
-        return;
-    }
-    QMutexLocker locker(&m_deleteLock);
-    m_deletePending = false;
+    m_navigation.setPreviousAvailable(isAvailable);
 }
 
 void MiniMasterForm::on_pbtnFirstOcr_clicked()
 {
-    navigate(&MiniMasterForm::getFirstOcrText);
+    m_navigation.first();
 }
 
 void MiniMasterForm::on_pbtnPrevOcr_clicked()
 {
-    navigate(&MiniMasterForm::getPreviusOcrText);
+    m_navigation.previous();
 }
 
 void MiniMasterForm::on_pbtnNextOcr_clicked()
 {
-    navigate(&MiniMasterForm::getNextOcrText);
+    m_navigation.next();
 }
 
 void MiniMasterForm::on_pbtnLastOcr_clicked()
 {
-    navigate(&MiniMasterForm::getLastOcrText);
+    m_navigation.last();
 }
 
 void MiniMasterForm::on_pbDeleteOcr_clicked()
 {
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    {
-        QMutexLocker locker(&m_deleteLock);
-        if (m_deletePending)
-            return;
-        m_deletePending = true;
-    }
-    if (modifiers == Qt::ControlModifier)
-        emit deleteAll();
-    else
-        emit deleteCurrent();
+    m_navigation.deleteShown(QGuiApplication::keyboardModifiers());
 }
 
 void MiniMasterForm::on_pbtnNewPage_clicked()
@@ -410,7 +377,7 @@ void MiniMasterForm::pasteOCR(bool userTriggered)
     }
     if (QGuiApplication::keyboardModifiers() == Qt::ControlModifier) {
         QList<DataReq> requests;
-        for (int i = 0; i < m_count; ++i) {
+        for (int i = 0; i < m_navigation.count(); ++i) {
             QSharedPointer<ProcessedImageData> item;
             emit getOcrTextAt(i, &item);
             if (item)

@@ -4,7 +4,6 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QTimer>
 
 #include <X11/Xlib.h>
 
@@ -32,6 +31,11 @@ QtMessageHandler s_previousHandler = nullptr;
 // the GUI thread; the static destructors that exit() runs hang or crash
 // under the worker threads still running.
 const char kXcbConnectionBroke[] = "The X11 connection broke";
+// Qt ends a program whose display it could not open (none there, or gone
+// while it connected) with this fatal message: abort() and a core dump for
+// what is a start that failed.
+const char kNoPlatform[] = "This application failed to start because no Qt platform plugin";
+const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -39,9 +43,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         s_previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    LinuxSessionEnd *instance = s_instance;
-    if (type == QtWarningMsg && instance && QThread::currentThread() == instance->thread()
-        && message.startsWith(QLatin1String(kXcbConnectionBroke)))
+    if (type == QtFatalMsg && message.startsWith(QLatin1String(kNoPlatform)))
+        ::_exit(1);
+    else if (type == QtWarningMsg && message.startsWith(QLatin1String(kXcbConnectionBroke)))
         LinuxSessionEnd::endWithoutDisplay();
 }
 
@@ -103,6 +107,21 @@ bool SessionEnd::catchSignalsEarly()
     return catchSignals();
 }
 
+void SessionEnd::watchDisplayEarly()
+{
+    // The program draws nothing with OpenGL; Qt's GLX integration, which
+    // every window goes through otherwise, crashes inside the GL library
+    // when the X server goes away while a window is being made.
+    if (!qEnvironmentVariableIsSet(kGlIntegration))
+        qputenv(kGlIntegration, "none");
+    // Xlib's own handler ends the process with exit(); Qt puts one of its
+    // own in front once it connects, which warns first.
+    XSetIOErrorHandler(onDisplayIoError);
+    const QtMessageHandler previous = qInstallMessageHandler(onMessage);
+    if (previous != onMessage)
+        s_previousHandler = previous;
+}
+
 LinuxSessionEnd::LinuxSessionEnd(QObject *parent)
     : SessionEnd(parent)
 {
@@ -112,9 +131,11 @@ LinuxSessionEnd::~LinuxSessionEnd()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    // What is left of the quit runs to its end, with main's exit code: a
+    // signal now has nothing left to ask for.
     if (m_notifier) {
         for (int number : kSignals)
-            std::signal(number, SIG_DFL);
+            std::signal(number, SIG_IGN);
         ::close(s_pipe[0]);
         ::close(s_pipe[1]);
         s_pipe[0] = s_pipe[1] = -1;
@@ -144,11 +165,10 @@ bool LinuxSessionEnd::watchSignals()
 }
 
 // Qt's own X connection, when it breaks, ends the process with exit() on
-// the GUI thread right after a warning: that warning, and failing it a look
-// at a connection of this object's own made at that exit, lead to the same
-// end as Xlib's I/O error. The message handler is put in front of the
-// program's own from the first turn of the event loop on, when the program
-// has installed that.
+// the GUI thread right after a warning: that warning (seen from the top of
+// main on, watchDisplayEarly), and failing it a look at a connection of
+// this object's own made at that exit, lead to the same end as Xlib's I/O
+// error.
 void LinuxSessionEnd::watchDisplay()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -160,7 +180,6 @@ void LinuxSessionEnd::watchDisplay()
         return;
     }
     XSetIOErrorHandler(onDisplayIoError);
-    QTimer::singleShot(0, this, [] { s_previousHandler = qInstallMessageHandler(onMessage); });
     static bool atExitSet = false;
     if (!atExitSet)
         atExitSet = std::atexit(checkDisplayAtExit) == 0;
@@ -191,8 +210,12 @@ void LinuxSessionEnd::readSignals()
 void LinuxSessionEnd::endWithoutDisplay()
 {
     LinuxSessionEnd *instance = s_instance;
-    if (!instance)
+    if (!instance) {
+        // Before the watch starts nothing has been loaded that a save
+        // would keep.
+        qCWarning(lcSessionEnd) << "the display is gone during the start-up: ending";
         ::_exit(0);
+    }
     if (QThread::currentThread() == instance->thread()) {
         if (!s_displayLostEmitted) {
             s_displayLostEmitted = true;

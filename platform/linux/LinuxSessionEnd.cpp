@@ -12,7 +12,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +39,85 @@ const char kXcbConnectionBroke[] = "The X11 connection broke";
 // what is a start that failed.
 const char kNoPlatform[] = "This application failed to start because no Qt platform plugin";
 const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+const char kStartEnds[] = "quovi.platform.sessionend: the display could not be reached: the start ends\n";
+
+// The local display's socket, looked at from a signal handler; family 0
+// when DISPLAY names none.
+sockaddr_un s_displaySocket = {};
+struct sigaction s_crashAction = {};
+bool s_crashesWatched = false;
+
+// Async-signal-safe.
+[[noreturn]] void endStart()
+{
+    const ssize_t written = ::write(STDERR_FILENO, kStartEnds, sizeof kStartEnds - 1);
+    Q_UNUSED(written)
+    ::_exit(1);
+}
+
+// Async-signal-safe. A server that still runs takes the connection even
+// when it answers nothing.
+bool displayGone()
+{
+    if (s_displaySocket.sun_family != AF_UNIX)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool refused = ::connect(fd, reinterpret_cast<const sockaddr *>(&s_displaySocket), sizeof s_displaySocket) != 0
+        && (errno == ECONNREFUSED || errno == ENOENT);
+    ::close(fd);
+    return refused;
+}
+
+// Qt reads the replies of its first requests to the X server without
+// checking them, and crashes on the first one when the server went away
+// just after the connection was made. Any other crash keeps the handling
+// it had (the fault repeats once this returns).
+void onCrashWhileConnecting(int number)
+{
+    const int saved = errno;
+    if (displayGone())
+        endStart();
+    sigaction(number, &s_crashAction, nullptr);
+    errno = saved;
+}
+
+// ":N", ":N.S", "unix:N": the socket of display N on this machine.
+void findDisplaySocket()
+{
+    QByteArray display = qgetenv("DISPLAY");
+    if (display.startsWith("unix:"))
+        display.remove(0, 4);
+    if (!display.startsWith(':'))
+        return;
+    const QByteArray number = display.mid(1).split('.').constFirst();
+    bool isNumber = false;
+    number.toUInt(&isNumber);
+    if (!isNumber)
+        return;
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    s_displaySocket.sun_family = AF_UNIX;
+    std::strncpy(s_displaySocket.sun_path, path.constData(), sizeof s_displaySocket.sun_path - 1);
+}
+
+void watchCrashesWhileConnecting()
+{
+    if (s_crashesWatched)
+        return;
+    findDisplaySocket();
+    struct sigaction action = {};
+    action.sa_handler = onCrashWhileConnecting;
+    sigemptyset(&action.sa_mask);
+    s_crashesWatched = sigaction(SIGSEGV, &action, &s_crashAction) == 0;
+}
+
+void stopWatchingCrashes()
+{
+    if (s_crashesWatched)
+        sigaction(SIGSEGV, &s_crashAction, nullptr);
+    s_crashesWatched = false;
+}
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -44,7 +126,7 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     if (type == QtFatalMsg && message.startsWith(QLatin1String(kNoPlatform)))
-        ::_exit(1);
+        endStart();
     else if (type == QtWarningMsg && message.startsWith(QLatin1String(kXcbConnectionBroke)))
         LinuxSessionEnd::endWithoutDisplay();
 }
@@ -117,6 +199,7 @@ void SessionEnd::watchDisplayEarly()
     // Xlib's own handler ends the process with exit(); Qt puts one of its
     // own in front once it connects, which warns first.
     XSetIOErrorHandler(onDisplayIoError);
+    watchCrashesWhileConnecting();
     const QtMessageHandler previous = qInstallMessageHandler(onMessage);
     if (previous != onMessage)
         s_previousHandler = previous;
@@ -146,6 +229,7 @@ LinuxSessionEnd::~LinuxSessionEnd()
 
 bool LinuxSessionEnd::start()
 {
+    stopWatchingCrashes();
     s_instance = this;
     const bool signalsWatched = m_notifier || watchSignals();
     if (!m_display)

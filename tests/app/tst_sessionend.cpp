@@ -384,7 +384,7 @@ void TestSessionEnd::lostDisplayDuringStartEndsInOrder()
     QVERIFY(display.end());
 
     const int code = m_quovi->waitForExit(kEndWithoutDisplayMs);
-    const bool neverConnected = readText(log()).contains(QLatin1String("no Qt platform plugin could be initialized"));
+    const bool neverConnected = readText(log()).contains(QLatin1String("the display could not be reached: the start ends"));
     QVERIFY2(code == 0 || (code == 1 && neverConnected), qPrintable(QStringLiteral("exit code %1").arg(code)));
     verifySettingsWhole();
     const qint64 engine = m_installed->enginePid();

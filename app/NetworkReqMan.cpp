@@ -8,10 +8,13 @@
 #include <QThreadStorage>
 
 namespace {
+// Never destroyed: the manager's thread may wait on it until the process
+// ends, and an exit() from inside a library would destroy a static queue
+// under that wait (which never returns).
 BlockingQueue<NetworkTask> &taskQueue()
 {
-    static BlockingQueue<NetworkTask> queue;
-    return queue;
+    static auto *queue = new BlockingQueue<NetworkTask>;
+    return *queue;
 }
 
 bool isAcceptedStatus(int status)

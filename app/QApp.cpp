@@ -250,6 +250,7 @@ void QApp::init()
     SimpleWorker<QApp, void *, bool> worker(this, &QApp::doOnInit, nullptr);
     worker.start(QThreadPool::globalInstance());
     worker.exec();
+    m_SettingsLoaded = true;
     StartupTrace::mark("settings");
 
     m_LanguageSelectionForm->LoadEngineLang(getSettings()->getEngineLanguages());

@@ -375,4 +375,6 @@ private:
     bool m_QuitRequested = false;
     // The session ends the program: no popup can be answered.
     bool m_SessionEnding = false;
+    // The start-up's job has loaded the settings.
+    bool m_SettingsLoaded = false;
 };

@@ -46,7 +46,10 @@ void QApp::saveWithoutDisplay()
     m_SessionEnding = true;
     s_engineHostController->stop();
     getScannerEngine()->applicationSystemClosing();
-    getSettings()->writeSettingsFiles();
+    // Until the start-up's job has loaded them the settings hold nothing of
+    // the user's, and the job may be writing them.
+    if (m_SettingsLoaded)
+        getSettings()->writeSettingsFiles();
     releaseSession();
 }
 

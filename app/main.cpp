@@ -84,8 +84,10 @@ bool applyOptions(QApp &app)
     }
     if (parser.isSet(qaMode))
         Statistics::getInstance()->setIsQaMode(true);
-    if (parser.isSet(logToConsole))
+    if (parser.isSet(logToConsole)) {
         qInstallMessageHandler(myMessageOutput);
+        SessionEnd::watchDisplayEarly();
+    }
     return true;
 }
 
@@ -97,6 +99,11 @@ int main(int argc, char *argv[])
     // order once the start-up is over, instead of ending the program on
     // the spot.
     SessionEnd::catchSignalsEarly();
+    // A display lost before the application object has its watch (a logout
+    // right after the login) ends the program at once, never through the
+    // exit() of Qt's X connection, whose static destructors run under the
+    // threads the start-up has begun.
+    SessionEnd::watchDisplayEarly();
     LogRules::apply(debugAsked(argc, argv));
     QApp::setLogPattern();
     initQuoviResources();

@@ -21,6 +21,16 @@ public:
     // loop turns. False (with a log line) when they could not be caught;
     // start() then tries again.
     static bool catchSignalsEarly();
+    // Sees the display's loss from now on (first thing in main), through
+    // Qt's messages: before start() has run it ends the program at once
+    // with exit code 0, as nothing has been loaded yet that a save would
+    // keep; a display that could not be reached at all, or that went away
+    // while Qt was still connecting to it, ends it with exit code 1 and a
+    // log line, never by a signal. Before the application object exists:
+    // it also keeps the program's windows off OpenGL. Call it again after
+    // installing a message handler of the program's own, which the watch
+    // then passes every message on to.
+    static void watchDisplayEarly();
 
     // Starts watching. From then on no termination signal ends the program
     // by itself. False (with a log line) when a mechanism could not be set

@@ -10,7 +10,8 @@ struct _XDisplay;
 // The display's loss through Xlib's I/O error handler, for the whole
 // process, and through Qt's warning that its X connection broke, which Qt
 // follows with exit() on the GUI thread (a check on a connection of its own
-// at exit() backs that up).
+// at exit() backs that up). Once the watching object is gone the signals
+// are ignored: the quit has saved, and ends with main's exit code.
 class LinuxSessionEnd : public SessionEnd
 {
     Q_OBJECT

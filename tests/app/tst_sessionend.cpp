@@ -12,6 +12,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -26,6 +27,12 @@ const QString kPanelSwitch = QStringLiteral("pbOpenHideOcrAndTrans");
 // The title of the scan-to-apps hint's window.
 const QString kHintRole = QStringLiteral("scan-to-apps-hint");
 const char kShutdownInhibitor[] = "shutdown/delay";
+// How long a program whose display went away may take to end.
+constexpr int kEndWithoutDisplayMs = 10000 * kSlowdown;
+// The span of the start-up in which the display is taken away, and in how
+// many moments spread over it (QUOVI_LOST_DISPLAY_MOMENTS asks for more).
+constexpr int kStartSpanMs = 1500;
+constexpr int kLostDisplayMoments = 8;
 
 bool isRunning(qint64 pid)
 {
@@ -151,6 +158,8 @@ private slots:
     void terminationSignalDuringStartQuitsInOrder();
     void systemShutdownQuitsInOrder();
     void lostDisplayEndsInOrder();
+    void lostDisplayDuringStartEndsInOrder_data();
+    void lostDisplayDuringStartEndsInOrder();
     void missingEngineIsReportedOnce();
 
 public slots:
@@ -161,6 +170,10 @@ private:
     // start-up is over (the engine is launched at its end).
     // display: another X display than the test's.
     bool startWithEngine(const QString &display = QString());
+    // Starts the program with its engine on the display, without waiting.
+    bool launch(const QString &display);
+    // Every settings file the program left is whole, and no other file.
+    void verifySettingsWhole();
     QString log() const { return m_quovi->root() + QStringLiteral("/quovi.log"); }
     QString userSettings() const { return m_quovi->userSettingsFolder() + QStringLiteral("/UserSettings.xml"); }
     // The first start's settings were written by the quit (none were
@@ -209,7 +222,7 @@ void TestSessionEnd::engineCommand(const QDBusMessage &message)
         m_commands.append(value.toInt());
 }
 
-bool TestSessionEnd::startWithEngine(const QString &display)
+bool TestSessionEnd::launch(const QString &display)
 {
     if (!m_installed->make(true))
         return false;
@@ -220,6 +233,23 @@ bool TestSessionEnd::startWithEngine(const QString &display)
         m_quovi->setEnvironmentValue(QStringLiteral("DISPLAY"), display);
     m_quovi->process().setStandardErrorFile(log());
     m_quovi->start({});
+    return m_quovi->pid() > 0;
+}
+
+void TestSessionEnd::verifySettingsWhole()
+{
+    const QDir folder(m_quovi->userSettingsFolder());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        QVERIFY2(file.endsWith(QLatin1String(".xml")), qPrintable(file));
+        QVERIFY2(isWellFormed(readText(folder.filePath(file))), qPrintable(file));
+    }
+}
+
+bool TestSessionEnd::startWithEngine(const QString &display)
+{
+    if (!launch(display))
+        return false;
     const bool engineUp = QTest::qWaitFor(
         [this] { return m_installed->enginePid() > 0 && isRunning(m_installed->enginePid()); }, kAnswerTimeoutMs);
     // What follows is about ending a running program: one that ended on its
@@ -235,10 +265,13 @@ bool TestSessionEnd::startWithEngine(const QString &display)
 void TestSessionEnd::terminationSignalQuitsInOrder_data()
 {
     QTest::addColumn<QList<int>>("signalsSent");
-    QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
-    QTest::newRow("SIGHUP") << QList<int>{SIGHUP};
-    QTest::newRow("SIGINT") << QList<int>{SIGINT};
-    QTest::newRow("a second SIGTERM during the quit") << QList<int>{SIGTERM, SIGTERM};
+    QTest::addColumn<bool>("repeatedToTheEnd");
+    QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
+    QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << false;
+    QTest::newRow("SIGINT") << QList<int>{SIGINT} << false;
+    QTest::newRow("a second SIGTERM during the quit") << QList<int>{SIGTERM, SIGTERM} << false;
+    QTest::newRow("SIGINT again and again until the end") << QList<int>{SIGINT} << true;
+    QTest::newRow("SIGTERM again and again until the end") << QList<int>{SIGTERM} << true;
 }
 
 // A logout ends the session's programs with a signal: the program quits as
@@ -246,10 +279,21 @@ void TestSessionEnd::terminationSignalQuitsInOrder_data()
 void TestSessionEnd::terminationSignalQuitsInOrder()
 {
     QFETCH(QList<int>, signalsSent);
+    QFETCH(bool, repeatedToTheEnd);
     QVERIFY(startWithEngine());
     const qint64 engine = m_installed->enginePid();
+    const pid_t pid = pid_t(m_quovi->pid());
     for (int number : signalsSent)
-        QCOMPARE(::kill(pid_t(m_quovi->pid()), number), 0);
+        QCOMPARE(::kill(pid, number), 0);
+    // A user pressing Ctrl+C again while the program quits: one signal
+    // every few milliseconds reaches each stage of the quit, the end of the
+    // process included. QProcess has not collected the process while it
+    // says it runs, so the id is still the program's.
+    const QDeadlineTimer deadline(kAnswerTimeoutMs);
+    while (repeatedToTheEnd && m_quovi->process().state() == QProcess::Running && !deadline.hasExpired()) {
+        QCOMPARE(::kill(pid, signalsSent.constLast()), 0);
+        m_quovi->process().waitForFinished(2);
+    }
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
     QVERIFY(firstStartSaved());
     QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains(100), kAnswerTimeoutMs);
@@ -265,12 +309,7 @@ void TestSessionEnd::terminationSignalDuringStartQuitsInOrder()
     PrivateDisplay display;
     QVERIFY(display.start());
     QVERIFY(display.stop());
-    QVERIFY(m_installed->make(true));
-    m_quovi = std::make_unique<QuoviProcess>(m_installed->program());
-    m_quovi->useBus(m_bus->address());
-    m_quovi->setEnvironmentValue(QStringLiteral("DISPLAY"), display.name());
-    m_quovi->process().setStandardErrorFile(log());
-    m_quovi->start({});
+    QVERIFY(launch(display.name()));
     const qint64 pid = m_quovi->pid();
     QVERIFY(pid > 0);
     QVERIFY2(QTest::qWaitFor([pid] { return catches(pid, SIGTERM); }, kAnswerTimeoutMs),
@@ -280,13 +319,8 @@ void TestSessionEnd::terminationSignalDuringStartQuitsInOrder()
     QVERIFY(display.resume());
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
     QVERIFY(firstStartSaved());
-    const QDir folder(m_quovi->userSettingsFolder());
-    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
-    QVERIFY(files.contains(QStringLiteral("UserSettings.xml")));
-    for (const QString &file : files) {
-        QVERIFY2(file.endsWith(QLatin1String(".xml")), qPrintable(file));
-        QVERIFY2(isWellFormed(readText(folder.filePath(file))), qPrintable(file));
-    }
+    QVERIFY(QFile::exists(userSettings()));
+    verifySettingsWhole();
 }
 
 // logind announces the shut-down and waits for the program's hold on it,
@@ -320,6 +354,41 @@ void TestSessionEnd::lostDisplayEndsInOrder()
     QCOMPARE(m_quovi->waitForExit(kAnswerTimeoutMs), 0);
     QVERIFY(firstStartSaved());
     QTRY_VERIFY_WITH_TIMEOUT(!isRunning(engine), kAnswerTimeoutMs);
+}
+
+void TestSessionEnd::lostDisplayDuringStartEndsInOrder_data()
+{
+    QTest::addColumn<int>("afterMs");
+    const int moments = qEnvironmentVariableIsSet("QUOVI_LOST_DISPLAY_MOMENTS")
+                            ? std::max(2, qEnvironmentVariableIntValue("QUOVI_LOST_DISPLAY_MOMENTS"))
+                            : kLostDisplayMoments;
+    for (int i = 0; i < moments; ++i) {
+        const int afterMs = kStartSpanMs * i / (moments - 1);
+        QTest::addRow("%d ms", afterMs) << afterMs;
+    }
+}
+
+// A logout right after the login, with the program started at login: the
+// X server goes at any moment of the start-up. The program ends by itself,
+// neither by a signal nor hung, and leaves no broken settings file. Once
+// it has connected to the display it ends as it does later (exit code 0);
+// a display gone before that is a start that failed (exit code 1).
+void TestSessionEnd::lostDisplayDuringStartEndsInOrder()
+{
+    QFETCH(int, afterMs);
+    PrivateDisplay display;
+    QVERIFY(display.start());
+    QVERIFY(launch(display.name()));
+    // The moment comes unless the program ends before it, which it must not.
+    QVERIFY2(!m_quovi->process().waitForFinished(afterMs), "the program ended with its display still there");
+    QVERIFY(display.end());
+
+    const int code = m_quovi->waitForExit(kEndWithoutDisplayMs);
+    const bool neverConnected = readText(log()).contains(QLatin1String("the display could not be reached: the start ends"));
+    QVERIFY2(code == 0 || (code == 1 && neverConnected), qPrintable(QStringLiteral("exit code %1").arg(code)));
+    verifySettingsWhole();
+    const qint64 engine = m_installed->enginePid();
+    QTRY_VERIFY_WITH_TIMEOUT(engine == 0 || !isRunning(engine), kAnswerTimeoutMs);
 }
 
 // No engine program beside the program: the user is told once where it was

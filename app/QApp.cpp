@@ -137,6 +137,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_RightDropDownMenu->setDirection(Qt::RightToLeft);
     m_RightDropDownMenu->setDirection(Qt::LeftToRight);
     m_MessageForm->setSideForm([mini = m_MiniMasterForm.get()]() -> QWidget * { return mini->currentForm(); });
+    m_CheckSettingsDialog->setMiniWindowHider([mini = m_MiniMasterForm.get()] { mini->hide(); });
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
 

@@ -125,6 +125,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_Notifications = SystemNotifications::create(this);
     m_Power = SystemPower::create(this);
     getScannerEngine()->attachSystem(m_Notifications, m_Power);
+    getScannerEngine()->setStatistics(Statistics::getInstance());
     s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
     watchSessionEnd();
     m_MiniForm->hide();

@@ -1,7 +1,7 @@
 #include "app/InternetMonitor.h"
 
-#include "app/NetworkHelpers.h"
 #include "platform/NetworkConnectivity.h"
+#include "platform/net/NetworkHelpers.h"
 
 #include <QNetworkAccessManager>
 #include <QDeadlineTimer>

@@ -1,14 +1,13 @@
 #include "app/MacUtils.h"
 
 #include "platform/Autostart.h"
+#include "platform/DesktopPanel.h"
 #include "platform/DesktopWindows.h"
 #include "platform/SystemInfo.h"
 #include "platform/TextTyper.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -103,12 +102,7 @@ bool MacUtils::focusWindowByPID(const ProcessSerialNumber *psn)
 
 int MacUtils::getMenuBarHeight()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::primaryScreen()
-        : nullptr;
-    if (!screen)
-        return 0;
-    return screen->availableGeometry().top() - screen->geometry().top();
+    return DesktopPanel::topHeight();
 }
 
 void MacUtils::openAccessibilityPreferencePane()

@@ -1,6 +1,6 @@
 #include "app/NetworkReqMan.h"
 
-#include "app/NetworkHelpers.h"
+#include "platform/net/NetworkHelpers.h"
 #include "settings/BlockingQueue.h"
 
 #include <QNetworkAccessManager>

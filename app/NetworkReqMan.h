@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/NetworkTask.h"
-#include "app/NetworkTaskResult.h"
+#include "platform/net/NetworkTaskResult.h"
 #include "platform/net/SoapMessage.h"
 
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "app/NetworkTask.h"
 
-#include "app/NetworkHelpers.h"
+#include "platform/net/NetworkHelpers.h"
 
 NetworkTask::NetworkTask(const QNetworkRequest &request, int timeout, NetworkTaskMethod method, const QByteArray &body)
     : m_method(method)

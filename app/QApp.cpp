@@ -39,9 +39,9 @@
 #include "services/UsageEvents.h"
 #include "settings/GlobalSettings.h"
 #include "settings/LangageCommon.h"
+#include "settings/QtSpeech.h"
 #include "speech/AmazonTts.h"
 #include "speech/HttpRequestWorker.h"
-#include "speech/QtSpeech.h"
 #include "speech/TTSControl.h"
 #include "translation/GoogleTranslator.h"
 #include "widgets/ErrorMessageForm.h"
@@ -125,6 +125,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_Notifications = SystemNotifications::create(this);
     m_Power = SystemPower::create(this);
     getScannerEngine()->attachSystem(m_Notifications, m_Power);
+    getScannerEngine()->setStatistics(Statistics::getInstance());
     s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
     watchSessionEnd();
     m_MiniForm->hide();
@@ -137,6 +138,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_RightDropDownMenu->setDirection(Qt::RightToLeft);
     m_RightDropDownMenu->setDirection(Qt::LeftToRight);
     m_MessageForm->setSideForm([mini = m_MiniMasterForm.get()]() -> QWidget * { return mini->currentForm(); });
+    m_CheckSettingsDialog->setMiniWindowHider([mini = m_MiniMasterForm.get()] { mini->hide(); });
     m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
     m_MiniRightForm->hide();
 

@@ -56,7 +56,7 @@ bool QApp::installStartSheet()
 
 void QApp::HandleStyleChange(QWidget *widget)
 {
-    applyColourTokens(widget, getSettings()->getColorMap());
+    applyProgramColourTokens(widget);
 }
 
 void QApp::applayStyles()

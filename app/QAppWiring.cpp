@@ -79,7 +79,7 @@ void QApp::connectConstructorEvents()
     connectLoadPhases(getSettings());
     Statistics::getInstance()->setSender(&QApp::sendStatistics);
     s_engineHostController->setScannerEngine(getScannerEngine());
-    s_engineHostController->setPcInfoManager(getPcInfoManager());
+    s_engineHostController->setCrashReporter(getPcInfoManager());
 }
 
 void QApp::connectMiniWindowRequests()

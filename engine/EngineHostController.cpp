@@ -1,7 +1,7 @@
 #include "engine/EngineHostController.h"
 
+#include "engine/CrashReporter.h"
 #include "engine/ScannerEngine.h"
-#include "services/PcInfoManager.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 #include "widgets/BidiText.h"
@@ -332,8 +332,8 @@ void EngineHostController::sendReport(const QString &text, bool send)
         return;
     const QString log = settings->getEngineHostErrorMsgs();
     qCDebug(lcEngineHost).noquote() << "Sending CrashReport msg: " << log;
-    if (m_Info)
-        m_Info->sendCrashReport(log);
+    if (m_CrashReporter)
+        m_CrashReporter->sendCrashReport(log);
     settings->clearEngineHostErrorMsgs();
 }
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+class CrashReporter;
 class ErrorMessageForm;
-class PcInfoManager;
 class ScannerEngine;
 
 // Starts the scanner engine program as a child process, watches it and
@@ -54,7 +54,7 @@ public:
     void setScannerEngine(ScannerEngine *engine) { m_Engine = engine; }
     // Where crash reports go (not owned); without one they stay in the
     // engine error log of the settings.
-    void setPcInfoManager(PcInfoManager *info) { m_Info = info; }
+    void setCrashReporter(CrashReporter *reporter) { m_CrashReporter = reporter; }
 
     // Resolves the program and makes the connections, the engine link's
     // status signal among them. Once, before the first start.
@@ -131,7 +131,7 @@ private:
     Timings m_Timings;
     ErrorMessageForm *m_ErrorMessageForm = nullptr;
     ScannerEngine *m_Engine = nullptr;
-    PcInfoManager *m_Info = nullptr;
+    CrashReporter *m_CrashReporter = nullptr;
     bool m_FailedStartShown = false;
     // Per output channel: the start of a line not yet ended, and whether
     // the rest of a line already logged cut is being skipped.

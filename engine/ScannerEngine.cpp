@@ -4,7 +4,6 @@
 #include "engine/ProcessedImageData.h"
 #include "engine/Session.h"
 #include "platform/SystemPower.h"
-#include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 
@@ -304,8 +303,8 @@ void ScannerEngine::handleConnectionType(const QString &type)
 
 void ScannerEngine::sendConnectionStatistics(const QString &type, const QString &event)
 {
-    Statistics *statistics = Statistics::getInstance();
-    statistics->sendStatistics(statistics->createConnectEvent(type), QStringLiteral("connect"), event);
+    if (m_Statistics)
+        m_Statistics->scannerConnectionChanged(type, event);
 }
 
 // ---- sleep and wake --------------------------------------------------------
@@ -501,10 +500,8 @@ void ScannerEngine::handleScannerConnectedSerialNumberReceived(SessionBase *, Sc
     m_ScannerSerialNumber = number;
     const QString serial = m_ScannerSerialNumber.getScannerSerialNumber();
     qCDebug(lcEngineLink).noquote() << "finally, serial number is:" << serial;
-    Statistics *statistics = Statistics::getInstance();
-    statistics->setSerialNumber(serial);
-    statistics->sendStatistics(statistics->createSerialNumberEvent(serial), QStringLiteral("serial_number"),
-                               QStringLiteral("online"));
+    if (m_Statistics)
+        m_Statistics->scannerSerialNumberReceived(serial);
 }
 
 void ScannerEngine::handleScannerDiscovered(SessionBase *, ScannerSearchResult result)

@@ -7,6 +7,7 @@
 #include "engine/ScannerData.h"
 #include "engine/ScannerSearchResult.h"
 #include "engine/ScannerSerialNumber.h"
+#include "engine/ScannerStatistics.h"
 #include "platform/SystemNotifications.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
@@ -42,6 +43,9 @@ public:
     // and sends commands through `notifications` from now on. Called once,
     // right after the application object exists. Neither is owned.
     void attachSystem(SystemNotifications *notifications, SystemPower *power);
+    // Where the scanner's connections and serial number are reported (not
+    // owned); without one they are not reported.
+    void setStatistics(ScannerStatistics *statistics) { m_Statistics = statistics; }
 
     // Opens the data connection on 127.0.0.1 at `port` (retried every few
     // seconds while the port is taken; dataPortTaken the first time) and
@@ -170,6 +174,7 @@ private:
     bool m_isBLEDongleConnected = false;
 
     QPointer<SystemPower> m_Power;
+    ScannerStatistics *m_Statistics = nullptr;
     QTimer m_ListenRetry;
     quint16 m_Port = Connection::EnginePort;
     bool m_ListenFailureLogged = false;

@@ -1,10 +1,12 @@
 #include "miniwindow/MiniInterface.h"
 
-#include "app/QApp.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniUiRef.h"
 #include "platform/FloatingWindowHints.h"
+#include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 #include "widgets/BalloonWidget.h"
+#include "widgets/ColourTokens.h"
 #include "widgets/QMouseFrame.h"
 #include "widgets/QMousePushButton.h"
 #include "widgets/QResizePB.h"
@@ -375,7 +377,7 @@ void MiniInterface::changeEvent(QEvent *event)
     if (m_controller)
         m_controller->changeEvent(event);
     if (event->type() == QEvent::StyleChange)
-        QApp::HandleStyleChange(this);
+        applyProgramColourTokens(this);
     QCloseableWidget::changeEvent(event);
 }
 

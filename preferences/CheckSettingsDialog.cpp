@@ -3,7 +3,6 @@
 #include "ui_CheckSettingsDialog.h"
 
 #include "app/QApp.h"
-#include "miniwindow/MiniMasterForm.h"
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
 
@@ -81,7 +80,8 @@ void CheckSettingsDialog::openPreferences(bool scanningTips)
     QApp *app = QApp::getInstance();
     if (!app)
         return;
-    app->getMiniMasterForm()->hide();
+    if (m_hideMiniWindow)
+        m_hideMiniWindow();
     if (scanningTips)
         app->getPreferencesForm()->showSanningTips();
     else

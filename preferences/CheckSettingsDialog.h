@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -23,6 +24,9 @@ public:
     bool getDontShowAgainCBStatus() const { return m_dontShowAgain; }
     // Stores the choice only; the check box is not touched.
     void setDontShowAgainCBStatus(bool dontShowAgain) { m_dontShowAgain = dontShowAgain; }
+    // How the mini window is hidden before the settings window opens; the
+    // application object sets it.
+    void setMiniWindowHider(const std::function<void()> &hide) { m_hideMiniWindow = hide; }
 
 public slots:
     // Unless "Don't show again" is set: refreshes the three value labels
@@ -49,5 +53,6 @@ private:
     void openPreferences(bool scanningTips);
 
     bool m_dontShowAgain = false;
+    std::function<void()> m_hideMiniWindow;
     std::unique_ptr<Ui::CheckSettingsDialog> ui;
 };

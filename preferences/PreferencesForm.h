@@ -2,9 +2,9 @@
 
 #include "engine/ScannerData.h"
 #include "settings/LangageCommon.h"
+#include "settings/QtSpeech.h"
 #include "settings/SettingsTypes.h"
 #include "settings/separatorOption.h"
-#include "speech/QtSpeech.h"
 #include "widgets/QCloseableWidget.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "services/InstallChk.h"
 
-#include "app/NetworkReqMan.h"
 #include "platform/SystemInfo.h"
+#include "platform/net/WebRequests.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 
@@ -205,7 +205,7 @@ bool InstallChk::fetchFile(const Entry &entry)
         address.setPath(depotPath + kDepotProduct + QLatin1Char('/') + ProgramObjects::getSettings()->getPackageVersion()
                             + QLatin1Char('/') + SystemInfo::platformName() + QLatin1Char('/') + QFileInfo(entry->first).fileName(),
                         QUrl::DecodedMode);
-        result = NetworkReqMan::DoRequest(QNetworkRequest(address), kFetchTimeoutMs, false, NetworkTaskMethod::Get);
+        result = WebRequests::get(QNetworkRequest(address), kFetchTimeoutMs);
     }
     if (result->isError) {
         entry->second = tr("Could not find file: ") + entry->first;

@@ -1,7 +1,7 @@
 #include "services/NetReport.h"
 
-#include "app/NetworkReqMan.h"
 #include "platform/net/SoapHttpTransport.h"
+#include "platform/net/WebRequests.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 
@@ -87,7 +87,7 @@ SoapMessage NetReport::exchange(const QString &path, const SoapHttpTransport &tr
     }
     const QString text = message.toXmlString();
     qCDebug(lcRegistrar).noquote() << "NetReport XmlString: " << text;
-    return NetworkReqMan::DoSoapRequest(transport.getRequest(path), m_Timeout, text.toUtf8(), false);
+    return WebRequests::postSoap(transport.getRequest(path), m_Timeout, text.toUtf8());
 }
 
 void NetReport::getNetReportResponse(const SoapMessage &reply)

@@ -1,7 +1,7 @@
 #include "services/PcInfoManager.h"
 
-#include "app/MacUtils.h"
 #include "platform/HostHardware.h"
+#include "platform/SystemInfo.h"
 #include "services/CrashRep.h"
 #include "services/HelpReq.h"
 #include "services/StatisticReq.h"
@@ -85,7 +85,8 @@ QString PcInfoManager::getMachineId() const
 
 QString PcInfoManager::getOsVersion() const
 {
-    return MacUtils::getOSProductName() + MacUtils::getOSProductVersion() + MacUtils::getOSProductBuildVersion();
+    const SystemInfo &system = SystemInfo::instance();
+    return system.productName() + system.productVersion() + system.buildVersion();
 }
 
 QString PcInfoManager::getMachineXml() const

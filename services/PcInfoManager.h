@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CrashReporter.h"
 #include "settings/ScanStatistic.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class ProcessedImageData;
 // application object, on the GUI thread. Each send operation queues its
 // request on the global thread pool and returns at once; the result comes
 // back as one of the signals, on the GUI thread.
-class PcInfoManager : public QObject
+class PcInfoManager : public QObject, public CrashReporter
 {
     Q_OBJECT
 public:
@@ -58,7 +59,7 @@ signals:
 public slots:
     // Queues one crash report with info as its description; crashReportSent
     // follows, error or not. Nothing is queued without a settings object.
-    virtual void sendCrashReport(const QString &info);
+    void sendCrashReport(const QString &info) override;
     void getCrashReportResponse(NetReport *sender);
     void getStatisticsResponse(NetReport *sender);
     void getHelpResponse(NetReport *sender);

@@ -82,6 +82,17 @@ bool Statistics::sendStatistics(const QJsonObject &payload, const QString &type,
     return true;
 }
 
+void Statistics::scannerConnectionChanged(const QString &type, const QString &event)
+{
+    sendStatistics(createConnectEvent(type), QStringLiteral("connect"), event);
+}
+
+void Statistics::scannerSerialNumberReceived(const QString &serial)
+{
+    setSerialNumber(serial);
+    sendStatistics(createSerialNumberEvent(serial), QStringLiteral("serial_number"), QStringLiteral("online"));
+}
+
 QJsonObject Statistics::header(const QString &type, const QString &subtype) const
 {
     const GlobalSettings *settings = ProgramObjects::getSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ImageDataBase.h"
+#include "engine/ScannerStatistics.h"
 #include "settings/SettingsTypes.h"
 
 #include <QJsonObject>
@@ -16,7 +17,7 @@ struct ScanEventParameters;
 // event leave the program. One instance, made on first use and never
 // destroyed; no lock: used on the GUI thread, and by the settings loading
 // job while the GUI thread waits for it.
-class Statistics
+class Statistics : public ScannerStatistics
 {
 public:
     static Statistics *getInstance();
@@ -40,6 +41,11 @@ public:
     // Wraps and hands over an event of type "serial_number" (when sending is
     // allowed) and returns true; drops any other event and returns false.
     bool sendStatistics(const QJsonObject &payload, const QString &type, const QString &subtype);
+    // The connect event of that connection type, handed over with event as
+    // its subtype.
+    void scannerConnectionChanged(const QString &type, const QString &event) override;
+    // Keeps the serial number and hands over its "online" event.
+    void scannerSerialNumberReceived(const QString &serial) override;
 
     // The scanner's serial number; later envelopes carry it as
     // "activation_code".

@@ -1,13 +1,15 @@
 #include "services/UpdateHelper.h"
 
-#include "app/MacUtils.h"
-
 #include <QLoggingCategory>
 #include <QMessageBox>
 
 namespace {
 Q_LOGGING_CATEGORY(lcUpdateHelper, "quovi.services.updateinstall")
-}
+
+// A plain pointer: set before any code runs, installed during static
+// initialisation.
+void (*s_updateCheck)() = nullptr;
+} // namespace
 
 UpdateHelper::UpdateHelper(QObject *parent)
     : QObject(parent)
@@ -16,7 +18,13 @@ UpdateHelper::UpdateHelper(QObject *parent)
 
 void UpdateHelper::run()
 {
-    MacUtils::checkUpdates();
+    if (s_updateCheck)
+        s_updateCheck();
+}
+
+void UpdateHelper::setUpdateCheck(void (*check)())
+{
+    s_updateCheck = check;
 }
 
 void UpdateHelper::askToInstall(const QString &filePath)

@@ -13,8 +13,10 @@ class UpdateHelper : public QObject
 public:
     explicit UpdateHelper(QObject *parent = nullptr);
 
-    // Hands the update check to the platform (MacUtils::checkUpdates).
+    // Hands the update check to the platform: to the check installed with
+    // setUpdateCheck (app/ installs MacUtils::checkUpdates); nothing without.
     void run();
+    static void setUpdateCheck(void (*check)());
 
     // Asks "Do you want to update?". No package is ever started: nothing on
     // this system can prove that a package comes from the maker, so on Yes

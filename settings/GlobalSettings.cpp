@@ -2,8 +2,9 @@
 #include "settings/SettingsFileStore.h"
 #include "settings/SettingsLog.h"
 
-#include "app/MacUtils.h"
-#include "speech/TTSControl.h"
+#include "platform/Autostart.h"
+#include "platform/DesktopPanel.h"
+#include "settings/SpeechLookups.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -126,12 +127,12 @@ void GlobalSettings::setDontShowMainWindowAgainOnStartup(bool dontShow)
 
 bool GlobalSettings::getStartOnStartup(bool &status) const
 {
-    return status = MacUtils::isLaunchAtStartup();
+    return status = Autostart::instance().isEnabled();
 }
 
 void GlobalSettings::setStartOnStartup(bool start)
 {
-    MacUtils::setRunAtStartup(start);
+    Autostart::instance().setEnabled(start);
     emit startOnStartupChanged(start);
 }
 
@@ -381,10 +382,11 @@ Features GlobalSettings::getAvailableFeatures()
         return FEATURE_TTS_TEXT | FEATURE_TTS_TRANSLATION | FEATURE_TRANSLATION | FEATURE_ONLINE_SERVICES
             | FEATURE_INTERNET;
     if (m_TtsEngineEnabled)
-        return TTSControl::isLanguageInstalled(m_CurrentEngineLanguage.tts) ? Features(FEATURE_TTS_TEXT) : Features();
+        return SpeechLookups::isLanguageInstalled(m_CurrentEngineLanguage.tts) ? Features(FEATURE_TTS_TEXT)
+                                                                               : Features();
     if (m_TtsTranslationEnabled)
-        return TTSControl::isLanguageInstalled(m_CurrentTranslationLanguage.tts) ? Features(FEATURE_TTS_TRANSLATION)
-                                                                                 : Features();
+        return SpeechLookups::isLanguageInstalled(m_CurrentTranslationLanguage.tts) ? Features(FEATURE_TTS_TRANSLATION)
+                                                                                    : Features();
     return Features();
 }
 
@@ -455,7 +457,7 @@ QString GlobalSettings::getUserName() const
 
 int GlobalSettings::getMinScreenYValue()
 {
-    return MacUtils::getMenuBarHeight();
+    return DesktopPanel::topHeight();
 }
 
 void GlobalSettings::logError(const QString &message)

@@ -2,7 +2,7 @@
 #include "settings/GlobalSettings.h"
 #include "settings/SettingsLog.h"
 
-#include "app/MacUtils.h"
+#include "platform/SystemInfo.h"
 
 #include <QtDebug>
 
@@ -84,7 +84,7 @@ void GlobalSettings::publishPreferredTranslationLanguages()
 
 QLocale GlobalSettings::getSystemLocal() const
 {
-    const QString name = MacUtils::getCurrentLocale();
+    const QString name = SystemInfo::instance().localeName();
     qCDebug(lcSettings).noquote() << "sysLocale =  " + name;
     return QLocale(name);
 }

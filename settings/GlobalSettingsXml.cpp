@@ -4,7 +4,7 @@
 
 #include "settings/ByteHelpers.h"
 #include "settings/ISettingsWindowValues.h"
-#include "speech/TTSControl.h"
+#include "settings/SpeechLookups.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -105,7 +105,7 @@ bool GlobalSettings::readValueElement(const QString &name, const QXmlStreamAttri
          {SELECTED_VALUE,
           [](S &s, const QString &t) {
               QtSpeech::VoiceName voice;
-              TTSControl::getVoiceFromId(t, voice);
+              SpeechLookups::getVoiceFromId(t, voice);
               s.m_Voice = voice;
           }}},
         {QStringLiteral("VoiceSpeed"), {SELECTED_VALUE, [](S &s, const QString &t) { s.m_VoiceSpeed = toInt(t); }}},

@@ -1,7 +1,7 @@
 #include "speech/HttpRequestWorker.h"
 
-#include "app/NetworkHelpers.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/net/NetworkHelpers.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 #include "speech/VoiceSpeed.h"

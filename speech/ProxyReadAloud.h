@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speech/QtSpeech.h"
+#include "settings/QtSpeech.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "translation/TranslationResult.h"
 
-#include "app/NetworkReqMan.h"
 #include "engine/ProcessedImageData.h"
+#include "platform/net/WebRequests.h"
 #include "settings/GlobalSettings.h"
 #include "settings/ProgramObjects.h"
 
@@ -80,8 +80,7 @@ bool TranslationResult::translatePart(const QString &part, QString *translation)
 {
     QNetworkRequest request(requestUrl(m_gateway, m_token, part, m_source.id, m_target.id));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    const std::unique_ptr<NetworkTaskResult> result =
-        NetworkReqMan::DoRequest(request, kTimeoutMs, false, NetworkTaskMethod::Get);
+    const std::unique_ptr<NetworkTaskResult> result = WebRequests::get(request, kTimeoutMs);
     return !result->isError && resultReady(result->data, translation);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ColourTokens.h"
 
 #include "settings/GlobalSettings.h"
+#include "settings/ProgramObjects.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -55,4 +56,9 @@ void applyColourTokens(QWidget *window, const ColorMapTable &colorMap)
     for (QWidget *current : qAsConst(changed))
         repolishAndRepaint(current);
     repolishAndRepaint(window);
+}
+
+void applyProgramColourTokens(QWidget *window)
+{
+    applyColourTokens(window, ProgramObjects::getSettings()->getColorMap());
 }

@@ -8,3 +8,5 @@ class QWidget;
 // sheets of window and every widget below it, and in labels' texts; only the
 // widgets that changed are styled again, then window itself.
 void applyColourTokens(QWidget *window, const ColorMapTable &colorMap);
+// The same with the colour map of the program's settings.
+void applyProgramColourTokens(QWidget *window);

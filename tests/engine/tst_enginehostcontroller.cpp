@@ -125,7 +125,7 @@ void TestEngineHostController::makeSupervisor(const QString &scenario, const QSt
     m_supervisor = new EngineHostController(program, QCoreApplication::applicationPid());
     m_supervisor->setErrorMessageForm(m_popup);
     m_supervisor->setScannerEngine(QApp::getScannerEngine());
-    m_supervisor->setPcInfoManager(m_info);
+    m_supervisor->setCrashReporter(m_info);
     m_supervisor->init();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QScreen>
 #include <QtTest>
 
@@ -11,6 +12,8 @@ class TestStatistics : public QObject
 private slots:
     void onlySerialNumberEventsPass_data();
     void onlySerialNumberEventsPass();
+    void scannerReports_data();
+    void scannerReports();
     void scanTypeText_data();
     void scanTypeText();
     void handText_data();
@@ -43,6 +46,55 @@ void TestStatistics::onlySerialNumberEventsPass()
                                         QStringLiteral("online")),
              passes);
     statistics->setShouldSendStat(true);
+}
+
+// What the engine link reports of the scanner becomes its events; the
+// serial number also goes into the header of the envelopes from then on.
+void TestStatistics::scannerReports_data()
+{
+    QTest::addColumn<bool>("serialNumber");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("subtype");
+    QTest::addColumn<QJsonObject>("payload");
+    QTest::addColumn<QString>("activationCode");
+    QTest::newRow("connection") << false << QStringLiteral("connect") << QStringLiteral("connect")
+                                << QJsonObject{{QStringLiteral("connection_type"), QStringLiteral("USB")}}
+                                << QStringLiteral("before");
+    QTest::newRow("serial number") << true << QStringLiteral("serial_number") << QStringLiteral("online")
+                                   << QJsonObject{{QStringLiteral("serial_number"), QStringLiteral("SN-7")}}
+                                   << QStringLiteral("SN-7");
+}
+
+void TestStatistics::scannerReports()
+{
+    QFETCH(bool, serialNumber);
+    QFETCH(QString, type);
+    QFETCH(QString, subtype);
+    QFETCH(QJsonObject, payload);
+    QFETCH(QString, activationCode);
+    Statistics *statistics = Statistics::getInstance();
+    statistics->setSerialNumber(QStringLiteral("before"));
+    QStringList seen;
+    statistics->setObserver([&seen, &payload](const QJsonObject &event, const QString &eventType,
+                                              const QString &eventSubtype) {
+        if (event == payload)
+            seen << eventType + QLatin1Char('/') + eventSubtype;
+    });
+    ScannerStatistics *reports = statistics;
+    if (serialNumber)
+        reports->scannerSerialNumberReceived(QStringLiteral("SN-7"));
+    else
+        reports->scannerConnectionChanged(QStringLiteral("USB"), QStringLiteral("connect"));
+    statistics->setObserver({});
+    QCOMPARE(seen, QStringList{type + QLatin1Char('/') + subtype});
+    QJsonDocument envelope;
+    statistics->setShouldSendStat(true);
+    statistics->setSender([&envelope](bool, const QJsonDocument &sent) { envelope = sent; });
+    statistics->sendStatistics(statistics->createSerialNumberEvent(QStringLiteral("SN-8")),
+                               QStringLiteral("serial_number"), QStringLiteral("online"));
+    statistics->setSender({});
+    QCOMPARE(envelope[QLatin1String("data")][QLatin1String("header")][QLatin1String("activation_code")].toString(),
+             activationCode);
 }
 
 void TestStatistics::scanTypeText_data()

@@ -1,4 +1,4 @@
-#include "speech/QtSpeech.h"
+#include "settings/QtSpeech.h"
 
 namespace QtSpeech_v1 {
 

@@ -1,4 +1,4 @@
-#include "app/NetworkHelpers.h"
+#include "platform/net/NetworkHelpers.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>

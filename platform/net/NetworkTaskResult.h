@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QString>
 
-// The outcome of a plain request of NetworkReqMan, owned by its caller.
+// The outcome of a plain web request (the request manager's), owned by its
+// caller.
 class NetworkTaskResult : public QObject
 {
 public:

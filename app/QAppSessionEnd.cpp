@@ -67,12 +67,14 @@ void QApp::showSettingsNotSaved(QString path, QString reason, bool choicesLost)
     const auto show = [this, path, reason, choicesLost] {
         if (m_SessionEnding)
             return;
+        // The files and the system's reason are in the details: a user's
+        // folder path can be of any length, the text's box is not.
         const QString bottom = choicesLost
-            ? tr("Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.")
-            : tr("Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.");
+            ? tr("Quovi cannot write its settings. The choices you make are not kept once Quovi ends.")
+            : tr("Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices "
+                 "are kept.");
         m_ErrorMessageForm->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
-                                        tr("Your settings cannot be saved."),
-                                        bottom.arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
+                                        tr("Your settings cannot be saved."), bottom);
     };
     if (QThread::currentThread()->loopLevel() == 0)
         show();

@@ -1020,8 +1020,8 @@ und das Produkt verbessern helfen</translation>
         <translation>Ihre Einstellungen können nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
-        <translation>Quovi kann nicht in %1 schreiben (%2). Ihre Einstellungen gehen verloren, wenn Quovi beendet wird.</translation>
+        <source>Quovi cannot write its settings. The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi kann seine Einstellungen nicht schreiben. Ihre Einstellungen gehen verloren, wenn Quovi beendet wird.</translation>
     </message>
     <message>
         <source>Scans cannot be received</source>
@@ -1040,8 +1040,8 @@ und das Produkt verbessern helfen</translation>
         <translation>Quovi behält die Werte, die es vor der beschädigten Stelle lesen konnte; die übrigen sind wieder auf ihren Standardwerten. Jede beschädigte Datei wird daneben als NAME.xml.damaged aufbewahrt.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>
-        <translation>Quovi kann nicht in %1 schreiben (%2); die frühere Fassung bleibt erhalten. Ihre Einstellungen sind gespeichert.</translation>
+        <source>Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices are kept.</source>
+        <translation>Quovi kann einige seiner Einstellungsdateien nicht schreiben; die früheren Fassungen bleiben erhalten. Ihre Einstellungen sind gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -1019,8 +1019,8 @@ and help improve your product</translation>
         <translation>Your settings cannot be saved.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
-        <translation>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</translation>
+        <source>Quovi cannot write its settings. The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi cannot write its settings. The choices you make are not kept once Quovi ends.</translation>
     </message>
     <message>
         <source>Scans cannot be received</source>
@@ -1039,8 +1039,8 @@ and help improve your product</translation>
         <translation>Quovi keeps the values it could read before the damage; the others are back to their defaults. Each damaged file is kept beside it as NAME.xml.damaged.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>
-        <translation>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</translation>
+        <source>Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices are kept.</source>
+        <translation>Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices are kept.</translation>
     </message>
 </context>
 <context>

@@ -1019,8 +1019,8 @@ and help improve your product</source>
         <translation>לא ניתן לשמור את ההגדרות שלך.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.</source>
-        <translation>Quovi אינו יכול לכתוב אל %1 (%2). הבחירות שלך לא יישמרו לאחר סגירת Quovi.</translation>
+        <source>Quovi cannot write its settings. The choices you make are not kept once Quovi ends.</source>
+        <translation>Quovi אינו יכול לכתוב את ההגדרות שלו. הבחירות שלך לא יישמרו לאחר סגירת Quovi.</translation>
     </message>
     <message>
         <source>Scans cannot be received</source>
@@ -1039,8 +1039,8 @@ and help improve your product</source>
         <translation>Quovi שומר את הערכים שהצליח לקרוא לפני המקום הפגום; השאר חזרו לערכי ברירת המחדל. כל קובץ פגום נשמר לצדו בשם ‎NAME.xml.damaged.</translation>
     </message>
     <message>
-        <source>Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.</source>
-        <translation>Quovi אינו יכול לכתוב אל %1 (%2); העותק הקודם נשאר במקומו. הבחירות שלך נשמרו.</translation>
+        <source>Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices are kept.</source>
+        <translation>Quovi אינו יכול לכתוב חלק מקובצי ההגדרות שלו; העותקים הקודמים נשארים במקומם. הבחירות שלך נשמרו.</translation>
     </message>
 </context>
 <context>

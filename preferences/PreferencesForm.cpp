@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -644,6 +645,7 @@ void PreferencesForm::changeEvent(QEvent *event)
         setInterfaceLanguages(locales);
         TrPair::TranslateGlobal();
         showPracticeHint();
+        fitToTexts();
         break;
     }
     case QEvent::LayoutDirectionChange:
@@ -660,6 +662,16 @@ void PreferencesForm::changeEvent(QEvent *event)
         break;
     }
     QCloseableWidget::changeEvent(event);
+}
+
+// The window is whole once a language change is handled: the layouts take
+// the new texts' sizes now rather than at a later turn of the event loop,
+// which a paint (or a screenshot) could precede, showing them cut off at
+// the old language's widths.
+void PreferencesForm::fitToTexts()
+{
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->activate();
 }
 
 // The tips' arrows point at their text: to the left when it runs right to

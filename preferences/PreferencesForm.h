@@ -148,6 +148,7 @@ private:
     void translateSeparetors();
     void fitReadVoiceBox();
     void alignSeparatorRows();
+    void fitToTexts();
     void sendSettingsStatisticsEvent(QLocale locale, HandSide hand);
     void reportPageVisit(QObject *page);
     void showPracticeImage(const QImage *image, QWidget *box, const QSize &size);

@@ -7,7 +7,9 @@
 #include "settings/GlobalSettings.h"
 #include "support/DefaultSettings.h"
 #include "support/FakeAutostart.h"
+#include "support/FakeTranslator.h"
 #include "support/FormPart.h"
+#include "support/PostedEvents.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/ScopedPlatformObject.h"
 
@@ -216,6 +218,7 @@ private slots:
     void errorList();
     void headerDrag();
     void headerFollowsDirection();
+    void helpPageFitsLongerLanguage();
 
 private:
     void recordEvents();
@@ -769,6 +772,47 @@ void TestPreferencesForm::headerFollowsDirection()
     QVERIFY2(header->styleSheet().contains(QLatin1String("background-position:left center")),
              qPrintable(header->styleSheet()));
     QVERIFY2(!header->styleSheet().contains(QLatin1String("ICON_PADDING")), qPrintable(header->styleSheet()));
+}
+
+// A switch to a language with longer texts, made while the help page is
+// open, gives each of the page's texts room for all of it as soon as the
+// change has been handled: no picture or paint in between shows them cut off.
+void TestPreferencesForm::helpPageFitsLongerLanguage()
+{
+    PreferencesForm form;
+    form.show();
+    formPart<QTabWidget>(form, "tabWidget")->setCurrentWidget(formPart<QWidget>(form, "tab"));
+    QVERIFY(handlePostedEvents());
+    const struct {
+        const char *part;
+        const char *source;
+    } texts[] = {
+        {"lblTakeTheTour", "New to Lintervale? For a quick start"},
+        {"pbTakeTheTour", "Take the tour >>"},
+        {"lblHelpCenter", "For help, usage tips and tricks"},
+        {"pbVisitHelpCenter", "Visit the help Center >>"},
+        {"lblContactSupport", "Still haven't found a solution?"},
+        {"pbContactSupport", "Contact support >>"},
+        {"lblProductVersion", "Running Lintervale Tamber "},
+        {"lblScannerVersion", "Scanner firmware: "},
+        {"lblProductVersion_2", "Package version:"},
+    };
+    const QString longer = QStringLiteral(" und mehr");
+    FakeTranslator translator;
+    for (const auto &text : texts)
+        translator.add("PreferencesForm", text.source, QLatin1String(text.source) + longer);
+    QCoreApplication::installTranslator(&translator);
+    QVERIFY(handlePostedEvents());
+    for (const auto &text : texts) {
+        const QWidget *part = formPart<QWidget>(form, text.part);
+        QVERIFY2(part->property("text").toString().endsWith(longer), text.part);
+        QVERIFY2(part->width() >= part->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                .arg(QLatin1String(text.part))
+                                .arg(part->width())
+                                .arg(part->sizeHint().width())));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestPreferencesForm)

@@ -22,6 +22,7 @@
 #include "preferences/PreferencesForm.h"
 #include "settings/GlobalSettings.h"
 #include "speech/TtsBase.h"
+#include "support/PostedEvents.h"
 #include "widgets/BidiText.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
@@ -210,6 +211,17 @@ void Gallery::settle(int ms)
     loop.exec();
 }
 
+// Whatever the last step set off has happened, however slow the machine: a
+// language change reaches each window as a posted event, the relayout it
+// causes as another, and that one's parents' as more. The checks then see
+// the windows as they will stay.
+void Gallery::waitForLayouts()
+{
+    if (!handlePostedEvents())
+        m_problems << QStringLiteral("the gallery's event loop was stuck");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void Gallery::hideAll()
 {
     for (QWidget *window : shownWindows())
@@ -219,6 +231,8 @@ void Gallery::hideAll()
 
 void Gallery::shoot(const QString &name)
 {
+    waitForLayouts();
+    // The X server's picture of what was painted has no event to wait for.
     settle();
     QRect area;
     for (QWidget *window : shownWindows())

@@ -56,6 +56,7 @@ private:
     // Every page of the window's visible page stacks, one picture each.
     void shootPages(const QString &name, QWidget *window);
     void shoot(const QString &name);
+    void waitForLayouts();
     static void settle(int ms = 400);
     static void hideAll();
 

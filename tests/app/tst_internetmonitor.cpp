@@ -189,11 +189,13 @@ void TestInternetMonitor::closingAbortsAProbeInFlight()
 void TestInternetMonitor::onlineProbesWaitTheirPause()
 {
     constexpr int kOnlinePauseMs = 1500;
-    FakeWebServer server;
     QMutex mutex;
     QElapsedTimer clock;
     clock.start();
     QList<qint64> times;
+    // After what its responder uses: a probe recorded just before the close
+    // may still be answered while the test ends.
+    FakeWebServer server;
     server.setResponder([&](const FakeWebServer::Request &) {
         QMutexLocker locker(&mutex);
         times.append(clock.elapsed());

@@ -44,9 +44,11 @@ public:
 private:
     FakeWebServer::Response answer(const FakeWebServer::Request &request);
 
-    FakeWebServer m_server{FakeWebServer::Scheme::Https};
     mutable QMutex m_mutex;
     FakeWebServer::Response m_failure;
     QByteArray m_audio;
     QStringList m_rejections;
+    // Last, so its thread has stopped answering before what answer() uses
+    // is gone.
+    FakeWebServer m_server{FakeWebServer::Scheme::Https};
 };

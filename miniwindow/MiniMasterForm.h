@@ -8,8 +8,8 @@
 #include "miniwindow/MiniHistoryNavigation.h"
 #include "onboarding/ScanToAppMsgForm.h"
 #include "settings/LangageCommon.h"
-#include "settings/QtSpeech.h"
 #include "settings/SettingsTypes.h"
+#include "speech/QtSpeech.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/TrPair.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/ScannerData.h"
 #include "settings/LangageCommon.h"
-#include "settings/QtSpeech.h"
 #include "settings/SettingsTypes.h"
+#include "settings/VoiceName.h"
 #include "settings/separatorOption.h"
 #include "widgets/QCloseableWidget.h"
 

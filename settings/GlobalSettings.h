@@ -3,10 +3,10 @@
 #include "settings/ColorMap.h"
 #include "settings/LangageCommon.h"
 #include "settings/LanguageCatalogue.h"
-#include "settings/QtSpeech.h"
 #include "settings/ScanStatistic.h"
 #include "settings/ServiceSetting.h"
 #include "settings/SettingsTypes.h"
+#include "settings/VoiceName.h"
 #include "settings/separatorOption.h"
 
 #include <QList>

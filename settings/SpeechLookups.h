@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/QtSpeech.h"
+#include "settings/VoiceName.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/QtSpeech.h"
+#include "speech/QtSpeech.h"
 
 #include <QString>
 

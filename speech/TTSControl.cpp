@@ -21,7 +21,7 @@ TTSControl::~TTSControl()
 
 bool TTSControl::getVoiceFromId(const QString &id, QtSpeech::VoiceName &voice)
 {
-    const QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+    const QList<QtSpeech::VoiceName> voices = QtSpeech_v1::QtSpeech::voices();
     for (const QtSpeech::VoiceName &candidate : voices) {
         if (candidate.id == id) {
             voice = candidate;
@@ -87,7 +87,7 @@ void TTSControl::stopSayAloud()
 
 QList<QtSpeech::VoiceName> TTSControl::getAvailableVoices()
 {
-    return QtSpeech::voices();
+    return QtSpeech_v1::QtSpeech::voices();
 }
 
 void TTSControl::setDefaultVoice(QtSpeech::VoiceName voice)

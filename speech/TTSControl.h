@@ -2,7 +2,7 @@
 
 #include "engine/DataReq.h"
 #include "settings/BlockingQueue.h"
-#include "settings/QtSpeech.h"
+#include "speech/QtSpeech.h"
 
 #include <QList>
 #include <QMutex>

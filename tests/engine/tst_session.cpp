@@ -5,8 +5,14 @@
 #include "support/SignalRecorder.h"
 #include "tools/EngineWire.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <algorithm>
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -68,9 +74,27 @@ public:
         return client->waitForConnected(5000) ? client : nullptr;
     }
 
+    // True when every byte the clients wrote has reached a session: each
+    // client has one, and the system holds none of their bytes unsent or
+    // unread (a session takes in what arrives at once).
+    bool allArrived(const QList<QTcpSocket *> &clients) const
+    {
+        if (sessionSockets.size() < clients.size())
+            return false;
+        const auto holds = [](const QTcpSocket *socket, unsigned long request) {
+            int bytes = 0;
+            return socket && socket->socketDescriptor() >= 0
+                && ::ioctl(int(socket->socketDescriptor()), request, &bytes) == 0 && bytes > 0;
+        };
+        return std::none_of(clients.cbegin(), clients.cend(), [&](const QTcpSocket *c) { return holds(c, SIOCOUTQ); })
+            && std::none_of(sessionSockets.cbegin(), sessionSockets.cend(),
+                            [&](const QPointer<QTcpSocket> &s) { return holds(s.data(), FIONREAD); });
+    }
+
     void watch(SessionBase *session)
     {
         sessions.append(session);
+        sessionSockets.append(session->findChild<QTcpSocket *>());
         recorder.watchAll(session);
         connect(session, &SessionBase::rawImageReady, this, [this](SessionBase *, ImageDataBase *data) {
             contents.append(QStringLiteral("raw %1x%2 %3 verdict %4")
@@ -102,6 +126,7 @@ public:
     SignalRecorder recorder;
     QList<SessionBase *> sessions;
     QList<SessionBase *> ended;
+    QList<QPointer<QTcpSocket>> sessionSockets;
     QStringList contents;
 };
 
@@ -325,9 +350,9 @@ void TestSession::recoversForNextScan()
         QVERIFY(client);
         client->write(write.second);
         QVERIFY(client->waitForBytesWritten(5000));
-        // Measures that time passes: writes of different clients have no common
-        // order, so each is given time to arrive before the next one.
-        QTest::qWait(20);
+        // Writes of different clients have no common order: each reaches its
+        // session before the next one is written.
+        QTRY_VERIFY(loopback.allArrived(clients));
     }
     QTRY_COMPARE(loopback.contents, expected);
     if (firstClosed)

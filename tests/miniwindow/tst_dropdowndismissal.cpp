@@ -1,4 +1,5 @@
 #include "support/DefaultSettings.h"
+#include "support/DropDownAnchorWindow.h"
 
 #include "miniwindow/DropDownMenuForm.h"
 #include "resources/QuoviResources.h"
@@ -28,8 +29,7 @@ private:
     static bool xdotool(const QStringList &arguments);
 
     std::unique_ptr<DefaultSettings> m_defaults;
-    std::unique_ptr<QWidget> m_anchorWindow;
-    QWidget *m_anchor = nullptr;
+    std::unique_ptr<DropDownAnchorWindow> m_anchorWindow;
     std::unique_ptr<DropDownMenuForm> m_menu;
 };
 
@@ -47,16 +47,8 @@ void TestDropDownDismissal::cleanupTestCase()
 
 void TestDropDownDismissal::init()
 {
-    // As the mini window: on top, never taking the keyboard.
-    m_anchorWindow = std::make_unique<QWidget>();
-    m_anchorWindow->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                   | Qt::WindowDoesNotAcceptFocus);
-    m_anchorWindow->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_anchorWindow->setGeometry(100, 100, 300, 120);
-    m_anchor = new QWidget(m_anchorWindow.get());
-    m_anchor->setGeometry(10, 10, 40, 20);
-    m_anchorWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_anchorWindow.get()));
+    m_anchorWindow = std::make_unique<DropDownAnchorWindow>(DropDownAnchorWindow::Kind::LikeMiniWindow);
+    QVERIFY(m_anchorWindow->showExposed());
     m_menu = std::make_unique<DropDownMenuForm>();
 }
 
@@ -68,7 +60,7 @@ void TestDropDownDismissal::cleanup()
 
 void TestDropDownDismissal::openMenu()
 {
-    m_menu->showInit(m_anchor, Qt::LeftToRight);
+    m_menu->showInit(m_anchorWindow->opener(), Qt::LeftToRight);
     QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
     QTRY_VERIFY(m_menu->isActiveWindow());
 }

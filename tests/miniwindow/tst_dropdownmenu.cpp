@@ -1,4 +1,5 @@
 #include "support/DefaultSettings.h"
+#include "support/DropDownAnchorWindow.h"
 #include "support/FakeTranslator.h"
 #include "support/SignalRecorder.h"
 
@@ -101,8 +102,7 @@ private:
 
     std::unique_ptr<DefaultSettings> m_defaults;
     GlobalSettings *m_settings = nullptr;
-    std::unique_ptr<QWidget> m_anchorWindow;
-    QWidget *m_anchor = nullptr;
+    std::unique_ptr<DropDownAnchorWindow> m_anchorWindow;
     std::unique_ptr<DropDownMenuForm> m_menu;
 };
 
@@ -137,7 +137,7 @@ void TestDropDownMenu::pressesInTheProgram()
     if (where == QLatin1String("window"))
         QTest::mouseClick(m_anchorWindow.get(), Qt::LeftButton, {}, QPoint(280, 5));
     else if (where == QLatin1String("opener"))
-        QTest::mouseClick(m_anchor, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(m_anchorWindow->opener(), Qt::LeftButton, {}, QPoint(5, 5));
     else if (where == QLatin1String("row"))
         QTest::mousePress(child(QStringLiteral("pbOpenSettings")), Qt::LeftButton, {}, QPoint(5, 5));
     else
@@ -153,12 +153,8 @@ void TestDropDownMenu::cleanupTestCase()
 
 void TestDropDownMenu::init()
 {
-    m_anchorWindow = std::make_unique<QWidget>();
-    m_anchorWindow->setGeometry(100, 100, 300, 120);
-    m_anchor = new QWidget(m_anchorWindow.get());
-    m_anchor->setGeometry(10, 10, 40, 20);
-    m_anchorWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_anchorWindow.get()));
+    m_anchorWindow = std::make_unique<DropDownAnchorWindow>();
+    QVERIFY(m_anchorWindow->showExposed());
     m_menu = std::make_unique<DropDownMenuForm>();
 }
 
@@ -170,7 +166,7 @@ void TestDropDownMenu::cleanup()
 
 void TestDropDownMenu::openMenu(Qt::LayoutDirection direction)
 {
-    m_menu->showInit(m_anchor, direction);
+    m_menu->showInit(m_anchorWindow->opener(), direction);
     QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
 }
 
@@ -414,7 +410,8 @@ void TestDropDownMenu::placement()
     openMenu(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
     const QRect rows = rowsOnScreen();
-    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    const QWidget *opener = m_anchorWindow->opener();
+    const QRect anchor(opener->mapToGlobal(QPoint(0, 0)), opener->size());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QString where = QStringLiteral("rows at %1,%2 %3x%4, anchor at %5,%6 %7x%8")
                               .arg(rows.x()).arg(rows.y()).arg(rows.width()).arg(rows.height())

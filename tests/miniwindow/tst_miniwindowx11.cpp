@@ -1,5 +1,6 @@
 #include "MiniWindowTestKit.h"
 #include "support/FakeTranslator.h"
+#include "support/PostedEvents.h"
 #include "support/SignalRecorder.h"
 
 #include "app/QApp.h"
@@ -459,9 +460,9 @@ void TestMiniWindowX11::screenshots()
             for (int mode : {OCR_WINDOW_PANEL, OCR_WINDOW_MINIMIZED}) {
                 m_controller->setMode(OCRWindowMode(mode));
                 QTRY_COMPARE(QRegion(m_x.boundingShape(m_form->winId())), m_form->paintedRegion());
-                // Measures that time passes: nothing tells when the server has
-                // painted the new shape, and the picture is taken from the screen.
-                QTest::qWait(200);
+                // The new shape's paint is a posted update; the picture, taken
+                // over the same X connection, comes after what it draws.
+                QVERIFY(handlePostedEvents());
                 const QString name = QStringLiteral("%1-%2-%3.png")
                                          .arg(side ? QStringLiteral("right") : QStringLiteral("left"),
                                               connected ? QStringLiteral("connected") : QStringLiteral("disconnected"),

@@ -5,6 +5,7 @@
 #include "preferences/PreferencesForm.h"
 #include "services/Statistics.h"
 #include "settings/GlobalSettings.h"
+#include "speech/QtSpeech.h"
 #include "support/DefaultSettings.h"
 #include "support/FakeAutostart.h"
 #include "support/FakeTranslator.h"
@@ -87,7 +88,7 @@ void fill(PreferencesForm &form, GlobalSettings &settings)
     QList<LocaleTrans> locales = settings.getAvailableLocales();
     form.setInterfaceLanguages(locales);
     form.setReadVoiceSpeedRange(settings.getReadMinSpeedChanged(), settings.getReadMaxSpeedChanged());
-    QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+    QList<QtSpeech::VoiceName> voices = QtSpeech_v1::QtSpeech::voices();
     form.setReadVoices(voices);
 }
 
@@ -245,7 +246,7 @@ void TestPreferencesForm::initTestCase()
     QVERIFY(m_settings->load());
     m_settings->get()->initLanguage();
     QVERIFY(m_settings->get()->getAvailableLocales().size() > 1);
-    QVERIFY(QtSpeech::voices().size() > 1);
+    QVERIFY(QtSpeech_v1::QtSpeech::voices().size() > 1);
 }
 
 void TestPreferencesForm::init()
@@ -360,7 +361,7 @@ void TestPreferencesForm::controlFollowsSettings_data()
     QTest::newRow("voice") << chooseNext("cmbReadVoice") << voiceShown << Step([](PreferencesForm &, GlobalSettings &settings) {
         QtSpeech::VoiceName current;
         settings.getVoice(current);
-        const QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+        const QList<QtSpeech::VoiceName> voices = QtSpeech_v1::QtSpeech::voices();
         settings.setVoice(voices.constFirst() == current ? voices.constLast() : voices.constFirst());
     }) << voiceShown;
 

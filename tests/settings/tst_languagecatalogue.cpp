@@ -1,5 +1,6 @@
 #include "settings/LanguageCatalogue.h"
 #include "LanguageListText.h"
+#include "SmallCatalogue.h"
 #include "resources/QuoviResources.h"
 
 #include <QtTest>
@@ -51,24 +52,6 @@ QString names(const QList<LocaleTrans> &locales)
     return list.join(QLatin1Char(','));
 }
 
-const char *const SMALL = R"(<Settings ver="15">
- <LocaleTrans>
-  <LocaleTr lang="de_DE"><Tr lang="de_DE" name="Deutsch"/><Tr lang="he_IL" name="Deutsch"/></LocaleTr>
-  <LocaleTr lang="he_IL"><Tr lang="de_DE" name="Hebrew"/></LocaleTr>
-  <LocaleTr lang="pt_BR"><Tr lang="de_DE" name="Brasileiro"/></LocaleTr>
- </LocaleTrans>
- <Languages selectedId="iw">
-  <Language id="de" name="APP_ENGINE_LNG_GERMAN" shortName="De" tts="German"/>
-  <Language id="iw" name="APP_ENGINE_LNG_HEBREW" shortName="He" tts="Hebrew" extTtsId="he"/>
- </Languages>
- <EngineLanguages>
-  <EngineLanguage value="11001100" id="en" name="APP_ENGINE_LNG_ENGLISH_US" shortName="En" tts="xx"/>
-  <EngineLanguage value="220" id="en" name="APP_ENGINE_LNG_ENGLISH_US" shortName="En" tts="xx"/>
-  <EngineLanguage value="227" id="fr" name="APP_ENGINE_LNG_FRENCH" shortName="Fr" tts="French"/>
-  <EngineLanguage value="228" id="de" name="APP_ENGINE_LNG_GERMAN" shortName="De" tts="German"/>
-  <EngineLanguage value="357" id="sg" name="APP_ENGINE_LNG_SWISS_GERMAN" shortName="Sg" tts="Swiss German"/>
- </EngineLanguages>
-</Settings>)";
 } // namespace
 
 class TestLanguageCatalogue : public QObject
@@ -195,7 +178,7 @@ void TestLanguageCatalogue::elementsByNameAlone()
     QCOMPARE(left, QStringList({"Settings", "HandSide", "x"}));
     QCOMPARE(ids(catalogue.translationLanguages()), QString("de"));
     QCOMPARE(codes(catalogue.engineLanguages()), QString("228"));
-    QCOMPARE(readInto(catalogue, SMALL), QStringList({"Settings", "LocaleTrans", "EngineLanguages"}));
+    QCOMPARE(readInto(catalogue, SMALL_CATALOGUE), QStringList({"Settings", "LocaleTrans", "EngineLanguages"}));
 }
 
 void TestLanguageCatalogue::laterRecordReplaces()
@@ -212,12 +195,12 @@ void TestLanguageCatalogue::laterRecordReplaces()
 void TestLanguageCatalogue::lookUpsAddNothing()
 {
     LanguageCatalogue catalogue;
-    readInto(catalogue, SMALL);
-    QCOMPARE(catalogue.engineLanguage(231), EngineLanguageMeta());
+    readInto(catalogue, SMALL_CATALOGUE);
+    QCOMPARE(catalogue.engineLanguage(229), EngineLanguageMeta());
     QCOMPARE(catalogue.translationLanguage(QStringLiteral("fa")), LanguageMeta());
     QCOMPARE(catalogue.translationLanguage(QStringLiteral("iw")).ttsIds.value("extTtsId"), QString("he"));
-    QCOMPARE(catalogue.engineLanguageCount(), 5);
-    QCOMPARE(catalogue.translationLanguageCount(), 2);
+    QCOMPARE(catalogue.engineLanguageCount(), 7);
+    QCOMPARE(catalogue.translationLanguageCount(), 6);
 }
 
 void TestLanguageCatalogue::engineLanguageFromLocale_data()
@@ -236,7 +219,7 @@ void TestLanguageCatalogue::engineLanguageFromLocale()
     QFETCH(QString, locale);
     QFETCH(int, code);
     LanguageCatalogue catalogue;
-    readInto(catalogue, SMALL);
+    readInto(catalogue, SMALL_CATALOGUE);
     QCOMPARE(catalogue.engineLanguageFromLocale(QLocale(locale)).value, code);
 }
 
@@ -297,7 +280,7 @@ void TestLanguageCatalogue::availableLocales()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("qm") == 2);
     }
     LanguageCatalogue catalogue;
-    readInto(catalogue, SMALL);
+    readInto(catalogue, SMALL_CATALOGUE);
     QCOMPARE(catalogue.findAvailableLocales(folder.path()), found);
     QCOMPARE(names(catalogue.availableLocales()), available);
     catalogue.findAvailableLocales(folder.path());

@@ -5,11 +5,11 @@
 #include "support/LogCapture.h"
 #include "support/TempSettingsDir.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,11 +23,19 @@ class FaultyFolder
 public:
     ~FaultyFolder()
     {
+        if (m_heldUserSettingsPath)
+            GlobalSettings::s_UserSettingsPath = *m_heldUserSettingsPath;
         if (m_mounted)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
         QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QString path() const { return m_dir.path(); }
+    // The settings' user folder until this object goes.
+    void holdUserSettings()
+    {
+        m_heldUserSettingsPath = GlobalSettings::s_UserSettingsPath;
+        GlobalSettings::s_UserSettingsPath = path();
+    }
     bool canFill() const { return ::geteuid() == 0; }
     bool prepare()
     {
@@ -66,6 +74,7 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_mounted = false;
+    std::optional<QString> m_heldUserSettingsPath;
 };
 
 QByteArray readBytes(const QString &path)
@@ -176,6 +185,7 @@ private slots:
 
 private:
     void start(bool forceDefaults = false);
+    bool startIn(FaultyFolder &folder);
 
     QScopedPointer<TempSettingsDir> m_dirs;
     QScopedPointer<QTemporaryDir> m_programDir;
@@ -213,6 +223,18 @@ void TestSettingsFiles::start(bool forceDefaults)
     m_settings->initPackage();
     QVERIFY(m_settings->init(forceDefaults));
     QVERIFY(m_settings->isValidSettings());
+}
+
+// Starts the settings in the folder, as the user's, with the left hand
+// chosen; false when the folder could not be made.
+bool TestSettingsFiles::startIn(FaultyFolder &folder)
+{
+    if (!folder.prepare())
+        return false;
+    folder.holdUserSettings();
+    start();
+    m_settings->setScanningHand(HAND_LEFT);
+    return true;
 }
 
 void TestSettingsFiles::firstStart_data()
@@ -694,12 +716,7 @@ void TestSettingsFiles::saveFaultKeepsTheGoodFile()
     FaultyFolder folder;
     if (diskFull && !folder.canFill())
         QSKIP("a full file system of its own needs root");
-    QVERIFY(folder.prepare());
-    const QString user = GlobalSettings::s_UserSettingsPath;
-    GlobalSettings::s_UserSettingsPath = folder.path();
-    const auto restore = qScopeGuard([user] { GlobalSettings::s_UserSettingsPath = user; });
-    start();
-    m_settings->setScanningHand(HAND_LEFT);
+    QVERIFY(startIn(folder));
     m_settings->saveSettings();
     const QString path = folder.path() + QStringLiteral("/UserSettings.xml");
     const QByteArray good = readBytes(path);
@@ -888,12 +905,7 @@ void TestSettingsFiles::partlyFullDiskNamesTheFile()
     FaultyFolder folder;
     if (fileSystem && !folder.canFill())
         QSKIP("a file system of its own needs root");
-    QVERIFY(folder.prepare());
-    const QString user = GlobalSettings::s_UserSettingsPath;
-    GlobalSettings::s_UserSettingsPath = folder.path();
-    const auto restore = qScopeGuard([user] { GlobalSettings::s_UserSettingsPath = user; });
-    start();
-    m_settings->setScanningHand(HAND_LEFT);
+    QVERIFY(startIn(folder));
     QSignalSpy told(m_settings.data(), &GlobalSettings::settingsNotSaved);
     if (fileSystem) {
         QVERIFY(folder.fill(32 * 1024));

@@ -1,33 +1,15 @@
 #include "app/QApp.h"
 #include "settings/GlobalSettings.h"
 #include "LanguageListText.h"
+#include "SmallCatalogue.h"
 #include "support/ScopedProgramObject.h"
 #include "support/SignalRecorder.h"
 
 #include <QtTest>
 
 namespace {
-// A small catalogue and a user settings text: current X (220), preferred
+// The user settings text for the small catalogue: current X (220), preferred
 // A, B, C (228, 227, 240); translation current "de", preferred nl, it, fr.
-const char *const CATALOGUE = R"(<Settings ver="15">
- <Languages selectedId="iw">
-  <Language id="de" name="APP_ENGINE_LNG_GERMAN" shortName="De" tts="German"/>
-  <Language id="en" name="APP_ENGINE_LNG_ENGLISH_US" shortName="En" tts="xx"/>
-  <Language id="fr" name="APP_ENGINE_LNG_FRENCH" shortName="Fr" tts="French"/>
-  <Language id="it" name="APP_ENGINE_LNG_ITALIAN" shortName="It" tts="Italian"/>
-  <Language id="nl" name="APP_ENGINE_LNG_DUTCH" shortName="Nl" tts="Dutch"/>
- </Languages>
- <EngineLanguages>
-  <EngineLanguage value="11001100" id="en" name="APP_ENGINE_LNG_ENGLISH_US" shortName="En" tts="xx"/>
-  <EngineLanguage value="220" id="en" name="APP_ENGINE_LNG_ENGLISH_US" shortName="En" tts="xx"/>
-  <EngineLanguage value="227" id="fr" name="APP_ENGINE_LNG_FRENCH" shortName="Fr" tts="French"/>
-  <EngineLanguage value="228" id="de" name="APP_ENGINE_LNG_GERMAN" shortName="De" tts="German"/>
-  <EngineLanguage value="231" id="it" name="APP_ENGINE_LNG_ITALIAN" shortName="It" tts="Italian"/>
-  <EngineLanguage value="240" id="es" name="APP_ENGINE_LNG_SPANISH" shortName="Es" tts="Spanish"/>
-  <EngineLanguage value="357" id="sg" name="APP_ENGINE_LNG_SWISS_GERMAN" shortName="Sg" tts="Swiss German" translateable="false"/>
- </EngineLanguages>
-</Settings>)";
-
 const char *const USER = R"(<Settings ver="14">
  <PreferredEngineLanguages selectedValue="220">
   <PreferredEngineLanguage value="228"/>
@@ -79,7 +61,7 @@ private:
 void TestSettingsLanguages::init()
 {
     m_settings.reset(new GlobalSettings);
-    QXmlStreamReader catalogue{QString::fromUtf8(CATALOGUE)};
+    QXmlStreamReader catalogue{QString::fromUtf8(SMALL_CATALOGUE)};
     QVERIFY(m_settings->readXml(catalogue));
     QXmlStreamReader user{QString::fromUtf8(USER)};
     QVERIFY(m_settings->readXml(user));
@@ -157,7 +139,7 @@ void TestSettingsLanguages::translationRotation()
     LanguageMeta current;
     s.getCurrentTranslationLanguage(current);
     QCOMPARE(current.id, QString("en"));
-    QCOMPARE(s.getTranslationLanguages().size(), 5);
+    QCOMPARE(s.getTranslationLanguages().size(), 6);
 }
 
 void TestSettingsLanguages::preferredPassesThroughCatalogue()
@@ -173,7 +155,7 @@ void TestSettingsLanguages::preferredPassesThroughCatalogue()
 void TestSettingsLanguages::preferredLists()
 {
     GlobalSettings s;
-    QXmlStreamReader catalogue{QString::fromUtf8(CATALOGUE)};
+    QXmlStreamReader catalogue{QString::fromUtf8(SMALL_CATALOGUE)};
     s.readXml(catalogue);
     QXmlStreamReader one{QStringLiteral("<Settings><PreferredEngineLanguage value='231'/></Settings>")};
     QVERIFY(s.readXml(one));

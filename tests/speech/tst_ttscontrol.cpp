@@ -70,7 +70,7 @@ private slots:
 
     void requestsAreSpokenInOrder()
     {
-        m_control->setDefaultVoice(QtSpeech::voices().at(1));
+        m_control->setDefaultVoice(QtSpeech_v1::QtSpeech::voices().at(1));
         m_control->setDefaultVoiceSpeed(3);
         m_control->sayAloud(request(QStringLiteral("one")));
         m_control->sayAloud(request(QStringLiteral("two"), QStringLiteral("de")));
@@ -96,10 +96,10 @@ private slots:
     void newVoiceAppliesFromTheNextRequest()
     {
         m_engine->hold();
-        m_control->setDefaultVoice(QtSpeech::voices().at(0));
+        m_control->setDefaultVoice(QtSpeech_v1::QtSpeech::voices().at(0));
         m_control->sayAloud(request(QStringLiteral("one")));
         QVERIFY(m_engine->waitForCalls(1));
-        m_control->setDefaultVoice(QtSpeech::voices().at(1));
+        m_control->setDefaultVoice(QtSpeech_v1::QtSpeech::voices().at(1));
         m_control->sayAloud(request(QStringLiteral("two")));
         m_engine->release();
         QVERIFY(m_engine->waitForCalls(2));
@@ -209,7 +209,7 @@ private slots:
 
     void voiceList()
     {
-        QCOMPARE(m_control->getAvailableVoices(), QtSpeech::voices());
+        QCOMPARE(m_control->getAvailableVoices(), QtSpeech_v1::QtSpeech::voices());
     }
 };
 

@@ -1,5 +1,8 @@
 #include "speech/TTSControl.h"
 
+#include "settings/SpeechLookups.h"
+#include "speech/QtSpeech.h"
+
 #include <QtTest>
 
 class TestVoices : public QObject
@@ -15,7 +18,7 @@ private slots:
 
 void TestVoices::voiceList()
 {
-    const QList<QtSpeech::VoiceName> voices = QtSpeech::voices();
+    const QList<QtSpeech::VoiceName> voices = QtSpeech_v1::QtSpeech::voices();
     QCOMPARE(voices.size(), 2);
     QCOMPARE(voices.at(0), (QtSpeech::VoiceName{"male", "male", "en"}));
     QCOMPARE(voices.at(1), (QtSpeech::VoiceName{"female", "female", "en"}));
@@ -42,6 +45,10 @@ void TestVoices::voiceFromId()
     QCOMPARE(voice.name, name);
     if (found)
         QCOMPARE(voice, (QtSpeech::VoiceName{id, id, "en"}));
+    // The settings, which cannot include this folder, get the same answer.
+    QtSpeech::VoiceName throughSettings{"x", "unchanged", "y"};
+    QCOMPARE(SpeechLookups::getVoiceFromId(id, throughSettings), found);
+    QCOMPARE(throughSettings, voice);
 }
 
 void TestVoices::languageInstalled_data()
@@ -62,6 +69,7 @@ void TestVoices::languageInstalled()
     QFETCH(QString, language);
     QFETCH(bool, installed);
     QCOMPARE(TTSControl::isLanguageInstalled(language), installed);
+    QCOMPARE(SpeechLookups::isLanguageInstalled(language), installed);
 }
 
 QTEST_GUILESS_MAIN(TestVoices)

@@ -1,9 +1,9 @@
 #include "support/QuoviProcess.h"
 
+#include "support/DesktopChanges.h"
 #include "support/PreseededSettings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -106,20 +106,21 @@ QByteArray QuoviProcess::standardError()
 
 QStringList QuoviProcess::waitForWindows(int count, int timeoutMs)
 {
+    // Each look starts a process: looked again only when the desktop changed.
+    DesktopChanges changes;
     QStringList windows;
     bool ended = false;
-    // Each search starts a process: a few a second are enough.
-    QElapsedTimer sinceSearch;
+    bool firstLook = true;
     const bool done = QTest::qWaitFor(
         [&] {
-            if (sinceSearch.isValid() && sinceSearch.elapsed() < 100)
-                return false;
-            sinceSearch.start();
             // An ended program has no process id: a search for pid 0 would
             // list windows of no program's.
             ended = m_Process.state() != QProcess::Running;
             if (ended)
                 return true;
+            if (!changes.take() && !firstLook)
+                return false;
+            firstLook = false;
             // Top-level windows only: under the window manager's frame at
             // most. Native child windows (a video view makes its ancestors
             // native) carry the program's pid too.

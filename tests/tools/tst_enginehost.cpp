@@ -178,7 +178,9 @@ void TestEngineHost::retriesUntilTheAppListens()
     QProcess *engine = startEngine(this, m_bus, port, QStringLiteral("connect\nname Late Pen\n"),
                                    QCoreApplication::applicationPid());
     QVERIFY(engine->waitForStarted());
-    QTest::qWait(300); // measures that time passes: the engine's first try finds no one listening
+    QByteArray told;
+    QTRY_VERIFY_WITH_TIMEOUT((told += engine->readAllStandardError()).contains("no app listens yet"),
+                             kAnswerTimeoutMs);
 
     Connection server;
     QVERIFY(server.init(port));

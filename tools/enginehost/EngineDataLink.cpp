@@ -124,6 +124,10 @@ void EngineDataLink::onConnected()
 void EngineDataLink::onError(QAbstractSocket::SocketError error)
 {
     if (m_Waiting == Waiting::Connection) {
+        if (!m_RetryTold) {
+            m_RetryTold = true;
+            std::fprintf(stderr, "EngineHost: no app listens yet; trying again\n");
+        }
         QTimer::singleShot(RetryMs, this, [this] {
             m_Socket.abort();
             m_Socket.connectToHost(QHostAddress::LocalHost, m_Port);

@@ -7,7 +7,8 @@ class ScenarioPlayer;
 
 // The simulator's data side: one TCP connection to the app on 127.0.0.1,
 // over which it writes what the scenario's data commands ask for:
-//   connect                 connect, retrying until the app listens
+//   connect                 connect, retrying until the app listens (the
+//                           first retry says so on standard error)
 //   name TEXT               scanner-name packet
 //   serial TEXT             serial-number packet
 //   scan [verdict=A,B,C] [flagged] TEXT
@@ -43,5 +44,6 @@ private:
     ScenarioPlayer &m_Player;
     QTcpSocket m_Socket;
     Waiting m_Waiting = Waiting::Nothing;
+    bool m_RetryTold = false;
     QByteArray m_SerialNumber = QByteArrayLiteral("QP-0000001");
 };

@@ -1,4 +1,4 @@
-#include "settings/QtSpeech.h"
+#include "speech/QtSpeech.h"
 
 namespace QtSpeech_v1 {
 

@@ -3,7 +3,6 @@
 #include "app/QApp.h"
 #include "miniwindow/MiniInterface.h"
 #include "miniwindow/MiniUiRef.h"
-#include "onboarding/QuestionMarkMenuForm.h"
 #include "miniwindow/MiniWindowLog.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
@@ -26,7 +25,6 @@ namespace {
 
 // The window is always this high; its width follows the panel's layout.
 constexpr int kWindowHeight = 300;
-constexpr int kHelpModePollMs = 500;
 
 } // namespace
 
@@ -37,18 +35,12 @@ QMap<QWidget *, TrPair> MiniMasterForm::m_trList;
 
 MiniMasterForm::MiniMasterForm(QObject *parent)
     : QObject(parent)
-    , m_questionMarkMenu(new QuestionMarkMenuForm())
 {
-    connect(&m_helpModeTimer, &QTimer::timeout, this, &MiniMasterForm::onTimer);
     connect(this, &MiniMasterForm::newOCRText, this, &MiniMasterForm::isTTSNeeded);
     m_copyPool.setMaxThreadCount(1);
-    m_helpModeTimer.setInterval(kHelpModePollMs);
-    m_balloonTimer.setSingleShot(true);
-    m_reportsTimer.setSingleShot(true);
-    connect(&m_reportsTimer, &QTimer::timeout, this, &MiniMasterForm::showReports);
-    connect(&m_balloonTimer, &QTimer::timeout, this, [this]() { hideBalloon(); });
     connectNavigation();
-    m_questionMarkMenu->hide();
+    connectIndicators();
+    connectHelp();
 }
 
 // The history answers through the controller's own signals, which the
@@ -66,10 +58,7 @@ void MiniMasterForm::connectNavigation()
     connect(&m_navigation, &MiniHistoryNavigation::deleteCurrentWanted, this, &MiniMasterForm::deleteCurrent);
 }
 
-MiniMasterForm::~MiniMasterForm()
-{
-    delete m_questionMarkMenu.data();
-}
+MiniMasterForm::~MiniMasterForm() = default;
 
 QRect MiniMasterForm::availableGeometry() const
 {
@@ -88,16 +77,14 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
         y = previous->y();
     }
 
-    m_helpModeTimer.stop();
     m_ui = form;
     form->setController(this);
     m_navigation.attach(m_uiRef);
+    m_indicators.attach(m_uiRef);
+    m_help.attach(form, side);
     moveWindow(y);
     scrollTextViewDown();
     m_uiRef->txtOCRText->setEnabled(false);
-    m_uiRef->spacerBattery->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_uiRef->horizontalLayout->invalidate();
-    m_helpModeTimer.start();
     installEventFilters(form);
 
     setupState();
@@ -105,9 +92,7 @@ void MiniMasterForm::setUI(MiniInterface *form, WidgetSide side)
         takeOverShownItem(previous);
         carryOverVisibility(previous);
     }
-    m_questionMarkMenu->setParent(form);
-    m_questionMarkMenu->setSide(side);
-    form->addPopup(m_questionMarkMenu);
+    m_help.moveMenuToForm();
 }
 
 // The controller's visibility belongs to the controller, not to a form: a
@@ -177,15 +162,10 @@ void MiniMasterForm::setupState()
     else
         setTranslatedText(m_translatedText);
     setAlert();
-    setIsAlertActivated(m_isAlertActivated);
+    setIsAlertActivated(m_help.alertActivated());
     setCurrentData(m_currentData);
 
-    ui.pbCharger->setVisible(m_isCharging);
-    if (m_batteryPercentage > 0) {
-        if (m_isCharging)
-            hideToolTips();
-        setChargerGap(m_isCharging);
-    }
+    m_indicators.showCharging();
     setActionText();
     setTranslationLanguages(m_translationLanguages);
     setTranslationLanguage(m_translationLanguage);
@@ -198,8 +178,7 @@ void MiniMasterForm::setupState()
     bool translationTts = m_isTranslationTtsActive;
     setIsTranslationTtsActive(translationTts);
     setIsOCRControlsVisable(m_isOCRControlsVisable);
-    setBatteryPercentage(m_batteryPercentage);
-    setScannerConnected(m_scannerConnected);
+    m_indicators.applyState();
     m_navigation.applyState();
 
     repaintMini();
@@ -259,8 +238,7 @@ void MiniMasterForm::setMode(OCRWindowMode mode)
     repaintMini();
     m_ui->repaint();
     showScanToAppPopup();
-    if (m_untoldTypingFailure >= 0)
-        showTypingFailure(m_untoldTypingFailure);
+    m_help.tellUntoldTypingFailure(m_mode == OCR_WINDOW_PANEL);
 }
 
 void MiniMasterForm::on_pbMaximize_clicked()
@@ -311,7 +289,7 @@ void MiniMasterForm::hide()
         emit OnHide();
     }
     repaintMini();
-    m_scanToAppForm.hide();
+    m_help.hideScanToAppHint();
 }
 
 void MiniMasterForm::setIsVisible(bool visible)

@@ -5,8 +5,9 @@
 #include "app/IGeneralEventFilterCallback.h"
 #include "app/InternetStatus.h"
 #include "engine/DataReq.h"
+#include "miniwindow/MiniHelpPresenter.h"
 #include "miniwindow/MiniHistoryNavigation.h"
-#include "onboarding/ScanToAppMsgForm.h"
+#include "miniwindow/MiniScannerIndicators.h"
 #include "settings/LangageCommon.h"
 #include "settings/SettingsTypes.h"
 #include "speech/QtSpeech.h"
@@ -14,22 +15,14 @@
 #include "widgets/TrPair.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
-#include <QPointer>
-#include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
-
-#include <optional>
-#include <utility>
 
 class GlobalSettings;
 class HttpRequestWorker;
 class MiniInterface;
-class QuestionMarkMenuForm;
 class ProcessedImageData;
 class QPushButton;
 class QEvent;
@@ -51,7 +44,10 @@ Q_DECLARE_METATYPE(OCRWindowMode)
 // screen edge that shows the newest scanned item. It holds every state of
 // the window and drives whichever side form (MiniForm on the left edge,
 // MiniRightForm on the right) is attached, through the form's widget record
-// only; attaching the other form re-applies the whole state to it.
+// only; attaching the other form re-applies the whole state to it. The
+// history navigation, the scanner's indicators and the help layer keep
+// their state in parts of their own, to which the slots of their names
+// forward.
 //
 // GUI thread only. The application object makes the connections, by
 // signature, to objects on the GUI thread, so signals with out-pointers are
@@ -108,8 +104,8 @@ public:
     bool getIsTranslationTtsActive() const { return m_isTranslationTtsActive; }
     QString getTranslatedText() const { return m_translatedText; }
     bool getIsTranslatedTextError() const { return m_isTranslatedTextError; }
-    bool getIsHelpActivated() const { return m_isHelpActivated; }
-    bool getIsAlertActivated() const { return m_isAlertActivated; }
+    bool getIsHelpActivated() const { return m_help.helpActivated(); }
+    bool getIsAlertActivated() const { return m_help.alertActivated(); }
     // An item is shown and its scan-quality check found a problem.
     bool getIsScanError() const;
     QSharedPointer<ProcessedImageData> getCurrentData() const { return m_currentData; }
@@ -117,15 +113,15 @@ public:
     LanguageMeta getTranslationLanguage() const { return m_translationLanguage; }
     QList<EngineLanguageMeta> getScanningLanguages() const { return m_scanningLanguages; }
     EngineLanguageMeta getScanningLanguage() const { return m_scanningLanguage; }
-    bool getIsCharging() const { return m_isCharging; }
-    bool getIsScanning() const { return m_isScanning; }
-    bool getIsGuideEnabled() const { return m_isGuideEnabled; }
+    bool getIsCharging() const { return m_indicators.charging(); }
+    bool getIsScanning() const { return m_indicators.scanning(); }
+    bool getIsGuideEnabled() const { return m_help.guideEnabled(); }
     bool getIsOCRControlsVisable() const { return m_isOCRControlsVisable; }
-    int getBatteryPercentage() const { return m_batteryPercentage; }
-    bool getScannerConnected() const { return m_scannerConnected; }
+    int getBatteryPercentage() const { return m_indicators.batteryPercentage(); }
+    bool getScannerConnected() const { return m_indicators.connected(); }
     bool getNextArrowAvailable() const { return m_navigation.nextAvailable(); }
     bool getPreviusArrowAvailable() const { return m_navigation.previousAvailable(); }
-    bool getIsBatteryVisible() const { return m_batteryPercentage > 0; }
+    bool getIsBatteryVisible() const { return m_indicators.batteryPercentage() > 0; }
     // The text panel is closed or the window shows the strip.
     bool getIsOCRControlsCollapsed() const { return !m_isOCRControlsVisable || m_mode == OCR_WINDOW_MINIMIZED; }
     WidgetSide getSide() const { return m_side; }
@@ -300,16 +296,13 @@ public slots:
 private:
     QRect availableGeometry() const;
     void scrollTextViewDown();
-    void setChargerGap(bool charging);
     void takeOverShownItem(MiniInterface *from);
     void carryOverVisibility(MiniInterface *from);
-    void showHelpPicture();
-    void showAlertAdvice();
-    QString missingFeaturesText();
-    void showHelpMenu();
     void setReadAloudSwitch(bool &active, bool MiniMasterForm::*own, void (GlobalSettings::*store)(bool &),
                             void (MiniMasterForm::*setOther)(bool &), QPushButton *button);
     void connectNavigation();
+    void connectIndicators();
+    void connectHelp();
     // Makes idx the history's current item; null (and the window emptied
     // of the item) when there is none.
     QSharedPointer<ProcessedImageData> moveToResult(int idx);
@@ -321,38 +314,21 @@ private:
     void readThroughProxy(const QString &text, const QString &language);
     void enableReadAloudIfAvailable(Features features);
     void installEventFilters(QWidget *form);
-    bool showTooltip(QObject *watched, bool ownRowsOnly);
 
-    // The help menu lives inside the attached form; the form deletes it
-    // when it goes first.
-    QPointer<QuestionMarkMenuForm> m_questionMarkMenu;
-    ScanToAppMsgForm m_scanToAppForm;
-    bool m_scanToAppShown = false;
-    int m_untoldTypingFailure = -1; // a TypingFailure
     WidgetSide m_side = WIDGET_SIDE_LEFT;
     bool m_readAloudPressed = false;
-    QString m_connectionType;
     QList<int> m_announcedItems;
     MiniHistoryNavigation m_navigation;
+    MiniScannerIndicators m_indicators;
     GeneralEventFilter m_eventFilter{this};
     MiniUiRef *m_uiRef = nullptr;
     MiniInterface *m_ui = nullptr;
     bool m_justMoved = false;
     int m_pressY = 0;
-    QTimer m_helpModeTimer;
-    QMutex m_helpModeLock;
-    QRecursiveMutex m_alertLock;
     InternetStatus m_internetStatus{this, this};
-    QTimer m_balloonTimer;
     OCRWindowMode m_mode = OCR_WINDOW_PANEL;
     QString m_translatedText;
     bool m_isTranslatedTextError = false;
-    bool m_isHelpActivated = false;
-    bool m_alertRefresh = false;
-    bool m_isAlertActivated = false;
-    bool m_isCharging = false;
-    bool m_isScanning = false;
-    bool m_isGuideEnabled = false;
     QList<LanguageMeta> m_translationLanguages;
     LanguageMeta m_translationLanguage;
     QList<EngineLanguageMeta> m_scanningLanguages;
@@ -361,22 +337,8 @@ private:
     bool m_isTtsActive = false;
     bool m_isTranslationTtsActive = false;
     bool m_isOCRControlsVisable = false;
-    int m_batteryPercentage = 0;
-    bool m_scannerConnected = false;
     bool m_isVisible = false;
     bool m_firstShowDone = false;
-    // What the engine reported since the window last showed its reports.
-    struct ScannerReport
-    {
-        bool disconnected = false; // reported disconnected at least once
-        std::optional<bool> connected;
-        std::optional<std::pair<int, bool>> battery; // percentage, charging
-        std::optional<bool> scanning;
-    };
-    void scheduleReports();
-    void showReports();
-    ScannerReport m_reports;
-    QTimer m_reportsTimer;
     HttpRequestWorker *m_speechProxy = nullptr;
     // Copies to the system clipboard, one at a time and in order; a copy
     // may wait for translations.
@@ -385,4 +347,6 @@ private:
     // One per program, shared by whichever form is attached.
     static QSharedPointer<ProcessedImageData> m_currentData;
     static QMap<QWidget *, TrPair> m_trList;
+
+    MiniHelpPresenter m_help{m_indicators, m_internetStatus, m_currentData, this};
 };

@@ -1,283 +1,81 @@
-// The mini window's help layer: the tooltips shown as the window's own
-// balloon, the alert with its beep, balloon and scan-tip popup, the help
-// button, the guide request, the hint about scanning into other
-// applications, and help mode with its balloons while the cursor rests on
-// the help button.
+// The mini window's help layer, kept by MiniHelpPresenter; the controller's
+// slots and operations of its names forward to it.
 
 #include "miniwindow/MiniMasterForm.h"
 
-#include "app/QApp.h"
-#include "app/TypingFailures.h"
-#include "engine/ProcessedImageData.h"
-#include "miniwindow/MiniInterface.h"
-#include "miniwindow/MiniUiRef.h"
-#include "onboarding/QuestionMarkMenuForm.h"
-#include "preferences/PreferencesForm.h"
-#include "settings/GlobalSettings.h"
-#include "widgets/BalloonWidget.h"
-#include "widgets/QMousePushButton.h"
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QEvent>
-#include <QHelpEvent>
-#include <QLabel>
-#include <QMutexLocker>
-#include <QPushButton>
-#include <QTimer>
-
-namespace {
-
-constexpr int kBalloonMs = 2000;
-// Long enough to read a sentence that was not asked for.
-constexpr int kFailureBalloonMs = 8000;
-constexpr int kTooltipSize = 9;
-constexpr int kHintSize = 10;
-
-QString trObject(const char *text)
+// The presenter's requests leave through the controller's own signals,
+// which the application object wires by signature.
+void MiniMasterForm::connectHelp()
 {
-    return QCoreApplication::translate("QObject", text);
+    connect(&m_help, &MiniHelpPresenter::scanAdviceWanted, this, &MiniMasterForm::messageFormRequested);
+    connect(&m_help, &MiniHelpPresenter::guideWanted, this,
+            qOverload<QSharedPointer<ProcessedImageData>>(&MiniMasterForm::showGuide));
+    connect(&m_help, &MiniHelpPresenter::dropDownWanted, this, &MiniMasterForm::showPopup);
+    connect(&m_help, &MiniHelpPresenter::dropDownHideWanted, this, &MiniMasterForm::hidePopup);
+    connect(&m_help, &MiniHelpPresenter::roomAboveWanted, this, &MiniMasterForm::moveWindow);
+    connect(&m_help, &MiniHelpPresenter::headerRefreshWanted, this, &MiniMasterForm::setActionText);
+    connect(&m_help, &MiniHelpPresenter::repaintWanted, this, &MiniMasterForm::repaintMini);
 }
-
-QString alertStyle(const char *picture)
-{
-    return QStringLiteral("background-image:url(:/Images/widget/Images/widget/%1);background-repeat:no-repeat;"
-                          "background-position: center center;border:none;")
-        .arg(QLatin1String(picture));
-}
-
-struct Tooltip
-{
-    const char *text;
-    QWidget *anchor;
-    BalloonPosition position;
-    int size;
-    bool clearsGuide; // also: the event is consumed
-};
-
-} // namespace
 
 bool MiniMasterForm::OnGeneralEventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (m_questionMarkMenu->isVisible() && !m_questionMarkMenu->underMouse())
-            m_questionMarkMenu->hide();
-        QApp *app = QApp::getInstance();
-        if (watched == m_uiRef->lblActionHeader && !m_scannerConnected && app)
-            app->getPreferencesForm()->ChangeScanner();
-        return false;
-    }
-    if (event->type() != QEvent::ToolTip)
-        return false;
-    return showTooltip(watched, false);
+    return m_help.filterFormEvent(watched, event);
 }
 
 bool MiniMasterForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return false;
-    return showTooltip(watched, true);
-}
-
-// The tooltip of a watched widget, first matching row wins; ownRowsOnly
-// limits the rows to those of the buttons the side form watches itself.
-// Returns whether the tooltip event is consumed.
-bool MiniMasterForm::showTooltip(QObject *watched, bool ownRowsOnly)
-{
-    MiniUiRef &ui = *m_uiRef;
-    const BalloonPosition inward = m_ui->getInterfaceLayoutDirection() == 1 ? LeftOf : RightOf;
-    Tooltip tip{nullptr, nullptr, Below, kTooltipSize, true};
-    if (watched == ui.pbCopyOcr) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "COPY_TOOLTIP_MSG"), ui.pbCopyOcr, Below, kTooltipSize, true};
-    } else if (watched == ui.pbDeleteOcr) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "DELETE_TOOLTIP_MSG"), ui.pbDeleteOcr, Below, kTooltipSize, true};
-    } else if (watched == ui.pbShowTranslation && !ui.pbShowTranslation->isEnabled()) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "TRANSLATION_DISABLED_TOOLTIP_MSG"), ui.pbShowTranslation, Below,
-               kTooltipSize, true};
-    } else if (ownRowsOnly) {
-        return false;
-    } else if (watched == ui.lblActionHeader) {
-        tip = {m_scannerConnected ? QT_TRANSLATE_NOOP("QObject", "Scan Mode")
-                                  : QT_TRANSLATE_NOOP("QObject", "DISCONNECTED_TOOLTIP_MSG"),
-               ui.lblActionHeader, inward, kTooltipSize, true};
-    } else if (watched == ui.pbMinimize) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "Minimize"), ui.pbMinimize, Below, kTooltipSize, true};
-    } else if (watched == ui.pbOpenHideOcrAndTrans) {
-        const QPoint cursor = ui.pbOpenHideOcrAndTrans->mapFromGlobal(QCursor::pos());
-        if (cursor.y() < ui.pbOpenHideOcrAndTrans->height() / 2)
-            tip = {QT_TRANSLATE_NOOP("QObject", "Scan to other apps. Scanned\nor translated text is typed in"),
-                   ui.externalToolTipPoint, inward, kTooltipSize, true};
-        else
-            tip = {QT_TRANSLATE_NOOP("QObject", "Quovi App"), ui.internalToolTipPoint, inward, kTooltipSize, true};
-    } else if (watched == ui.pbQuickStartModeShowPopUp) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "Settings"), ui.pbQuickStartModeShowPopUp, Below, kHintSize, false};
-    } else if (watched == ui.pbBattery && m_batteryPercentage > 0) {
-        tip = {QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above, kHintSize, false};
-    } else if (watched == ui.pbAlert && !m_isHelpActivated) {
-        // The troubleshooting words only while something is wrong; the
-        // plain help button opens the help menu.
-        tip = {m_isAlertActivated ? QT_TRANSLATE_NOOP("QObject", "TROUBLESHOOTING_TOOLTIP_MSG")
-                                  : QT_TRANSLATE_NOOP("QObject", "Help and support"),
-               ui.pbAlert, Above, kHintSize, false};
-    } else {
-        return false;
-    }
-    if (tip.clearsGuide)
-        m_isGuideEnabled = false;
-    showBalloon(tip.anchor, trObject(tip.text), tip.size, tip.position, kBalloonMs);
-    return tip.clearsGuide;
+    return m_help.filterOwnButtonEvent(watched, event);
 }
 
 void MiniMasterForm::showBalloon(QWidget *controlToBind, QString text, int size, BalloonPosition position,
                                  int time)
 {
-    BalloonWidget *balloon = m_uiRef->frameBalloon;
-    m_balloonTimer.stop();
-    balloon->hide();
-    balloon->setText(text);
-    balloon->show(controlToBind, position, size);
-    if (time > 0)
-        m_balloonTimer.start(time);
-}
-
-// The strip has no room for the balloon: the failure waits there until the
-// panel shows.
-void MiniMasterForm::showTypingFailure(int cause)
-{
-    if (!m_uiRef || m_mode != OCR_WINDOW_PANEL) {
-        m_untoldTypingFailure = cause;
-        return;
-    }
-    m_untoldTypingFailure = -1;
-    showBalloon(m_uiRef->pbAlert, TypingFailures::userText(TypingFailure(cause)), kTooltipSize, Below,
-                kFailureBalloonMs);
+    m_help.showBalloon(controlToBind, text, size, position, time);
 }
 
 void MiniMasterForm::hideBalloon(bool isInstant)
 {
-    BalloonWidget *balloon = m_uiRef->frameBalloon;
-    if (!isInstant && balloon->underMouse())
-        m_balloonTimer.start(kBalloonMs);
-    else
-        balloon->hide();
+    m_help.hideBalloon(isInstant);
+}
+
+void MiniMasterForm::showTypingFailure(int cause)
+{
+    m_help.tellTypingFailure(cause, m_mode == OCR_WINDOW_PANEL);
 }
 
 bool MiniMasterForm::getIsScanError() const
 {
-    return m_currentData && m_currentData->get_ScanCorrection() != enumValidationResultStatus::OK;
+    return m_help.scanError();
 }
 
-// The alert lives on the attached form; before the first attach there is
-// nothing to show, and attaching evaluates it.
 void MiniMasterForm::setAlert()
 {
-    if (!m_uiRef)
-        return;
-    const bool raised = getIsScanError() || m_internetStatus.getStatus(nullptr);
-    setIsAlertActivated(raised);
-    if (!raised)
-        showHelpPicture();
+    m_help.setAlert();
 }
 
 void MiniMasterForm::setIsAlertActivated(bool active)
 {
-    if (m_alertRefresh || active != m_isAlertActivated) {
-        m_isAlertActivated = active;
-        m_alertRefresh = false;
-        if (active) {
-            QApplication::beep();
-            on_pbAlert_clicked(true);
-        } else {
-            m_uiRef->frameBalloon->hide();
-        }
-    }
-    if (m_isAlertActivated) {
-        if (m_internetStatus.getStatus(nullptr))
-            on_pbAlert_clicked(true);
-        m_uiRef->pbAlert->setStyleSheet(alertStyle("error.png"));
-    }
-    QApp::HandleStyleChange(m_uiRef->pbAlert);
+    m_help.setAlertActivated(active);
 }
 
 void MiniMasterForm::on_pbAlert_clicked(bool)
 {
-    if (m_isAlertActivated) {
-        m_questionMarkMenu->hide();
-        showAlertAdvice();
-        return;
-    }
-    showHelpMenu();
-}
-
-// Under the help button: its left edge 5 px further out on the left form,
-// its right edge 5 px further out on the right form.
-void MiniMasterForm::showHelpMenu()
-{
-    const QPushButton *help = m_uiRef->pbAlert;
-    const int helpX = help->mapTo(m_ui, QPoint(0, 0)).x();
-    const int x = m_side == WIDGET_SIDE_RIGHT ? helpX + help->width() - m_questionMarkMenu->width() + 5 : helpX - 5;
-    const QWidget *holder = help->parentWidget();
-    const int y = holder->mapTo(m_ui, QPoint(0, holder->height())).y();
-    m_questionMarkMenu->move(x, y);
-    emit hidePopup();
-    m_questionMarkMenu->show();
-    m_questionMarkMenu->raise();
-}
-
-// A missing online feature is told in the balloon, which stays; a poor
-// scan opens the scan-tip popup for the shown item beside the window.
-void MiniMasterForm::showAlertAdvice()
-{
-    QMutexLocker locker(&m_alertLock);
-    m_isGuideEnabled = !m_internetStatus.getStatus(nullptr);
-    setActionText();
-    if (!m_isAlertActivated)
-        return;
-    if (m_internetStatus.getStatus(nullptr)) {
-        const QString reason = missingFeaturesText();
-        if (!reason.isEmpty())
-            showBalloon(m_uiRef->pbAlert, reason, kTooltipSize, Below, 0);
-    } else if (m_currentData)
-        emit messageFormRequested(m_currentData, m_side);
-}
-
-// What the alert's balloon tells: which switched-on feature cannot work now,
-// one line each; empty when none is missing.
-QString MiniMasterForm::missingFeaturesText()
-{
-    const Features missing = m_internetStatus.getMissingFeatures();
-    QStringList lines;
-    if (missing.testFlag(FEATURE_TRANSLATION))
-        lines << trObject(QT_TRANSLATE_NOOP("QObject", "Translation needs an internet connection."));
-    if (missing.testFlag(FEATURE_TTS_TEXT))
-        lines << trObject(QT_TRANSLATE_NOOP("QObject", "Reading aloud needs an internet connection."));
-    return lines.join(QStringLiteral("<br>"));
+    m_help.alertClicked();
 }
 
 void MiniMasterForm::showGuide()
 {
-    QMutexLocker locker(&m_alertLock);
-    if (m_isAlertActivated && m_internetStatus.getStatus(nullptr))
-        setAlert();
-    if (m_isGuideEnabled && m_currentData)
-        emit showGuide(m_currentData);
+    m_help.guideClicked();
 }
 
 void MiniMasterForm::setIsGuideEnabled(bool isEnabled)
 {
-    m_isGuideEnabled = isEnabled;
-    setActionText();
+    m_help.setGuideEnabled(isEnabled);
 }
 
-// Any open menu closes first, so a checked button leaves exactly its own
-// menu open.
 void MiniMasterForm::pbQuickStartModeShowPopUp_clicked(bool checked, Qt::LayoutDirection direction)
 {
-    m_questionMarkMenu->hide();
-    emit hidePopup();
-    if (checked)
-        emit showPopup(m_uiRef->pbQuickStartModeShowPopUp, direction);
+    m_help.dropDownClicked(checked, direction);
 }
 
 void MiniMasterForm::on_pbShowInfo_clicked()
@@ -285,96 +83,32 @@ void MiniMasterForm::on_pbShowInfo_clicked()
     emit scanningTipsRequested();
 }
 
-// The hint is shown without a modal run of its own: the caller (show() on
-// start-up among others) goes on at once. It counts as offered from the
-// moment it shows, so a show() before the answer does not offer it again,
-// and from then on its box holds the user's answer until the settings are
-// saved.
 void MiniMasterForm::showScanToAppPopup()
 {
-    if (!m_isVisible || m_mode != OCR_WINDOW_PANEL || m_scanToAppShown)
-        return;
-    m_scanToAppForm.setDontShowCB(!QApp::getSettings()->getShowScanToAppMsg());
-    if (m_scanToAppForm.isDontShowAgainChecked())
-        return;
-    // The hint stands above the window; a window near the top makes room.
-    if (m_ui->y() < m_scanToAppForm.height())
-        moveWindow(m_scanToAppForm.height());
-    const QPushButton *modeSwitch = m_uiRef->pbOpenHideOcrAndTrans;
-    const int width = modeSwitch->width();
-    const int x = m_ui->getInterfaceLayoutDirection() == 1 ? width / 3 : width * 2 / 3;
-    m_scanToAppShown = true;
-    m_scanToAppForm.showPopup(m_ui, modeSwitch->mapToGlobal(QPoint(x, 0)));
+    m_help.offerScanToAppHint(m_isVisible && m_mode == OCR_WINDOW_PANEL);
 }
 
 bool MiniMasterForm::isDontShowExternalAppChecked() const
 {
-    if (!m_scanToAppShown)
-        return !QApp::getSettings()->getShowScanToAppMsg();
-    return m_scanToAppForm.isDontShowAgainChecked();
-}
-
-void MiniMasterForm::showHelpPicture()
-{
-    m_uiRef->pbAlert->setStyleSheet(alertStyle(m_isHelpActivated ? "help-activated.png" : "help.png"));
-    QApp::HandleStyleChange(m_uiRef->pbAlert);
+    return m_help.isDontShowExternalAppChecked();
 }
 
 void MiniMasterForm::setIsHelpActivated(bool active)
 {
-    m_isHelpActivated = active;
-    setAlert();
+    m_help.setHelpActivated(active);
 }
 
 void MiniMasterForm::showToolTips()
 {
-    if (!m_helpModeLock.tryLock())
-        return;
-    MiniUiRef &ui = *m_uiRef;
-    setIsHelpActivated(true);
-    const BalloonPosition inward = m_ui->getInterfaceLayoutDirection() == 1 ? LeftOf : RightOf;
-    const struct {
-        BalloonWidget *balloon;
-        const char *text;
-        QWidget *anchor;
-        BalloonPosition position;
-    } balloons[] = {
-        {ui.frameBalloonSettings, QT_TRANSLATE_NOOP("QObject", "Settings"), ui.pbQuickStartModeShowPopUp, Below},
-        {ui.frameBalloonActionText, QT_TRANSLATE_NOOP("QObject", "Scan Mode"), ui.lblActionHeader, inward},
-        {ui.frameBalloonMinimize, QT_TRANSLATE_NOOP("QObject", "Minimize"), ui.pbMinimize, Above},
-        {ui.frameBalloonBattery, QT_TRANSLATE_NOOP("QObject", "Battery"), ui.pbBattery, Above},
-        {ui.frameBalloonExternal,
-         QT_TRANSLATE_NOOP("QObject", "Scan to other apps. Scanned\nor translated text is typed in"),
-         ui.externalToolTipPoint, inward},
-        {ui.frameBalloonInternal, QT_TRANSLATE_NOOP("QObject", "Quovi App"), ui.internalToolTipPoint, inward},
-    };
-    for (const auto &entry : balloons) {
-        if (entry.balloon == ui.frameBalloonBattery && m_batteryPercentage <= 0)
-            continue;
-        entry.balloon->setText(trObject(entry.text));
-        entry.balloon->show(entry.anchor, entry.position, 10);
-    }
-    repaintMini();
-    m_helpModeLock.unlock();
+    m_help.showToolTips();
 }
 
 void MiniMasterForm::hideToolTips()
 {
-    if (!m_helpModeLock.tryLock())
-        return;
-    MiniUiRef &ui = *m_uiRef;
-    setIsHelpActivated(false);
-    for (BalloonWidget *balloon : {ui.frameBalloonSettings, ui.frameBalloonActionText, ui.frameBalloonMinimize,
-                                   ui.frameBalloonBattery, ui.frameBalloonExternal, ui.frameBalloonInternal})
-        balloon->hide();
-    m_helpModeLock.unlock();
-    repaintMini();
+    m_help.hideToolTips();
 }
 
 void MiniMasterForm::onTimer()
 {
-    QPushButton *help = m_uiRef->pbAlert;
-    const QRect area(help->mapToGlobal(QPoint(0, 0)), help->size());
-    if (m_isHelpActivated && !area.contains(QCursor::pos()))
-        hideToolTips();
+    m_help.checkHelpMode();
 }

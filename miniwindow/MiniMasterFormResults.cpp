@@ -190,8 +190,7 @@ void MiniMasterForm::setProcessedImageData(QSharedPointer<ProcessedImageData> pi
 void MiniMasterForm::setCurrentData(QSharedPointer<ProcessedImageData> currentData)
 {
     m_currentData = currentData;
-    m_alertRefresh = true;
-    setAlert();
+    m_help.newItemShown();
 }
 
 void MiniMasterForm::setOCRText(int idx)

@@ -145,7 +145,7 @@ void MiniMasterForm::ocrLanguageChanged(EngineLanguageMeta language)
 
 void MiniMasterForm::OnFeatureAvailabilityChanged(Features availableFeature)
 {
-    QMutexLocker locker(&m_alertLock);
+    QMutexLocker locker(&m_help.alertLock());
     setAlert();
     enableReadAloudIfAvailable(availableFeature);
 }
@@ -256,7 +256,7 @@ void MiniMasterForm::sendScanStatistics(QString category, QString action, QStrin
                                         bool speechOfTranslation, bool withTranslation)
 {
     const UsageEvents::Scan scan{m_currentData, m_translationLanguage.id, plainTranslatedText(), target,
-                                 m_connectionType, QStringLiteral("sleeve"), withSpeech, speechOfTranslation,
+                                 m_indicators.connectionType(), QStringLiteral("sleeve"), withSpeech, speechOfTranslation,
                                  withTranslation};
     UsageEvents::sendScanEvent(scan, QApp::getSettings(), category, action);
 }

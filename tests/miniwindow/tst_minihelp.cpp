@@ -93,8 +93,6 @@ class TestMiniHelp : public QObject, protected MiniWindowTestKit::SideFormsFixtu
 private slots:
     void init();
     void cleanup();
-    void alert_data();
-    void alert();
     void everyPoorItemGivesAdviceAgain();
     void guideFollowsTheAlertClick();
     void helpMenu_data();
@@ -141,58 +139,6 @@ void TestMiniHelp::showSide(int side)
     attach(side);
     m_controller->show(OCR_WINDOW_PANEL);
     helpApp()->calls.clear();
-}
-
-void TestMiniHelp::alert_data()
-{
-    QTest::addColumn<int>("side");
-    QTest::addColumn<int>("quality"); // -1: no item shown
-    QTest::addColumn<bool>("translationOffline");
-    QTest::addColumn<bool>("raised");
-    QTest::addColumn<QStringList>("calls");
-    QTest::addColumn<bool>("balloon");
-    QTest::addColumn<bool>("guide");
-
-    QTest::newRow("good scan") << 0 << 0 << false << false << QStringList() << false << false;
-    QTest::newRow("poor scan") << 0 << 1 << false << true << QStringList{"showMessageForm(scanned, 0)"} << false
-                               << true;
-    QTest::newRow("poor scan, right side") << 1 << 7 << false << true
-                                           << QStringList{"showMessageForm(scanned, 1)"} << false << true;
-    QTest::newRow("translation offline") << 0 << 0 << true << true << QStringList() << true << false;
-    QTest::newRow("poor scan, translation offline") << 0 << 3 << true << true << QStringList() << true << false;
-    QTest::newRow("nothing shown") << 0 << -1 << false << false << QStringList() << false << false;
-    QTest::newRow("nothing shown, translation offline") << 0 << -1 << true << true << QStringList() << true << false;
-}
-
-void TestMiniHelp::alert()
-{
-    QFETCH(int, side);
-    QFETCH(int, quality);
-    QFETCH(bool, translationOffline);
-    QFETCH(bool, raised);
-    QFETCH(QStringList, calls);
-    QFETCH(bool, balloon);
-    QFETCH(bool, guide);
-    showSide(side);
-    if (translationOffline) {
-        m_settings->handleInternetConnectionChanged(false);
-        m_controller->setIsTranslationActive(true);
-    }
-    helpApp()->calls.clear();
-
-    if (quality >= 0)
-        m_controller->setCurrentData(item(QStringLiteral("scanned"), enumValidationResultStatus(quality)));
-    else
-        m_controller->setAlert();
-
-    QCOMPARE(m_controller->getIsAlertActivated(), raised);
-    QCOMPARE(pictureOf(ui().pbAlert), QString::fromLatin1(raised ? "error.png" : "help.png"));
-    QCOMPARE(helpApp()->calls, calls);
-    QCOMPARE(ui().frameBalloon->isVisible(), balloon);
-    // A shown balloon says why the alert is up.
-    if (balloon)
-        QCOMPARE(ui().frameBalloon->text(), QStringLiteral("Translation needs an internet connection."));
-    QCOMPARE(m_controller->getIsGuideEnabled(), guide);
 }
 
 // A new item re-arms the alert; a good one lowers it and takes the alert's

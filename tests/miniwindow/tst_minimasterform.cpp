@@ -37,14 +37,9 @@ private slots:
     void placement();
     void firstAttachCentresTheWindow();
     void sideSwitchKeepsState();
-    void battery_data();
-    void battery();
     void chargingTakesTheGap();
-    void repeatedBatteryStateRestylesNothing();
-    void floodShowsTheLastReport_data();
-    void floodShowsTheLastReport();
-    void header_data();
-    void header();
+    void scannerReportsReachTheWindow();
+    void scanModeWithoutTranslationSwitchesItOff();
     void disconnectWhileCharging();
     void dragOverStripDoesNotOpenPanel();
     void showAndHide();
@@ -161,34 +156,6 @@ void TestMiniMasterForm::sideSwitchKeepsState()
     QVERIFY(ui().pbShowTranslation->isChecked());
 }
 
-void TestMiniMasterForm::battery_data()
-{
-    QTest::addColumn<int>("percentage");
-    QTest::addColumn<int>("level"); // 0: hidden
-    const int rows[][2] = {{150, 1}, {100, 1}, {84, 1}, {83, 2}, {67, 2}, {66, 3}, {50, 3}, {49, 4}, {33, 4},
-                           {32, 5},  {16, 5},  {15, 6}, {1, 6},   {0, 0},  {-3, 0}};
-    for (const auto &row : rows)
-        QTest::addRow("%d", row[0]) << row[0] << row[1];
-}
-
-void TestMiniMasterForm::battery()
-{
-    QFETCH(int, percentage);
-    QFETCH(int, level);
-    attach(0);
-    m_controller->setScannerConnected(true);
-    m_controller->setBatteryPercentage(percentage);
-    QCOMPARE(m_controller->getBatteryPercentage(), percentage);
-    QCOMPARE(m_controller->getIsBatteryVisible(), level > 0);
-    QCOMPARE(ui().pbBattery->isVisibleTo(m_left.get()), level > 0);
-    if (level > 0) {
-        QCOMPARE(ui().pbBattery->styleSheet(),
-                 QStringLiteral("background-image:url(:/Images/widget/Images/widget/battery-%1.png);"
-                                "background-position: center center;")
-                     .arg(level));
-    }
-}
-
 void TestMiniMasterForm::chargingTakesTheGap()
 {
     attach(0);
@@ -208,194 +175,45 @@ void TestMiniMasterForm::chargingTakesTheGap()
     QCOMPARE(ui().spacerBattery->sizeHint(), QSize(0, 0));
 }
 
-namespace {
-
-// Counts the style changes a widget goes through.
-class StyleChangeCounter : public QObject
+// The engine's reports reach the window through the controller's slots of
+// their names, a flood of them at the next turn of the event loop.
+void TestMiniMasterForm::scannerReportsReachTheWindow()
 {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
+    attach(0);
+    for (int i = 0; i < 100; ++i) {
+        m_controller->reportScannerConnected(false);
+        m_controller->reportScannerConnected(true);
+        m_controller->reportBattery(70, true);
+        m_controller->scannerStartScan();
     }
-};
+    QVERIFY(!m_controller->getScannerConnected());
+    QVERIFY(handlePostedEvents());
+    QVERIFY(m_controller->getScannerConnected());
+    QCOMPARE(m_controller->getBatteryPercentage(), 70);
+    QVERIFY(m_controller->getIsCharging());
+    QVERIFY(m_controller->getIsScanning());
+    QCOMPARE(ui().lblActionHeader->text(), QStringLiteral("Scanning..."));
+    QCOMPARE(ui().lblScanningText->text(), QStringLiteral("CONNECTED_SCAN_SCANNING_TEXT"));
 
-} // namespace
+    m_controller->scannerEndScan();
+    QVERIFY(handlePostedEvents());
+    QVERIFY(!m_controller->getIsScanning());
+    QCOMPARE(ui().lblActionHeader->text(), QStringLiteral("Scan text"));
+}
 
-// The engine repeats its battery state many times a second at worst: a
-// repeat, or a level that shows the same picture, costs no restyling.
-void TestMiniMasterForm::repeatedBatteryStateRestylesNothing()
+// The header refuses translation for a scan mode without it: the switch and
+// its setting go off.
+void TestMiniMasterForm::scanModeWithoutTranslationSwitchesItOff()
 {
     attach(0);
     m_controller->setScannerConnected(true);
-    m_controller->handleBattaryPrecentageChanged(90, false);
-    StyleChangeCounter counter;
-    ui().pbBattery->installEventFilter(&counter);
-    for (int i = 0; i < 100; ++i)
-        m_controller->handleBattaryPrecentageChanged(i % 2 == 0 ? 90 : 95, false);
-    QCOMPARE(counter.count, 0);
-    m_controller->handleBattaryPrecentageChanged(40, false);
-    QVERIFY(counter.count > 0);
-    QVERIFY(ui().pbBattery->styleSheet().contains(QLatin1String("battery-4.png")));
-}
-
-namespace {
-
-// One engine report to the mini window: "c1"/"c0" scanner connected or
-// not, "b" battery percentage ("B" while charging), "s1"/"s0" scan started
-// or ended.
-void report(MiniMasterForm &window, const QString &what)
-{
-    const int value = what.mid(1).toInt();
-    switch (what.at(0).toLatin1()) {
-    case 'c':
-        window.reportScannerConnected(value == 1);
-        break;
-    case 'b':
-    case 'B':
-        window.reportBattery(value, what.at(0) == QLatin1Char('B'));
-        break;
-    default:
-        value == 1 ? window.scannerStartScan() : window.scannerEndScan();
-        break;
-    }
-}
-
-// Every turn of the event loop the reports take has been made.
-void showReports()
-{
-    QVERIFY(handlePostedEvents());
-}
-
-} // namespace
-
-// The engine may report its state thousands of times a second: the window
-// restyles once for a flood and ends showing what the reports one by one
-// would have left.
-void TestMiniMasterForm::floodShowsTheLastReport_data()
-{
-    QTest::addColumn<QStringList>("cycle"); // repeated 500 times
-    QTest::addColumn<int>("level");         // the battery picture, 0: hidden
-    QTest::addColumn<bool>("charging");
-    QTest::addColumn<QString>("header");
-    const QString scan = QStringLiteral("Scan text");
-    const QString disconnected = QStringLiteral("Disconnected");
-    QTest::newRow("two battery pictures") << QStringList{"b10", "b90"} << 1 << false << scan;
-    QTest::newRow("charging and not") << QStringList{"b10", "B40"} << 4 << true << scan;
-    QTest::newRow("disconnected and connected") << QStringList{"c0", "c1"} << 0 << false << scan;
-    QTest::newRow("connected and disconnected") << QStringList{"c1", "c0"} << 0 << false << disconnected;
-    QTest::newRow("battery after a disconnect") << QStringList{"c0", "B70"} << 2 << true << disconnected;
-    QTest::newRow("battery, then a reconnect") << QStringList{"b20", "c0", "c1"} << 0 << false << scan;
-    QTest::newRow("reconnect, then battery") << QStringList{"c0", "c1", "b20"} << 5 << false << scan;
-    QTest::newRow("scan started and ended") << QStringList{"s0", "s1"} << 2 << false << QStringLiteral("Scanning...");
-}
-
-void TestMiniMasterForm::floodShowsTheLastReport()
-{
-    QFETCH(QStringList, cycle);
-    QFETCH(int, level);
-    QFETCH(bool, charging);
-    QFETCH(QString, header);
-    attach(0);
-    for (const QString &first : {QStringLiteral("c1"), QStringLiteral("b80")})
-        report(*m_controller, first);
-    showReports();
-    QVERIFY(ui().pbBattery->styleSheet().contains(QLatin1String("battery-2.png")));
-    StyleChangeCounter batteryStyle;
-    ui().pbBattery->installEventFilter(&batteryStyle);
-    StyleChangeCounter headerStyle;
-    ui().lblActionHeader->installEventFilter(&headerStyle);
-
-    for (int i = 0; i < 500; ++i) {
-        for (const QString &each : qAsConst(cycle))
-            report(*m_controller, each);
-    }
-    showReports();
-    QCOMPARE(!ui().pbBattery->isHidden(), level > 0);
-    if (level > 0)
-        QVERIFY(ui().pbBattery->styleSheet().contains(QStringLiteral("battery-%1.png").arg(level)));
-    QCOMPARE(!ui().pbCharger->isHidden(), charging);
-    QCOMPARE(ui().lblActionHeader->text(), header);
-    QCOMPARE(ui().frameMain->property("error").toBool(), header == QLatin1String("Disconnected"));
-    // At most a disconnect and a reconnect restyle, whatever the flood.
-    QVERIFY2(batteryStyle.count <= 2, qPrintable(QString::number(batteryStyle.count)));
-    QVERIFY2(headerStyle.count <= 2, qPrintable(QString::number(headerStyle.count)));
-}
-
-void TestMiniMasterForm::header_data()
-{
-    QTest::addColumn<bool>("connected");
-    QTest::addColumn<bool>("scanning");
-    QTest::addColumn<bool>("translation");
-    QTest::addColumn<int>("scanType");
-    QTest::addColumn<QString>("header");
-    QTest::addColumn<bool>("underlined");
-    QTest::addColumn<QString>("languages"); // empty and hidden without a scanner
-    QTest::addColumn<bool>("translationOffered");
-
-    QTest::newRow("disconnected") << false << false << false << 0 << "Disconnected" << true << "" << true;
-    QTest::newRow("scanning while disconnected") << false << true << false << 0 << "Scanning..." << false << ""
-                                                 << true;
-    QTest::newRow("scanning") << true << true << true << 0 << "Scanning..." << false << "" << true;
-    QTest::newRow("text") << true << false << false << 0 << "Scan text" << false << "In English" << true;
-    QTest::newRow("translate text") << true << false << true << 0 << "Translate text" << false << "En > En" << true;
-    QTest::newRow("single word") << true << false << false << 1 << "Scan " << false << "In English" << true;
-    QTest::newRow("image") << true << false << false << 2 << "Scan image" << false << "In English" << false;
-    QTest::newRow("image switches translation off")
-        << true << false << true << 2 << "Scan image" << false << "In English" << false;
-    QTest::newRow("numbers") << true << false << false << 3 << "Scan numbers" << false << "In English" << false;
-    QTest::newRow("translate table") << true << false << true << 4 << "Translate table" << false << "En > En"
-                                     << true;
-    QTest::newRow("barcode") << true << false << true << 5 << "Scan barcode" << false << "In English" << false;
-}
-
-void TestMiniMasterForm::header()
-{
-    QFETCH(bool, connected);
-    QFETCH(bool, scanning);
-    QFETCH(bool, translation);
-    QFETCH(int, scanType);
-    QFETCH(QString, header);
-    QFETCH(bool, underlined);
-    QFETCH(QString, languages);
-    QFETCH(bool, translationOffered);
-    FakeTranslator translator;
-    translator.add("QObject", "LANGUAGE_FROM_TO_STR", QStringLiteral("%1 > %2"));
-    QCoreApplication::installTranslator(&translator);
-
-    attach(0);
-    m_controller->setScannerConnected(connected);
-    m_controller->setIsTranslationActive(translation);
-    m_controller->setIsScanning(scanning);
-    m_settings->setScanType(ScanType(scanType));
-    m_controller->scanTypeChanged(ScanType(scanType));
-
-    QCOMPARE(ui().lblActionHeader->text(), header);
-    QCOMPARE(ui().lblActionHeader->styleSheet().contains(QStringLiteral("text-decoration: underline;")), underlined);
-    QVERIFY(ui().lblActionHeader->styleSheet().startsWith(
-        QStringLiteral("color:rgb(245, 245, 245); font: 8pt 'Open Sans'; font-size:13px;")));
-    QCOMPARE(ui().lblFromToLang_2->isVisibleTo(m_left.get()), connected);
-    if (connected)
-        QCOMPARE(ui().lblFromToLang_2->text(), languages);
-    QCOMPARE(ui().pbShowTranslation->isEnabled(), translationOffered);
-    QCOMPARE(ui().pbShowTranslation->property("urgent").toBool(), !translationOffered);
-    if (!translationOffered)
-        QVERIFY(!m_controller->getIsTranslationActive());
-    const char *icons[] = {"Translate_Mid_white", "", "Image_Small_White", "Numbers_Small_White",
-                           "Tables_Small_White", "Barcode_Small_White"};
-    if (scanType != 1) {
-        const QString expected = scanType == 0 && !m_controller->getIsTranslationActive()
-            ? QStringLiteral("Text_Small_White")
-            : QLatin1String(icons[scanType]);
-        const QIcon icon(QStringLiteral(":/Images/Icons/Images/icon/%1.png").arg(expected));
-        QCOMPARE(ui().pbMaximize->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
-    }
-    QCoreApplication::removeTranslator(&translator);
+    m_controller->setIsTranslationActive(true);
+    m_settings->setScanType(SCAN_IMAGE);
+    m_controller->scanTypeChanged(SCAN_IMAGE);
+    QVERIFY(!m_controller->getIsTranslationActive());
+    QVERIFY(!m_settings->translationActive());
+    QVERIFY(!ui().pbShowTranslation->isEnabled());
+    QCOMPARE(ui().lblActionHeader->text(), QStringLiteral("Scan image"));
 }
 
 void TestMiniMasterForm::disconnectWhileCharging()

@@ -101,11 +101,13 @@ Window *topLevel()
     return nullptr;
 }
 
+const char *const kBackdropName = "galleryBackdrop";
+
 QList<QWidget *> shownWindows()
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->size().isEmpty())
+        if (window->isVisible() && !window->size().isEmpty() && window->objectName() != QLatin1String(kBackdropName))
             windows << window;
     }
     return windows;
@@ -184,10 +186,22 @@ Gallery::Gallery(QApp &app, const QDir &out, const QString &prefix, const Screen
     , m_prefix(prefix)
     , m_checks(checks)
 {
+    // A desktop of one colour, not black: a translucent window's pixels that
+    // show black where it paints nothing stand out against it.
+    m_backdrop.setObjectName(QLatin1String(kBackdropName));
+    m_backdrop.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
+                              | Qt::WindowDoesNotAcceptFocus);
+    m_backdrop.setAutoFillBackground(true);
+    QPalette palette = m_backdrop.palette();
+    palette.setColor(QPalette::Window, QColor(0x5b, 0x73, 0x86));
+    m_backdrop.setPalette(palette);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_backdrop.setGeometry(screen->geometry());
 }
 
 int Gallery::shootAll()
 {
+    m_backdrop.show();
     shootMiniWindow();
     shootMiniPopups();
     shootScanToAppHint();

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class QApp;
 class QPushButton;
-class QWidget;
 class ScreenChecks;
 
 // Opens the program's windows and pages one after another, as a user meets
@@ -63,6 +63,7 @@ private:
     QDir m_out;
     QString m_prefix;
     const ScreenChecks *m_checks;
+    QWidget m_backdrop;
     int m_count = 0;
     QStringList m_problems;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Autostart.h"
 #include "platform/BluetoothSettings.h"
+#include "platform/Compositing.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FloatingWindowHints.h"
 #include "platform/LinkOpener.h"
@@ -51,6 +52,7 @@ std::unique_ptr<Autostart> PlatformObject<Autostart>::makeOwn()
 
 template class PlatformObject<Autostart>;
 template class PlatformObject<BluetoothSettings>;
+template class PlatformObject<Compositing>;
 template class PlatformObject<DesktopWindows>;
 template class PlatformObject<FloatingWindowHints>;
 template class PlatformObject<LinkOpener>;

@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -102,6 +103,7 @@ Window *topLevel()
 }
 
 const char *const kBackdropName = "galleryBackdrop";
+const int kMapTimeoutMs = 10000;
 
 QList<QWidget *> shownWindows()
 {
@@ -231,8 +233,28 @@ void Gallery::hideAll()
     settle(200);
 }
 
+// A loaded desktop can take longer than any fixed pause to map a window;
+// a picture taken before shows the desktop where the window belongs.
+QStringList Gallery::waitUntilMapped()
+{
+    const auto unmapped = [] {
+        QStringList names;
+        for (QWidget *window : shownWindows()) {
+            if (!window->windowHandle() || !window->windowHandle()->isExposed())
+                names << QString::fromLatin1(window->metaObject()->className());
+        }
+        return names;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!unmapped().isEmpty() && waited.elapsed() < kMapTimeoutMs)
+        settle(50);
+    return unmapped();
+}
+
 void Gallery::shoot(const QString &name)
 {
+    const QStringList unmapped = waitUntilMapped();
     settle();
     QRect area;
     for (QWidget *window : shownWindows())
@@ -245,6 +267,8 @@ void Gallery::shoot(const QString &name)
     const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!picture.save(m_out.filePath(base + QStringLiteral(".png"))))
         qWarning().noquote() << "could not write" << m_out.filePath(base + QStringLiteral(".png"));
+    for (const QString &window : unmapped)
+        m_problems << base + QStringLiteral(": %1 never appeared on the screen").arg(window);
     if (m_checks) {
         for (const QString &problem : m_checks->check(shownWindows()))
             m_problems << base + QStringLiteral(": ") + problem;

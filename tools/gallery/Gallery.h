@@ -56,6 +56,8 @@ private:
     // Every page of the window's visible page stacks, one picture each.
     void shootPages(const QString &name, QWidget *window);
     void shoot(const QString &name);
+    // The shown windows still not on the screen after a generous wait.
+    static QStringList waitUntilMapped();
     static void settle(int ms = 400);
     static void hideAll();
 

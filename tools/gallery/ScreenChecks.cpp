@@ -42,6 +42,9 @@ constexpr int kIconSpacing = 4;
 // Fewer pixels between a check box's indicator and its text read as one
 // blot.
 constexpr int kIndicatorGap = 4;
+// Darker than this in all three colours is the black of a pixel that
+// nothing paints.
+constexpr int kBlackLevel = 16;
 // The least contrast of a text with its ground that reads at any size
 // (WCAG 2, level AA).
 constexpr qreal kLeastContrast = 4.5;

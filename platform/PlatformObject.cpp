@@ -8,6 +8,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/SystemInfo.h"
 #include "platform/TextTyper.h"
+#include "platform/WindowPosition.h"
 
 #include <QCoreApplication>
 
@@ -58,3 +59,4 @@ template class PlatformObject<FloatingWindowHints>;
 template class PlatformObject<LinkOpener>;
 template class PlatformObject<SystemInfo>;
 template class PlatformObject<TextTyper>;
+template class PlatformObject<WindowPosition>;

@@ -1,5 +1,6 @@
 #include "widgets/QCloseableWidget.h"
 
+#include "widgets/PlacedPosition.h"
 #include "widgets/ScreenCentre.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 QCloseableWidget::QCloseableWidget(QWidget *parent)
     : QWidget(parent)
 {
+    new PlacedPosition(this);
 }
 
 void QCloseableWidget::windowClose()

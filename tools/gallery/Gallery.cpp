@@ -610,6 +610,7 @@ void Gallery::shootModal(const QString &name, QWidget *window, const std::functi
 
 int Gallery::shootLiveSwitch()
 {
+    m_backdrop.show();
     GlobalSettings *settings = QApp::getSettings();
     const WidgetSide start = settings->getMiniFormSide();
     const QStringList languages{QStringLiteral("de_DE"), QStringLiteral("he_IL"), QStringLiteral("en_US")};

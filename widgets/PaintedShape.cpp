@@ -57,11 +57,33 @@ void PaintedShape::reshape()
 }
 
 // The show event comes before the window is mapped, so it never appears
-// unshaped.
+// unshaped. A resize or a change of direction or style reaches this filter
+// before the window's layouts place its children anew (a relayout may even
+// follow as a posted event); the window's next paint request comes after
+// them, so the shape is taken then, just before the window paints.
 bool PaintedShape::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window
-        && (event->type() == QEvent::Show || (event->type() == QEvent::Resize && m_window->isVisible())))
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
         reshape();
+        m_stale = false;
+        break;
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::StyleChange:
+        m_stale = true;
+        break;
+    case QEvent::UpdateRequest:
+        if (m_stale && m_window->isVisible()) {
+            m_stale = false;
+            reshape();
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }

@@ -21,7 +21,8 @@ public:
         Always,
     };
 
-    // Owned by the window; reshapes it at each show and each resize.
+    // Owned by the window; reshapes it at each show and after each resize,
+    // relayout and change of direction or style.
     explicit PaintedShape(QWidget *window, Keep keep = Keep::WithoutCompositor);
 
     // What the widget and its children paint, in its coordinates, whatever
@@ -42,4 +43,6 @@ protected:
 private:
     QWidget *m_window;
     Keep m_keep;
+    // What the window paints may have moved since the shape was taken.
+    bool m_stale = false;
 };

@@ -5,7 +5,7 @@
 #include "widgets/PaintedShape.h"
 
 #include <QFrame>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -24,19 +24,21 @@ public:
 };
 
 // A rounded white box with 10 transparent pixels around it, as the
-// settings window paints.
+// settings window paints, and more after its trailing edge if asked.
 class RoundedWindow : public QWidget
 {
 public:
-    RoundedWindow()
+    explicit RoundedWindow(int trailingRoom = 0)
     {
         setWindowFlags(Qt::FramelessWindowHint);
         setAttribute(Qt::WA_TranslucentBackground);
         box = new QFrame(this);
         box->setStyleSheet(QStringLiteral("background: white; border-radius: 8px;"));
-        auto *layout = new QVBoxLayout(this);
+        auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(0);
         layout->addWidget(box);
+        layout->addSpacing(trailingRoom);
         resize(200, 120);
     }
 
@@ -55,6 +57,7 @@ private slots:
     void shapeFollowsCompositor();
     void shapeFollowsStartAndStop();
     void shapeFollowsResize();
+    void shapeFollowsDirection();
 
 private:
     FakeCompositing m_compositing;
@@ -125,7 +128,22 @@ void TestPaintedShape::shapeFollowsResize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(300, 150);
+    QTRY_COMPARE(window.mask().boundingRect(), window.box->geometry());
+    QCOMPARE(window.box->width(), 280);
+}
+
+// Right to left the layout mirrors the box within the window, which keeps
+// its size: the shape mirrors with it.
+void TestPaintedShape::shapeFollowsDirection()
+{
+    RoundedWindow window(20);
+    new PaintedShape(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.mask().boundingRect(), window.box->geometry());
+    window.setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(window.box->x(), 30);
+    QTRY_COMPARE(window.mask().boundingRect(), window.box->geometry());
 }
 
 QTEST_MAIN(TestPaintedShape)

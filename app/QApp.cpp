@@ -46,6 +46,7 @@
 #include "translation/GoogleTranslator.h"
 #include "widgets/ErrorMessageForm.h"
 #include "widgets/MessageForm.h"
+#include "widgets/ScreenCentre.h"
 #include "widgets/SplashForm.h"
 
 #include <QLoggingCategory>
@@ -121,6 +122,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
 {
     m_NetworkReqMan->start();
     s_instance = this;
+    ScreenCentre::setReferenceWindow([this]() -> QWidget * { return attachedSideForm(); });
     // The system mechanisms need the application object.
     m_Notifications = SystemNotifications::create(this);
     m_Power = SystemPower::create(this);
@@ -155,6 +157,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
 // objects it serves go; the program-wide objects go last.
 QApp::~QApp()
 {
+    ScreenCentre::setReferenceWindow(nullptr);
     GlobalSettings::setWindowValues(nullptr);
     m_CursorTimer.stop();
     MacUtils::waitForTyping();

@@ -167,7 +167,12 @@ QRegion MiniInterface::paintedRegion() const
                                     ui.frameBalloonExternal,
                                     ui.frameBalloonInternal};
     for (const QWidget *surface : surfaces) {
-        if (surface->isVisibleTo(this))
+        if (!surface->isVisibleTo(this))
+            continue;
+        // A balloon's box is transparent around its rounded body and arrow.
+        if (const auto *balloon = qobject_cast<const BalloonWidget *>(surface))
+            region += balloon->paintedRegion().translated(balloon->mapTo(this, QPoint(0, 0))) & shownPart(balloon);
+        else
             region += shownPart(surface);
     }
     for (const QPointer<QWidget> &popup : m_popups) {
@@ -347,6 +352,11 @@ bool MiniInterface::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::Resize:
             updateInputShape();
+            break;
+        case QEvent::Paint:
+            // A balloon places its arrow when it paints.
+            if (isBalloon(watched))
+                QMetaObject::invokeMethod(this, &MiniInterface::updateInputShape, Qt::QueuedConnection);
             break;
         default:
             break;

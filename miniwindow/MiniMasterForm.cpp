@@ -213,8 +213,9 @@ void MiniMasterForm::repaintMini()
 {
     m_uiRef->miniFrame->setStyleSheet(m_uiRef->miniFrame->styleSheet());
     m_uiRef->miniFrame->update();
-    m_ui->setFixedSize(availableGeometry().width(), kWindowHeight);
-    m_ui->update();
+    // Straight to the width the panel asks for: a passing full-screen width
+    // reached the display, and a compositing manager kept showing its
+    // unpainted part beside the window.
     m_ui->setFixedSize(m_uiRef->gridLayout_5->sizeHint().width(), kWindowHeight);
     m_ui->update();
     m_ui->updateInputShape();

@@ -3,27 +3,16 @@
 #include "ui_ScanToAppMsgForm.h"
 
 #include "widgets/DirectionalPlacement.h"
+#include "widgets/PaintedShape.h"
 #include "widgets/ParagraphDirection.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
-#include <QImage>
 #include <QScreen>
 
 namespace {
 
 const int kResultOk = 1;
 const int kResultClosed = 2;
-
-// The pixels the widget paints at least half opaque, in its coordinates: a
-// window without an alpha channel (no compositor) shows the rest black.
-QRegion paintedRegion(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(widget->rect()), QWidget::DrawChildren | QWidget::IgnoreMask);
-    return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
-}
 
 } // namespace
 
@@ -44,6 +33,9 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     // the box, follows the point it shows.
     new DirectionalPlacement(ui->frame_3);
     new ParagraphDirection(this);
+    // Only the box and its arrow are the hint: the transparent rest of the
+    // window would also take the clicks meant for the mini window under it.
+    shape()->setKeep(PaintedShape::Keep::Always);
     pointArrowAt(width() / 2);
 }
 
@@ -74,10 +66,7 @@ void ScanToAppMsgForm::pointArrowAt(int x)
 {
     QWidget *arrow = ui->pushButton_4;
     arrow->move(qBound(0, x - arrow->width() / 2, width() - arrow->width()), arrow->y());
-    // Only the box and its arrow are the hint: the transparent rest of the
-    // window would show black without a compositor and take the clicks meant
-    // for the mini window under it.
-    setMask(paintedRegion(this));
+    shape()->reshape();
 }
 
 bool ScanToAppMsgForm::isDontShowAgainChecked() const

@@ -96,6 +96,7 @@ TourForm::TourForm(ScannerEngine *engine, QWidget *parent)
         m_Paragraphs->keepOwnDirection(content);
 
     setWindowFlags(Qt::FramelessWindowHint);
+    openCentred();
     setLayoutStyle(nullptr);
     m_Ui->pbTourHeader->installEventFilter(this);
 

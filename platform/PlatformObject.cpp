@@ -2,11 +2,13 @@
 
 #include "platform/Autostart.h"
 #include "platform/BluetoothSettings.h"
+#include "platform/Compositing.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FloatingWindowHints.h"
 #include "platform/LinkOpener.h"
 #include "platform/SystemInfo.h"
 #include "platform/TextTyper.h"
+#include "platform/WindowPosition.h"
 
 #include <QCoreApplication>
 
@@ -51,8 +53,10 @@ std::unique_ptr<Autostart> PlatformObject<Autostart>::makeOwn()
 
 template class PlatformObject<Autostart>;
 template class PlatformObject<BluetoothSettings>;
+template class PlatformObject<Compositing>;
 template class PlatformObject<DesktopWindows>;
 template class PlatformObject<FloatingWindowHints>;
 template class PlatformObject<LinkOpener>;
 template class PlatformObject<SystemInfo>;
 template class PlatformObject<TextTyper>;
+template class PlatformObject<WindowPosition>;

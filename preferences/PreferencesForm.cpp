@@ -8,6 +8,7 @@
 #include "settings/GlobalSettings.h"
 #include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
+#include "widgets/PaintedShape.h"
 #include "widgets/ParagraphDirection.h"
 #include "widgets/ServicePage.h"
 #include "widgets/TrPair.h"
@@ -148,6 +149,8 @@ PreferencesForm::PreferencesForm(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
+    new PaintedShape(this);
+    openCentred();
 
     connect(ui->cmbInterfaceLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PreferencesForm::onInterfaceLanguageSelectionChanged);

@@ -1,7 +1,10 @@
 #include "widgets/BalloonWidget.h"
 
+#include "widgets/PaintedShape.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTextDocument>
@@ -140,10 +143,34 @@ void BalloonWidget::paintEvent(QPaintEvent *event)
     QTextDocument document;
     layoutText(document);
     resize(sizeHint());
-    const int w = width();
-    const int h = height();
 
     QPainter painter(this);
+    const int shift = drawBody(painter);
+    painter.translate(m_LeftEdge.width(), m_TopEdge.height());
+    painter.translate(shift, 0);
+    if (m_Position == LeftOf)
+        painter.translate(-shift, 0);
+    document.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    painter.translate(-shift, 0);
+    painter.end();
+
+    QWidget::paintEvent(event);
+}
+
+QRegion BalloonWidget::paintedRegion() const
+{
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawBody(painter);
+    painter.end();
+    return PaintedShape::opaquePart(image);
+}
+
+int BalloonWidget::drawBody(QPainter &painter) const
+{
+    const int w = width();
+    const int h = height();
     int bodyWidth = 0;
     int bodyHeight = 0;
     int shift = 0;
@@ -200,14 +227,5 @@ void BalloonWidget::paintEvent(QPaintEvent *event)
         painter.drawPixmap(m_ArrowPos, turned(m_Arrow, -90));
         break;
     }
-
-    painter.translate(m_LeftEdge.width(), m_TopEdge.height());
-    painter.translate(shift, 0);
-    if (m_Position == LeftOf)
-        painter.translate(-shift, 0);
-    document.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-    painter.translate(-shift, 0);
-    painter.end();
-
-    QWidget::paintEvent(event);
+    return shift;
 }

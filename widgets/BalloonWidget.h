@@ -3,9 +3,11 @@
 #include <QBrush>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QTextDocument;
 
 // Where a balloon stands relative to its target.
@@ -38,6 +40,9 @@ public:
     // Moves the balloon beside its target and computes the arrow's place; does
     // nothing while the balloon is hidden or has no target.
     void CalcPosition();
+    // The body and the arrow as the last paint placed them, in the balloon's
+    // coordinates: the rest of its box is transparent.
+    QRegion paintedRegion() const;
 
 signals:
     void mouseClicked();
@@ -48,6 +53,9 @@ protected:
 
 private:
     void layoutText(QTextDocument &document);
+    // The body and the arrow; returns how far the text moves right for the
+    // arrow.
+    int drawBody(QPainter &painter) const;
 
     int m_FontSize;
     BalloonPosition m_Position = Below;

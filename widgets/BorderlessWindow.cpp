@@ -1,12 +1,12 @@
 #include "widgets/BorderlessWindow.h"
 
 #include "widgets/HeaderDrag.h"
+#include "widgets/PaintedShape.h"
+#include "widgets/ScreenCentre.h"
 #include "widgets/TrPair.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -50,8 +50,11 @@ bool isInputOrFocusEvent(QEvent::Type type)
 
 BorderlessWindow::BorderlessWindow(QWidget *parent)
     : QCloseableWidget(parent)
+    , m_Shape(new PaintedShape(this))
 {
-    moveToScreenCentre();
+    // Centred when it first shows: here the form has not given the popup
+    // its size yet.
+    openCentred();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -59,10 +62,12 @@ BorderlessWindow::BorderlessWindow(QWidget *parent)
 
 void BorderlessWindow::moveToScreenCentre()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    move(screen->geometry().center() - rect().center());
+    ScreenCentre::centre(this);
+}
+
+PaintedShape *BorderlessWindow::shape() const
+{
+    return m_Shape;
 }
 
 void BorderlessWindow::setHeader(QWidget *header)
@@ -94,7 +99,7 @@ void BorderlessWindow::setVisible(bool visible)
         return;
     if (!onVisiblityChanging(visible))
         return;
-    QWidget::setVisible(visible);
+    QCloseableWidget::setVisible(visible);
     if (visible) {
         onShow();
         return;

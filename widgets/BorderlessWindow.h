@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class PaintedShape;
+
 // Base of the frameless popups: a stay-on-top window without system frame,
 // dragged by a header widget, ended by button widgets with an integer result,
 // and run modally in an event loop of its own.
@@ -42,9 +44,9 @@ public:
     virtual bool onVisiblityChanging(bool visible);
     virtual void onHide();
     virtual void onShow();
-    // Shows the popup at position (centred on the primary screen when null)
-    // and returns its result once it is hidden. With a parent only that parent
-    // and its direct children are blocked; without one the popup is
+    // Shows the popup at position (centred on the mini window's screen when
+    // null) and returns its result once it is hidden. With a parent only that
+    // parent and its direct children are blocked; without one the popup is
     // application-modal. One run at a time per popup.
     virtual int showModal(QPoint *position, QWidget *parent);
 
@@ -54,8 +56,10 @@ protected:
     // the popup's form and the retranslation registry; then the widget's own
     // handling runs. The hooks are not called.
     void handleFormChangeEvent(QEvent *event, const std::function<void()> &retranslateForm);
-    // Centres the popup, at its present size, on the primary screen.
+    // Centres the popup, at its present size, on the mini window's screen.
     void moveToScreenCentre();
+    // Shapes the popup to what it paints where no compositing manager runs.
+    PaintedShape *shape() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +71,7 @@ private:
     bool filterBlocked(QObject *watched, QEvent *event);
     void filterButton(QObject *watched, QEvent *event);
 
+    PaintedShape *m_Shape;
     QWidget *m_Header = nullptr;
     QWidget *m_BlockingParent = nullptr;
     bool m_IsModal = false;

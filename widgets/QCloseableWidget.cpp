@@ -1,10 +1,14 @@
 #include "widgets/QCloseableWidget.h"
 
+#include "widgets/PlacedPosition.h"
+#include "widgets/ScreenCentre.h"
+
 #include <QCloseEvent>
 
 QCloseableWidget::QCloseableWidget(QWidget *parent)
     : QWidget(parent)
 {
+    new PlacedPosition(this);
 }
 
 void QCloseableWidget::windowClose()
@@ -15,6 +19,19 @@ void QCloseableWidget::windowClose()
 void QCloseableWidget::windowShow()
 {
     show();
+}
+
+void QCloseableWidget::setVisible(bool visible)
+{
+    if (visible && m_Centre && !isVisible())
+        m_Centre->placeBeforeFirstShow();
+    QWidget::setVisible(visible);
+}
+
+void QCloseableWidget::openCentred()
+{
+    if (!m_Centre)
+        m_Centre = new ScreenCentre(this);
 }
 
 void QCloseableWidget::closeEvent(QCloseEvent *event)

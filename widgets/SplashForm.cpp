@@ -42,9 +42,6 @@ void SplashForm::showMe()
         m_Movie.start();
         file.close();
     }
-    // The base centred the window for the size it had before the form gave
-    // it its own.
-    moveToScreenCentre();
     show();
 }
 

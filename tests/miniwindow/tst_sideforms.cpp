@@ -625,8 +625,13 @@ void TestSideForms::shapeFollowsPaintedBlocks()
     m_controller->setMode(OCR_WINDOW_MINIMIZED);
     QCOMPARE(m_form->paintedRegion(), QRegion(rectOf(ui.miniFrame)));
 
+    // A balloon's rounded body and arrow, not the transparent rest of its
+    // box, which would show black without a compositing manager.
     ui.frameBalloonSettings->show(ui.pbQuickStartModeShowPopUp, Below, 10);
-    QVERIFY(m_form->paintedRegion().contains(rectOf(ui.frameBalloonSettings)));
+    const QRect box = rectOf(ui.frameBalloonSettings);
+    QVERIFY(ui.frameBalloonSettings->paintedRegion().contains(ui.frameBalloonSettings->rect().center()));
+    QVERIFY(m_form->paintedRegion().contains(box.center()));
+    QVERIFY(!m_form->paintedRegion().contains(box.bottomLeft()));
 }
 
 void TestSideForms::shapeEndsAtTheDockingEdge_data()
@@ -660,8 +665,7 @@ void TestSideForms::shapeEndsAtTheDockingEdge()
         ui.frameBalloon->show(ui.pbMinimize, Below, 10);
         QCoreApplication::processEvents();
         ui.frameBalloon->CalcPosition();
-        QVERIFY(m_form->paintedRegion().contains(ui.frameBalloon->geometry().topLeft()
-                                                 + ui.frameBalloon->parentWidget()->mapTo(m_form.get(), QPoint(0, 0))));
+        QVERIFY(m_form->paintedRegion().contains(ui.frameBalloon->mapTo(m_form.get(), ui.frameBalloon->rect().center())));
     }
     m_form->updateInputShape();
 

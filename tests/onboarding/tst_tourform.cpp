@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVideoWidget>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -80,6 +81,7 @@ private slots:
 
     void firstPage_data();
     void firstPage();
+    void opensCentredOnScreen();
     void navigation();
     void connectPage_data();
     void connectPage();
@@ -187,6 +189,13 @@ void TestTourForm::firstPage()
     QCOMPARE(m_tour->currentPage(), page);
     QCOMPARE(child<QStackedWidget>("tourStackedWidget")->currentIndex(), page);
     QCOMPARE(child<QStackedWidget>("swScannerConnection")->currentIndex(), subPage);
+}
+
+// Centred at the size it shows with, not at a new window's default size.
+void TestTourForm::opensCentredOnScreen()
+{
+    m_tour->show();
+    QCOMPARE(m_tour->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 }
 
 void TestTourForm::navigation()

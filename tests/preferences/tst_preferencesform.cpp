@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -200,6 +201,7 @@ private slots:
     void controlFollowsSettings_data();
     void controlFollowsSettings();
     void handClickSendsSettingsEvent();
+    void opensCentredOnScreen();
     void updateBoxReportsOnlyClicks();
     void speedPulledIntoRange();
     void pageVisits_data();
@@ -454,6 +456,14 @@ void TestPreferencesForm::controlFollowsSettings()
     QVERIFY(stored(form, settings));
     announce(form, settings);
     QVERIFY(shown(form, settings));
+}
+
+// Centred at the size it shows with, not at a new window's default size.
+void TestPreferencesForm::opensCentredOnScreen()
+{
+    PreferencesForm form;
+    form.show();
+    QCOMPARE(form.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 }
 
 void TestPreferencesForm::handClickSendsSettingsEvent()

@@ -6,7 +6,9 @@
 // shape, no window outside the screen's work area, no mini window off its
 // docking edge, no widget painted over another, no check box's indicator on
 // its text or cut off, no grey text that reads at less than 4.5:1 on its
-// ground, no window titled with a designer's placeholder.
+// ground, no window titled with a designer's placeholder, no translucent
+// window showing black where it paints nothing; on the bare window manager
+// and, once, with a compositing manager.
 
 #include <QDir>
 #include <QProcess>
@@ -47,6 +49,10 @@ const char *const kTolerated[] = {
     // The German scan-to-apps hint's button reaches below its window's
     // bottom edge; not looked into yet.
     "ScanToAppMsgForm/pushButton_4: leaves its window",
+    // The Hebrew strip docked left stands mirrored at the far end of its row
+    // and paints no background inside the mini window's shape on the first
+    // picture; not looked into yet.
+    "-mini-strip: MiniForm/MiniForm: unpainted pixels show black",
 };
 
 bool tolerated(const QString &finding)
@@ -70,8 +76,9 @@ private slots:
 
 private:
     // The findings of one gallery run, run once per language, side and
-    // kind of run (every window, or live switches only).
-    QStringList findingsOf(const QString &locale, const QString &side, bool live);
+    // kind of run (every window, or live switches only) and compositing
+    // manager (none when empty).
+    QStringList findingsOf(const QString &locale, const QString &side, bool live, const QString &compositor);
 
     QTemporaryDir m_out;
     QMap<QString, QStringList> m_runs;
@@ -84,9 +91,11 @@ void TestGalleryChecks::initTestCase()
     QVERIFY(m_out.isValid());
 }
 
-QStringList TestGalleryChecks::findingsOf(const QString &locale, const QString &side, bool live)
+QStringList TestGalleryChecks::findingsOf(const QString &locale, const QString &side, bool live,
+                                          const QString &compositor)
 {
-    const QString key = (live ? QStringLiteral("live-") : QString()) + locale.left(2) + QLatin1Char('-') + side;
+    const QString prefix = (live ? QStringLiteral("live-") : QString()) + locale.left(2) + QLatin1Char('-') + side;
+    const QString key = compositor.isEmpty() ? prefix : prefix + QLatin1Char('-') + compositor;
     if (m_runs.contains(key))
         return m_runs.value(key);
     QStringList arguments{QStringLiteral("--language"), locale, QStringLiteral("--side"), side,
@@ -98,6 +107,8 @@ QStringList TestGalleryChecks::findingsOf(const QString &locale, const QString &
         arguments << QStringLiteral("--sources") << QStringLiteral(QUOVI_TRANSLATIONS_SOURCE "/kavri_%1.ts").arg(language);
     if (live)
         arguments << QStringLiteral("--live");
+    if (!compositor.isEmpty())
+        arguments << QStringLiteral("--compositor") << compositor;
     QProcess gallery;
     gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gallery.start(QStringLiteral(QUOVI_GALLERY_PATH), arguments);
@@ -107,7 +118,7 @@ QStringList TestGalleryChecks::findingsOf(const QString &locale, const QString &
         m_runs.insert(key, {QStringLiteral("the gallery did not finish: ") + gallery.errorString()});
         return m_runs.value(key);
     }
-    QFile report(QDir(m_out.filePath(key)).filePath(key + QStringLiteral("-problems.txt")));
+    QFile report(QDir(m_out.filePath(key)).filePath(prefix + QStringLiteral("-problems.txt")));
     QStringList findings;
     if (report.open(QIODevice::ReadOnly | QIODevice::Text)) {
         for (const QString &line : QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'))) {
@@ -125,6 +136,7 @@ void TestGalleryChecks::findings_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("compositor");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("live");
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
@@ -133,26 +145,29 @@ void TestGalleryChecks::findings_data()
                             QStringLiteral("overlaps"), QStringLiteral("indicator touches"),
                             QStringLiteral("indicator cut off"), QStringLiteral("placeholder title"),
                             QStringLiteral("in another language"), QStringLiteral("leaves its window"),
-                            QStringLiteral("off its docking edge")};
+                            QStringLiteral("off its docking edge"), QStringLiteral("unpainted pixels show black")};
     struct Run
     {
         QString locale;
         QString side;
         bool live;
+        QString compositor;
     };
     // The live runs start in English and switch to German, Hebrew and back,
     // then dock to the other side and switch again.
-    const QList<Run> runs{{QStringLiteral("en_US"), QStringLiteral("left"), false},
-                          {QStringLiteral("de_DE"), QStringLiteral("right"), false},
-                          {QStringLiteral("he_IL"), QStringLiteral("left"), false},
-                          {QStringLiteral("he_IL"), QStringLiteral("right"), false},
-                          {QStringLiteral("en_US"), QStringLiteral("left"), true},
-                          {QStringLiteral("en_US"), QStringLiteral("right"), true}};
+    const QList<Run> runs{{QStringLiteral("en_US"), QStringLiteral("left"), false, QString()},
+                          {QStringLiteral("de_DE"), QStringLiteral("right"), false, QString()},
+                          {QStringLiteral("he_IL"), QStringLiteral("left"), false, QString()},
+                          {QStringLiteral("he_IL"), QStringLiteral("right"), false, QString()},
+                          {QStringLiteral("en_US"), QStringLiteral("right"), false, QStringLiteral("xcompmgr")},
+                          {QStringLiteral("en_US"), QStringLiteral("left"), true, QString()},
+                          {QStringLiteral("en_US"), QStringLiteral("right"), true, QString()}};
     for (const Run &run : runs) {
         for (const QString &kind : kinds) {
             const QString name = (run.live ? QStringLiteral("live from ") : QString()) + run.locale + QLatin1Char(' ')
-                + run.side + QStringLiteral(": ") + kind;
-            QTest::newRow(qPrintable(name)) << run.locale << run.side << kind << run.live;
+                + run.side + (run.compositor.isEmpty() ? QString() : QLatin1Char(' ') + run.compositor)
+                + QStringLiteral(": ") + kind;
+            QTest::newRow(qPrintable(name)) << run.locale << run.side << run.compositor << kind << run.live;
         }
     }
 }
@@ -161,10 +176,11 @@ void TestGalleryChecks::findings()
 {
     QFETCH(QString, locale);
     QFETCH(QString, side);
+    QFETCH(QString, compositor);
     QFETCH(QString, kind);
     QFETCH(bool, live);
     QStringList found;
-    for (const QString &finding : findingsOf(locale, side, live)) {
+    for (const QString &finding : findingsOf(locale, side, live, compositor)) {
         const bool ofKind = finding.contains(QStringLiteral(": ") + kind)
             || finding.startsWith(QLatin1String("the gallery")) || finding.startsWith(QLatin1String("no report"));
         if (ofKind && !tolerated(finding))

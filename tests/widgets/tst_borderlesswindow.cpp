@@ -120,6 +120,8 @@ private slots:
     void secondRunBlocksParentAgain();
     void withoutParentPopupIsApplicationModal();
     void positionIsUsedOrScreenCentred();
+    void firstShowCentresUnlessPlaced_data();
+    void firstShowCentresUnlessPlaced();
     void dragStopsAtMenuBar();
     void hiddenBeforeLoopReturnsAtOnce_data();
     void hiddenBeforeLoopReturnsAtOnce();
@@ -292,6 +294,35 @@ void TestBorderlessWindow::positionIsUsedOrScreenCentred()
     runModal(popup, nullptr, [&]() { placed = popup.pos(); });
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(placed, screen.center() - QRect(QPoint(0, 0), popup.size()).center());
+}
+
+void TestBorderlessWindow::firstShowCentresUnlessPlaced_data()
+{
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("unplaced") << false;
+    QTest::newRow("placed before showing") << true;
+}
+
+// A form gives its popup its size after the base is built: the popup is
+// centred at that size when it first shows. A popup placed before, or
+// dragged since, keeps its place.
+void TestBorderlessWindow::firstShowCentresUnlessPlaced()
+{
+    QFETCH(bool, placed);
+    BorderlessWindow popup;
+    popup.resize(420, 260);
+    if (placed)
+        popup.move(40, 70);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    const QPoint centred = QGuiApplication::primaryScreen()->geometry().center() - popup.rect().center();
+    QTRY_COMPARE(popup.pos(), placed ? QPoint(40, 70) : centred);
+
+    popup.hide();
+    popup.move(90, 120);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTRY_COMPARE(popup.pos(), QPoint(90, 120));
 }
 
 void TestBorderlessWindow::dragStopsAtMenuBar()

@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -102,11 +103,14 @@ Window *topLevel()
     return nullptr;
 }
 
+const char *const kBackdropName = "galleryBackdrop";
+const int kMapTimeoutMs = 10000;
+
 QList<QWidget *> shownWindows()
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->size().isEmpty())
+        if (window->isVisible() && !window->size().isEmpty() && window->objectName() != QLatin1String(kBackdropName))
             windows << window;
     }
     return windows;
@@ -185,10 +189,22 @@ Gallery::Gallery(QApp &app, const QDir &out, const QString &prefix, const Screen
     , m_prefix(prefix)
     , m_checks(checks)
 {
+    // A desktop of one colour, not black: a translucent window's pixels that
+    // show black where it paints nothing stand out against it.
+    m_backdrop.setObjectName(QLatin1String(kBackdropName));
+    m_backdrop.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
+                              | Qt::WindowDoesNotAcceptFocus);
+    m_backdrop.setAutoFillBackground(true);
+    QPalette palette = m_backdrop.palette();
+    palette.setColor(QPalette::Window, QColor(0x5b, 0x73, 0x86));
+    m_backdrop.setPalette(palette);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_backdrop.setGeometry(screen->geometry());
 }
 
 int Gallery::shootAll()
 {
+    m_backdrop.show();
     shootMiniWindow();
     shootMiniPopups();
     shootScanToAppHint();
@@ -229,9 +245,29 @@ void Gallery::hideAll()
     settle(200);
 }
 
+// A loaded desktop can take longer than any fixed pause to map a window;
+// a picture taken before shows the desktop where the window belongs.
+QStringList Gallery::waitUntilMapped()
+{
+    const auto unmapped = [] {
+        QStringList names;
+        for (QWidget *window : shownWindows()) {
+            if (!window->windowHandle() || !window->windowHandle()->isExposed())
+                names << QString::fromLatin1(window->metaObject()->className());
+        }
+        return names;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!unmapped().isEmpty() && waited.elapsed() < kMapTimeoutMs)
+        settle(50);
+    return unmapped();
+}
+
 void Gallery::shoot(const QString &name)
 {
     waitForLayouts();
+    const QStringList unmapped = waitUntilMapped();
     // The X server's picture of what was painted has no event to wait for.
     settle();
     QRect area;
@@ -245,6 +281,8 @@ void Gallery::shoot(const QString &name)
     const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!picture.save(m_out.filePath(base + QStringLiteral(".png"))))
         qWarning().noquote() << "could not write" << m_out.filePath(base + QStringLiteral(".png"));
+    for (const QString &window : unmapped)
+        m_problems << base + QStringLiteral(": %1 never appeared on the screen").arg(window);
     if (m_checks) {
         for (const QString &problem : m_checks->check(shownWindows()))
             m_problems << base + QStringLiteral(": ") + problem;
@@ -572,6 +610,7 @@ void Gallery::shootModal(const QString &name, QWidget *window, const std::functi
 
 int Gallery::shootLiveSwitch()
 {
+    m_backdrop.show();
     GlobalSettings *settings = QApp::getSettings();
     const WidgetSide start = settings->getMiniFormSide();
     const QStringList languages{QStringLiteral("de_DE"), QStringLiteral("he_IL"), QStringLiteral("en_US")};

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class QApp;
 class QPushButton;
-class QWidget;
 class ScreenChecks;
 
 // Opens the program's windows and pages one after another, as a user meets
@@ -57,6 +57,8 @@ private:
     void shootPages(const QString &name, QWidget *window);
     void shoot(const QString &name);
     void waitForLayouts();
+    // The shown windows still not on the screen after a generous wait.
+    static QStringList waitUntilMapped();
     static void settle(int ms = 400);
     static void hideAll();
 
@@ -64,6 +66,7 @@ private:
     QDir m_out;
     QString m_prefix;
     const ScreenChecks *m_checks;
+    QWidget m_backdrop;
     int m_count = 0;
     QStringList m_problems;
 };

@@ -5,6 +5,7 @@
 #include "miniwindow/MiniRightForm.h"
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "widgets/BalloonWidget.h"
+#include "widgets/PaintedShape.h"
 #include "widgets/ParagraphDirection.h"
 #include "widgets/ShownRect.h"
 
@@ -16,9 +17,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QtMath>
@@ -41,6 +42,9 @@ constexpr int kIconSpacing = 4;
 // Fewer pixels between a check box's indicator and its text read as one
 // blot.
 constexpr int kIndicatorGap = 4;
+// Darker than this in all three colours is the black of a pixel that
+// nothing paints.
+constexpr int kBlackLevel = 16;
 // The least contrast of a text with its ground that reads at any size
 // (WCAG 2, level AA).
 constexpr qreal kLeastContrast = 4.5;
@@ -368,9 +372,11 @@ bool ScreenChecks::loadSources(const QString &tsFile)
 QStringList ScreenChecks::check(const QList<QWidget *> &windows) const
 {
     QStringList problems;
-    for (QWidget *window : windows)
+    for (QWidget *window : windows) {
         problems << checkTexts(window) << checkContrast(window) << checkPlaces(window) << checkContent(window)
-                 << checkDockedEdge(window) << checkOverlaps(window) << checkTitle(window);
+                 << checkDockedEdge(window) << checkOverlaps(window) << checkTitle(window)
+                 << checkUnpaintedBlack(window, windows);
+    }
     return problems;
 }
 
@@ -521,7 +527,11 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
     for (const QWidget *child : qAsConst(popups)) {
         if (!child->isVisible() || child->size().isEmpty())
             continue;
-        const QRegion visible = QRegion(QRect(child->mapTo(window, QPoint(0, 0)), child->size())) - shape;
+        const QPoint at = child->mapTo(window, QPoint(0, 0));
+        // A balloon's box is transparent around its body and arrow.
+        const auto *balloon = qobject_cast<const BalloonWidget *>(child);
+        const QRegion area = balloon ? balloon->paintedRegion().translated(at) : QRegion(QRect(at, child->size()));
+        const QRegion visible = area - shape;
         if (!visible.isEmpty())
             problems << QStringLiteral("%1: outside the window's shape (%2 px)")
                             .arg(describe(window, child))
@@ -583,6 +593,49 @@ QStringList ScreenChecks::checkTitle(const QWidget *window)
     if (!placeholder)
         return {};
     return {QStringLiteral("%1: placeholder title: \"%2\"").arg(describe(window, window), title)};
+}
+
+// A translucent window's pixels that it leaves unpainted show what lies
+// under it where a compositing manager blends them, and where its shape
+// leaves them out; anywhere else they show black. Pixels under or over the
+// program's other windows are theirs to show.
+QStringList ScreenChecks::checkUnpaintedBlack(QWidget *window, const QList<QWidget *> &windows)
+{
+    if (!window->testAttribute(Qt::WA_TranslucentBackground) || !window->screen())
+        return {};
+    const QRect frame = window->geometry();
+    const QImage painted = PaintedShape::rendered(window);
+    const QImage shown = window->screen()
+                             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    // Beyond the screen's edge nothing shows (a docked window reaches past it).
+    QRegion others = QRegion(frame) - window->screen()->geometry();
+    for (const QWidget *other : windows) {
+        if (other != window)
+            others += shownRect(other);
+    }
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < qMin(painted.height(), shown.height()); ++y) {
+        const auto *paintedLine = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
+        const auto *shownLine = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x < qMin(painted.width(), shown.width()); ++x) {
+            const QRgb pixel = shownLine[x];
+            if (qAlpha(paintedLine[x]) != 0 || qRed(pixel) > kBlackLevel || qGreen(pixel) > kBlackLevel
+                || qBlue(pixel) > kBlackLevel || others.contains(frame.topLeft() + QPoint(x, y)))
+                continue;
+            if (count++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (count == 0)
+        return {};
+    return {QStringLiteral("%1: unpainted pixels show black: %2, the first at %3,%4")
+                .arg(describe(window, window))
+                .arg(count)
+                .arg(first.x())
+                .arg(first.y())};
 }
 
 // Two widgets, neither inside the other, that paint on the same pixels: a

@@ -31,7 +31,9 @@ class QWidget;
 //   indicator that touches its own text;
 // - a grey text with less contrast than 4.5:1 with its ground;
 // - a window titled with a form designer's placeholder ("Form", its class
-//   or object name), which the task bar and window lists would show.
+//   or object name), which the task bar and window lists would show;
+// - a translucent window whose unpainted pixels show black on the screen
+//   (no compositing manager and no shape of what it paints).
 // Each finding is one line naming the window, the widget and the text.
 class ScreenChecks
 {
@@ -54,6 +56,7 @@ private:
     static QStringList checkContrast(QWidget *window);
     static QStringList checkOverlaps(QWidget *window);
     static QStringList checkTitle(const QWidget *window);
+    static QStringList checkUnpaintedBlack(QWidget *window, const QList<QWidget *> &windows);
     QString textProblem(const QString &shown) const;
     static bool qtTextUntranslated(const QString &text);
     bool ofAnotherLanguage(const QString &text) const;

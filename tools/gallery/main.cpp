@@ -3,6 +3,7 @@
 // docking side under the virtual display of scripts/with-display.
 //
 //   quovi_gallery --language de_DE --side right --out DIR [--sources TS]... [--live] [--strict]
+//                 [--compositor PROGRAM]
 //
 // Beside the pictures it checks what it shows (ScreenChecks) and writes the
 // findings to <language>-<side>-problems.txt; --sources names a language's
@@ -10,19 +11,24 @@
 // another language than the interface's (given once per language); --live
 // takes only the pictures of live language switches (Gallery::
 // shootLiveSwitch), starting from --language; --strict makes any finding
-// end the program with status 2.
+// end the program with status 2; --compositor starts a compositing manager
+// (such as xcompmgr) on the display for the run.
 
 #include "Gallery.h"
 #include "ScreenChecks.h"
 
 #include "app/QApp.h"
+#include "platform/Compositing.h"
 #include "resources/QuoviResources.h"
 #include "settings/GlobalSettings.h"
 #include "support/PreseededSettings.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -38,6 +44,25 @@ bool writeLanguage(const QString &userFolder, const QString &locale)
                    .arg(locale)
                    .toUtf8());
     return true;
+}
+
+// Starts the compositing manager and waits until the X server names it the
+// owner of the compositing selection.
+bool startCompositor(QProcess &manager, const QString &program)
+{
+    manager.start(program, QStringList());
+    if (!manager.waitForStarted())
+        return false;
+    Compositing &compositing = Compositing::instance();
+    if (!compositing.isRunning()) {
+        QEventLoop loop;
+        QObject::connect(&compositing, &Compositing::runningChanged, &loop, &QEventLoop::quit);
+        QObject::connect(&manager, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return compositing.isRunning();
 }
 
 } // namespace
@@ -59,7 +84,10 @@ int main(int argc, char *argv[])
                                      QStringLiteral("file"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("fail on any finding"));
     const QCommandLineOption live(QStringLiteral("live"), QStringLiteral("live language switches only"));
-    parser.addOptions({language, side, out, sources, live, strict});
+    const QCommandLineOption compositor(QStringLiteral("compositor"),
+                                        QStringLiteral("compositing manager to run on the display"),
+                                        QStringLiteral("program"));
+    parser.addOptions({language, side, out, sources, live, strict, compositor});
     parser.addHelpOption();
     parser.process(app);
 
@@ -90,6 +118,12 @@ int main(int argc, char *argv[])
         }
     }
 
+    QProcess manager;
+    if (parser.isSet(compositor) && !startCompositor(manager, parser.value(compositor))) {
+        std::fprintf(stderr, "quovi_gallery: %s did not start compositing\n", qPrintable(parser.value(compositor)));
+        return 1;
+    }
+
     app.init();
     const QString prefix = (parser.isSet(live) ? QStringLiteral("live-") : QString())
         + parser.value(language).left(2) + QLatin1Char('-') + parser.value(side);
@@ -101,6 +135,8 @@ int main(int argc, char *argv[])
         report.write(problems.join(QLatin1Char('\n')).toUtf8() + '\n');
     for (const QString &problem : problems)
         std::printf("%s\n", qPrintable(problem));
+    manager.terminate();
+    manager.waitForFinished();
     std::printf("%d pictures, %d findings in %s\n", count, int(problems.size()), qPrintable(folder.absolutePath()));
     if (count == 0)
         return 1;

@@ -67,7 +67,7 @@ void QApp::showSettingsNotSaved(QString path, QString reason, bool choicesLost)
         const QString bottom = choicesLost
             ? tr("Quovi cannot write to %1 (%2). The choices you make are not kept once Quovi ends.")
             : tr("Quovi cannot write to %1 (%2); the earlier copy stays in place. Your choices are kept.");
-        m_ErrorMessageForm->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
+        getErrorMsgForm()->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
                                         tr("Your settings cannot be saved."),
                                         bottom.arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
     };
@@ -82,7 +82,7 @@ void QApp::showSettingsDamaged(const QString &paths)
     if (m_SessionEnding)
         return;
     // The files are named in the details: their paths do not fit the text.
-    m_ErrorMessageForm->ShowMessage(nullptr, paths, tr("Some settings could not be read."),
+    getErrorMsgForm()->ShowMessage(nullptr, paths, tr("Some settings could not be read."),
                                     tr("Quovi keeps the values it could read before the damage; the others are back "
                                        "to their defaults. Each damaged file is kept beside it as NAME.xml.damaged."));
 }

@@ -60,8 +60,9 @@ class UpdateManager;
 class WindowValues;
 
 // The application object. Program-wide objects are its static members,
-// created before main and reached through the static accessors below; it
-// creates every long-lived window and worker in a fixed order, owns them,
+// created before main and reached through the static accessors below; its
+// long-lived windows are kept by AppWindows, its workers it creates in a
+// fixed order and owns itself. It joins them all (see QAppWiring.cpp),
 // starts the program in three steps (constructor, init, start) and stops
 // every thread it started before it goes.
 class QApp : public SingleInstanceApplication

@@ -113,24 +113,18 @@ void QApp::directTourForm(TourForm *tour, Qt::LayoutDirection direction, const Q
 
 // Made after the interface language was applied, a window takes the
 // direction and sheet setLayoutDir gave the others; made before, it takes
-// them from setLayoutDir. It is first put in the designer's direction, in
-// which the windows made at start-up begin: what follows a change of
-// direction (the widgets placed by position) then follows it here too.
+// them from setLayoutDir.
 void QApp::styleMadeWindow(PreferencesForm *preferences)
 {
-    if (m_InterfaceDirection) {
-        preferences->setLayoutDirection(Qt::LeftToRight);
+    if (m_InterfaceDirection)
         directPreferencesForm(preferences, *m_InterfaceDirection, styleSheetFor(*m_InterfaceDirection));
-    }
     HandleStyleChange(preferences);
 }
 
 void QApp::styleMadeWindow(TourForm *tour)
 {
-    if (m_InterfaceDirection) {
-        tour->setLayoutDirection(Qt::LeftToRight);
+    if (m_InterfaceDirection)
         directTourForm(tour, *m_InterfaceDirection, styleSheetFor(*m_InterfaceDirection));
-    }
     HandleStyleChange(tour);
 }
 

@@ -123,6 +123,12 @@ void QApp::setUpPreferencesForm(PreferencesForm *preferences)
         return;
     connectPreferencesForm(preferences);
     catchUpPreferencesForm(preferences);
+    // The window lays itself out for the language when it changes, which
+    // for a window made after the switch has not happened.
+    if (m_InterfaceDirection) {
+        QEvent change(QEvent::LanguageChange);
+        sendEvent(preferences, &change);
+    }
     if (m_ForgroundMonitor->isRunning())
         tellOwnWindows();
 }

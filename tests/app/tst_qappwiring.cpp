@@ -100,6 +100,8 @@ class TestQAppWiring : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // First: nothing has asked for the tour or the settings window yet.
+    void windowsMadeOnFirstUse();
     void receiverCounts();
     void tourGivesScanChoicesBack_data();
     void tourGivesScanChoicesBack();
@@ -144,6 +146,34 @@ void TestQAppWiring::initTestCase()
 void TestQAppWiring::cleanup()
 {
     QVERIFY2(s_wiringFaults.isEmpty(), qPrintable(s_wiringFaults.join(QLatin1Char('\n'))));
+}
+
+// The tour and the settings window are made when first asked for, after
+// the start-up announced the settings and after a scan: they show the
+// values of now, and later changes reach them.
+void TestQAppWiring::windowsMadeOnFirstUse()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    HandSide handBefore = HAND_RIGHT;
+    settings->getScanningHand(handBefore);
+    settings->setScanningHand(HAND_LEFT);
+    const QString text = QStringLiteral("scanned before the settings window was made");
+    emit QApp::getScannerEngine()->dataObjectCreated(makeItem(text));
+
+    PreferencesForm *preferences = m_app->getPreferencesForm();
+    TourForm *tour = m_app->getTourForm();
+    QCOMPARE(m_app->getPreferencesForm(), preferences);
+    QCOMPARE(m_app->getTourForm(), tour);
+    QVERIFY(!preferences->isVisible());
+    QVERIFY(!tour->isVisible());
+    QVERIFY(formPart<QPushButton>(*preferences, "pbLeftHanded")->isChecked());
+    QVERIFY(formPart<QPushButton>(*tour, "pbLeftHanded")->isChecked());
+    QVERIFY(showsText(preferences, text));
+
+    settings->setScanningHand(HAND_RIGHT);
+    QVERIFY(formPart<QPushButton>(*preferences, "pbRightHanded")->isChecked());
+    QVERIFY(formPart<QPushButton>(*tour, "pbRightHanded")->isChecked());
+    settings->setScanningHand(handBefore);
 }
 
 ReceiverCounts TestQAppWiring::receiverCountsNow() const

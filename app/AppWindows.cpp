@@ -1,16 +1,16 @@
 #include "app/AppWindows.h"
 
+#include "app/ChoiceDialogs.h"
+
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
-#include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/GuideForm.h"
 #include "onboarding/InstallationForm.h"
 #include "onboarding/TourForm.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
@@ -21,8 +21,6 @@
 AppWindows::AppWindows(ScannerEngine *engine)
     : m_Engine(engine)
     , m_AutoUpdate(std::make_unique<AutoUpdate>())
-    , m_BarcodeDialog(std::make_unique<BarcodeDialog>())
-    , m_CheckSettingsDialog(std::make_unique<CheckSettingsDialog>())
     , m_MiniRightForm(std::make_unique<MiniRightForm>())
     , m_SplashForm(std::make_unique<SplashForm>())
     , m_MessageForm(std::make_unique<MessageForm>())
@@ -36,6 +34,7 @@ AppWindows::AppWindows(ScannerEngine *engine)
     , m_MiniMasterForm(std::make_unique<MiniMasterForm>())
     , m_MiniForm(std::make_unique<MiniForm>())
 {
+    m_ChoiceDialogs = std::make_unique<ChoiceDialogs>([mini = m_MiniMasterForm.get()] { mini->hide(); });
 }
 
 AppWindows::~AppWindows() = default;

@@ -8,8 +8,7 @@
 #include <memory>
 
 class AutoUpdate;
-class BarcodeDialog;
-class CheckSettingsDialog;
+class ChoiceDialogs;
 class ContactUsForm;
 class DropDownMenuForm;
 class ErrorMessageForm;
@@ -29,8 +28,9 @@ class TourForm;
 
 // The application's long-lived windows, all top level. Those most starts
 // show are made at construction, in a fixed order; the tour, the settings
-// window and the accessibility guide are made when first asked for, and
-// announce it so that their connections are made then. The windows go in
+// window, the accessibility guide and the two dialogs of ChoiceDialogs are
+// made when first asked for; the tour and the settings window announce it
+// so that their connections are made then. The windows go in
 // the order their users need (see closeDown).
 class AppWindows : public QObject
 {
@@ -41,8 +41,8 @@ public:
     ~AppWindows() override;
 
     AutoUpdate *autoUpdate() const { return m_AutoUpdate.get(); }
-    BarcodeDialog *barcodeDialog() const { return m_BarcodeDialog.get(); }
-    CheckSettingsDialog *checkSettingsDialog() const { return m_CheckSettingsDialog.get(); }
+    // The settings check and the barcode dialog, made when first asked for.
+    ChoiceDialogs &choiceDialogs() { return *m_ChoiceDialogs; }
     MiniRightForm *miniRightForm() const { return m_MiniRightForm.get(); }
     SplashForm *splashForm() const { return m_SplashForm.get(); }
     MessageForm *messageForm() const { return m_MessageForm.get(); }
@@ -91,8 +91,7 @@ signals:
 private:
     ScannerEngine *m_Engine;
     std::unique_ptr<AutoUpdate> m_AutoUpdate;
-    std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
-    std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;
+    std::unique_ptr<ChoiceDialogs> m_ChoiceDialogs;
     std::unique_ptr<MiniRightForm> m_MiniRightForm;
     std::unique_ptr<SplashForm> m_SplashForm;
     std::unique_ptr<MessageForm> m_MessageForm;

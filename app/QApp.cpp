@@ -18,7 +18,6 @@
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
-#include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/GuideForm.h"
@@ -29,7 +28,6 @@
 #include "platform/SystemNotifications.h"
 #include "platform/NetworkConnectivity.h"
 #include "platform/SystemPower.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
@@ -125,7 +123,6 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     rightMenu->setDirection(Qt::LeftToRight);
     MiniMasterForm *mini = getMiniMasterForm();
     getMessageForm()->setSideForm([mini]() -> QWidget * { return mini->currentForm(); });
-    getCheckSettingsDialog()->setMiniWindowHider([mini] { mini->hide(); });
     mini->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
     getMiniRightForm()->hide();
 
@@ -133,8 +130,7 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     connect(m_Windows.get(), &AppWindows::preferencesFormMade, this, &QApp::setUpPreferencesForm);
     connect(m_Windows.get(), &AppWindows::tourFormMade, this, &QApp::setUpTourForm);
 
-    m_WindowValues = std::make_unique<WindowValues>(getAutoUpdate(), getCheckSettingsDialog(),
-                                                    m_Windows->barcodeDialog(), mini);
+    m_WindowValues = std::make_unique<WindowValues>(getAutoUpdate(), &m_Windows->choiceDialogs(), mini);
     GlobalSettings::setWindowValues(m_WindowValues.get());
     applayStyles();
 }

@@ -152,7 +152,8 @@ public:
     // The settings window; made, and connected, on the first call.
     PreferencesForm *getPreferencesForm();
     LanguageSelectionForm *getLanguageSelectionForm() const;
-    CheckSettingsDialog *getCheckSettingsDialog() const;
+    // The "Having trouble scanning?" dialog; made on the first call.
+    CheckSettingsDialog *getCheckSettingsDialog();
     MiniForm *getMiniForm() const;
     MiniRightForm *getMiniRightForm() const;
     // The drop-down menu serving the side form of that side.

@@ -6,6 +6,7 @@
 #include "app/QApp.h"
 
 #include "app/AppWindows.h"
+#include "app/ChoiceDialogs.h"
 #include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
 #include "engine/OcrEngineIterator.h"
@@ -72,9 +73,9 @@ LanguageSelectionForm *QApp::getLanguageSelectionForm() const
     return m_Windows->languageSelectionForm();
 }
 
-CheckSettingsDialog *QApp::getCheckSettingsDialog() const
+CheckSettingsDialog *QApp::getCheckSettingsDialog()
 {
-    return m_Windows->checkSettingsDialog();
+    return m_Windows->choiceDialogs().checkSettingsDialog();
 }
 
 MiniForm *QApp::getMiniForm() const

@@ -203,8 +203,10 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(OnSystemResume()), supervisor, SLOT(handleOnSystemResume()));
     wire(engine, SIGNAL(connectionTypeChanged(QString)), mini, SLOT(setConnectionType(QString)));
     wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(reportScannerConnected(bool)));
-    // The engine only asks; the settings check is a window of ours.
-    wire(engine, SIGNAL(checkSettingsRequested()), getCheckSettingsDialog(), SLOT(showCheckSettingsDialog()));
+    // The engine only asks; the settings check is a window of ours, made
+    // when first shown.
+    connect(engine, &ScannerEngine::checkSettingsRequested, this,
+            [this] { getCheckSettingsDialog()->showCheckSettingsDialog(); });
     // Queued: the popup's own loop must not run inside the engine's listen.
     connect(engine, &ScannerEngine::dataPortTaken, this, &QApp::showDataPortTaken, Qt::QueuedConnection);
     // A system shut-down ends the program as a quit does, without waiting for
@@ -280,6 +282,13 @@ void QApp::connectMenuEvents(DropDownMenuForm *menu)
 
 // The settings window's rows of the permanent group: those it receives from
 // the settings, the engine link and the update dialog, then those it sends.
+// Made with the window, after the start-up, its rows run after the other
+// receivers of the same signals rather than in the table's place; no such
+// order shows or keeps anything else. Its slots only show the value they
+// are given, a value sent back to the settings unchanged announces
+// nothing, no other receiver changes a new item or reads what the window
+// shows, and a change of language reaches the window as a posted event,
+// after every receiver of the change has run.
 void QApp::connectPreferencesForm(PreferencesForm *preferences)
 {
     GlobalSettings *settings = getSettings();
@@ -327,7 +336,10 @@ void QApp::connectPreferencesForm(PreferencesForm *preferences)
     wire(getAutoUpdate(), SIGNAL(updateLookForUpdateCB(bool)), preferences, SLOT(updateLookForUpdateCBHandler(bool)));
 }
 
-// The tour's rows of the permanent group, in the same order.
+// The tour's rows of the permanent group, in the same order, and after the
+// other receivers for the same reasons. The mini window's own set, which
+// the table puts after the tour's rows, comes after them again once the
+// tour has been shown: its showing removes the set, its closing makes it.
 void QApp::connectTourForm(TourForm *tour)
 {
     GlobalSettings *settings = getSettings();

@@ -1,5 +1,6 @@
 #include "app/QApp.h"
 
+#include "app/AppWindows.h"
 #include "app/ClipboardController.h"
 #include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
@@ -17,7 +18,6 @@
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
-#include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/GuideForm.h"
@@ -28,7 +28,6 @@
 #include "platform/SystemNotifications.h"
 #include "platform/NetworkConnectivity.h"
 #include "platform/SystemPower.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
@@ -96,27 +95,11 @@ TTSControl *QApp::s_tts = nullptr;
 
 QApp::QApp(const QString &id, int &argc, char **argv)
     : SingleInstanceApplication(id, argc, argv)
-    , m_AutoUpdate(std::make_unique<AutoUpdate>())
-    , m_BarcodeDialog(std::make_unique<BarcodeDialog>())
-    , m_CheckSettingsDialog(std::make_unique<CheckSettingsDialog>())
-    , m_MiniRightForm(std::make_unique<MiniRightForm>())
-    , m_SplashForm(std::make_unique<SplashForm>())
-    , m_MessageForm(std::make_unique<MessageForm>())
-    , m_RightDropDownMenu(std::make_unique<DropDownMenuForm>())
-    , m_LeftDropDownMenu(std::make_unique<DropDownMenuForm>())
-    , m_PreferencesForm(std::make_unique<PreferencesForm>())
-    , m_ClipboardController(new ClipboardController(this, m_SplashForm->winId()))
+    , m_Windows(std::make_unique<AppWindows>(getScannerEngine()))
+    , m_ClipboardController(new ClipboardController(this, m_Windows->splashForm()->winId()))
     , m_InternetMonitor(std::make_unique<InternetMonitor>())
     , m_ForgroundMonitor(new ForgroundMonitor(this))
     , m_UpdateManager(std::make_unique<UpdateManager>())
-    , m_TourForm(std::make_unique<TourForm>(getScannerEngine()))
-    , m_ContactUsForm(std::make_unique<ContactUsForm>())
-    , m_GuideForm(std::make_unique<GuideForm>())
-    , m_InstallationForm(std::make_unique<InstallationForm>())
-    , m_ErrorMessageForm(std::make_unique<ErrorMessageForm>())
-    , m_LanguageSelectionForm(std::make_unique<LanguageSelectionForm>())
-    , m_MiniMasterForm(std::make_unique<MiniMasterForm>())
-    , m_MiniForm(std::make_unique<MiniForm>())
     , m_SendStatistics(std::make_unique<SendStatistics>())
     , m_NetworkReqMan(std::make_unique<NetworkReqMan>())
 {
@@ -128,42 +111,43 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     m_Power = SystemPower::create(this);
     getScannerEngine()->attachSystem(m_Notifications, m_Power);
     getScannerEngine()->setStatistics(Statistics::getInstance());
-    s_engineHostController->setErrorMessageForm(m_ErrorMessageForm.get());
+    s_engineHostController->setErrorMessageForm(getErrorMsgForm());
     watchSessionEnd();
-    m_MiniForm->hide();
-    m_MiniRightForm->hide();
+    getMiniForm()->hide();
+    getMiniRightForm()->hide();
 
     m_PcInfoManager = std::make_unique<PcInfoManager>();
     setPcInfoManager(m_PcInfoManager.get());
     startHttpWorker();
 
-    m_RightDropDownMenu->setDirection(Qt::RightToLeft);
-    m_RightDropDownMenu->setDirection(Qt::LeftToRight);
-    m_MessageForm->setSideForm([mini = m_MiniMasterForm.get()]() -> QWidget * { return mini->currentForm(); });
-    m_CheckSettingsDialog->setMiniWindowHider([mini = m_MiniMasterForm.get()] { mini->hide(); });
-    m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
-    m_MiniRightForm->hide();
+    DropDownMenuForm *rightMenu = getDropDownMenu(WIDGET_SIDE_RIGHT);
+    rightMenu->setDirection(Qt::RightToLeft);
+    rightMenu->setDirection(Qt::LeftToRight);
+    MiniMasterForm *mini = getMiniMasterForm();
+    getMessageForm()->setSideForm([mini]() -> QWidget * { return mini->currentForm(); });
+    mini->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
+    getMiniRightForm()->hide();
 
-    hookWindows();
     connectConstructorEvents();
+    connect(m_Windows.get(), &AppWindows::preferencesFormMade, this, &QApp::setUpPreferencesForm);
+    connect(m_Windows.get(), &AppWindows::tourFormMade, this, &QApp::setUpTourForm);
 
-    m_WindowValues = std::make_unique<WindowValues>(m_AutoUpdate.get(), m_CheckSettingsDialog.get(),
-                                                    m_BarcodeDialog.get(), m_MiniMasterForm.get());
+    m_WindowValues = std::make_unique<WindowValues>(getAutoUpdate(), &m_Windows->choiceDialogs(), mini);
     GlobalSettings::setWindowValues(m_WindowValues.get());
     applayStyles();
 }
 
 // Every thread this object started is stopped and waited for before the
-// objects it serves go; the program-wide objects go last.
+// objects it serves go; the program-wide objects go last, and the windows
+// that stay (the error popup among them) after them.
 QApp::~QApp()
 {
     ScreenCentre::setReferenceWindow(nullptr);
     GlobalSettings::setWindowValues(nullptr);
     m_CursorTimer.stop();
     MacUtils::waitForTyping();
-    m_MiniMasterForm.reset();
+    m_Windows->closeDown();
     stopHttpWorker();
-    m_PreferencesForm.reset();
     delete m_ClipboardController;
     m_ClipboardController = nullptr;
     m_InternetMonitor->close();
@@ -171,8 +155,6 @@ QApp::~QApp()
     delete m_ForgroundMonitor;
     m_ForgroundMonitor = nullptr;
     m_UpdateManager.reset();
-    m_TourForm.reset();
-    m_ContactUsForm.reset();
     delete s_tts;
     s_tts = nullptr;
     // The request manager ends after the requests queued before its stop
@@ -232,23 +214,13 @@ void QApp::sendStatistics(bool isQaMode, const QJsonDocument &doc)
         emit s_instance->sendStatisticsSignal(isQaMode, doc);
 }
 
-// The windows whose close the application object decides on, in this order.
-void QApp::hookWindows()
-{
-    m_CloseHooks = {
-        m_SplashForm.get(),      m_InstallationForm.get(), m_MiniForm.get(),        m_MiniRightForm.get(),
-        m_RightDropDownMenu.get(), m_LeftDropDownMenu.get(), m_PreferencesForm.get(), m_TourForm.get(),
-        m_ContactUsForm.get(),   m_GuideForm.get(),        m_ErrorMessageForm.get(), m_LanguageSelectionForm.get(),
-        m_MessageForm.get(),
-    };
-}
-
 void QApp::init()
 {
-    m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
+    MiniMasterForm *mini = getMiniMasterForm();
+    mini->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
     auto *speechEngine = new AmazonTts();
-    connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniForm.get(), &MiniForm::onTtsErrorEvent);
-    connect(speechEngine, &TtsBase::ttsErrorEvent, m_MiniMasterForm.get(), &MiniMasterForm::readAloudFailed);
+    connect(speechEngine, &TtsBase::ttsErrorEvent, getMiniForm(), &MiniForm::onTtsErrorEvent);
+    connect(speechEngine, &TtsBase::ttsErrorEvent, mini, &MiniMasterForm::readAloudFailed);
     connect(speechEngine, &TtsBase::ttsErrorEvent, this, &QApp::recheckInternetAfter);
     s_tts = new TTSControl(QSharedPointer<TtsBase>(speechEngine));
 
@@ -258,13 +230,16 @@ void QApp::init()
     m_SettingsLoaded = true;
     StartupTrace::mark("settings");
 
-    m_LanguageSelectionForm->LoadEngineLang(getSettings()->getEngineLanguages());
-    m_LanguageSelectionForm->LoadTransLang(getSettings()->getTranslationLanguages());
-    m_LanguageSelectionForm->setWindowsToKeepClear({m_MiniForm.get(), m_MiniRightForm.get()});
-    m_TourForm->setEngineLanguages(getSettings()->getEngineLanguages());
+    LanguageSelectionForm *picker = getLanguageSelectionForm();
+    picker->LoadEngineLang(getSettings()->getEngineLanguages());
+    picker->LoadTransLang(getSettings()->getTranslationLanguages());
+    picker->setWindowsToKeepClear({getMiniForm(), getMiniRightForm()});
+    if (TourForm *tour = m_Windows->madeTourForm())
+        tour->setEngineLanguages(getSettings()->getEngineLanguages());
 
     setQuitOnLastWindowClosed(false);
     connectAlwaysOnEvents();
+    m_AlwaysOnConnected = true;
     connectMiniForm();
     connectInitEvents();
     startInternetMonitor();
@@ -301,24 +276,45 @@ bool QApp::doOnInit(void *)
 
 void QApp::fillWindows()
 {
-    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()}) {
+    for (WidgetSide side : {WIDGET_SIDE_LEFT, WIDGET_SIDE_RIGHT}) {
+        DropDownMenuForm *menu = getDropDownMenu(side);
         menu->init();
         menu->LoadEngineLang(getSettings()->getEngineLanguages());
         menu->LoadTransLang(getSettings()->getTranslationLanguages());
     }
-    m_TourForm->init();
-    connect(getSettings(), &GlobalSettings::OnErrorLogged, m_PreferencesForm.get(), &PreferencesForm::OnErrorLogged);
+    m_WindowsFilled = true;
+    if (TourForm *tour = m_Windows->madeTourForm())
+        tour->init();
+    if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
+        fillPreferencesForm(preferences);
+    if (TourForm *tour = m_Windows->madeTourForm()) {
+        QList<LocaleTrans> locales = getSettings()->getAvailableLocales();
+        tour->setInterfaceLanguages(locales);
+    }
+}
+
+void QApp::fillPreferencesForm(PreferencesForm *preferences)
+{
+    connect(getSettings(), &GlobalSettings::OnErrorLogged, preferences, &PreferencesForm::OnErrorLogged);
     QList<separatorOption> separators = getSettings()->getAvailableSeparators();
-    m_PreferencesForm->setSeperatorsClick(separators);
-    m_PreferencesForm->setSeperatorsScan(separators);
-    m_PreferencesForm->setSeperatorsTable(separators);
+    preferences->setSeperatorsClick(separators);
+    preferences->setSeperatorsScan(separators);
+    preferences->setSeperatorsTable(separators);
     QList<LocaleTrans> locales = getSettings()->getAvailableLocales();
-    m_PreferencesForm->setInterfaceLanguages(locales);
-    m_PreferencesForm->setReadVoiceSpeedRange(getSettings()->getReadMinSpeedChanged(),
-                                              getSettings()->getReadMaxSpeedChanged());
+    preferences->setInterfaceLanguages(locales);
+    preferences->setReadVoiceSpeedRange(getSettings()->getReadMinSpeedChanged(), getSettings()->getReadMaxSpeedChanged());
     QList<QtSpeech::VoiceName> voices = s_tts->getAvailableVoices();
-    m_PreferencesForm->setReadVoices(voices);
-    m_TourForm->setInterfaceLanguages(locales);
+    preferences->setReadVoices(voices);
+}
+
+// Made after the start-up: the steps of init and of the start-up job, in
+// their order.
+void QApp::fillTourForm(TourForm *tour)
+{
+    tour->init();
+    QList<LocaleTrans> locales = getSettings()->getAvailableLocales();
+    tour->setInterfaceLanguages(locales);
+    tour->setEngineLanguages(getSettings()->getEngineLanguages());
 }
 
 // On the start-up job's thread. A replacement settings object is moved to
@@ -340,8 +336,7 @@ void QApp::start()
 {
     getScannerEngine()->init();
     s_engineHostController->init();
-    m_ForgroundMonitor->setWindowIds({m_SplashForm->winId(), m_MiniForm->winId(), m_MiniRightForm->winId(),
-                                      m_PreferencesForm->winId(), m_LanguageSelectionForm->winId()});
+    tellOwnWindows();
     m_ForgroundMonitor->start();
     if (getSettings()->getIsFirstStart())
         getSettings()->setStartOnStartup(false);
@@ -368,6 +363,15 @@ void QApp::start()
     }
 }
 
+void QApp::tellOwnWindows()
+{
+    QList<unsigned long long> ids{m_Windows->splashForm()->winId(), getMiniForm()->winId(), getMiniRightForm()->winId()};
+    if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
+        ids.append(preferences->winId());
+    ids.append(getLanguageSelectionForm()->winId());
+    m_ForgroundMonitor->setWindowIds(ids);
+}
+
 bool QApp::isScannerConnected()
 {
     return getScannerEngine() && getScannerEngine()->get_isScannerConnected();
@@ -383,21 +387,22 @@ void QApp::handleScanSelectCancelled()
 
 void QApp::showSplash()
 {
-    m_SplashForm->showMe();
+    m_Windows->splashForm()->showMe();
 }
 
 void QApp::hideSplash()
 {
-    m_SplashForm->close();
+    m_Windows->splashForm()->close();
 }
 
 void QApp::loadPhaseChanged(QString text)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, text] { m_SplashForm->setLoadingText(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text] { m_Windows->splashForm()->setLoadingText(text); }, Qt::QueuedConnection);
         return;
     }
-    m_SplashForm->setLoadingText(text);
+    m_Windows->splashForm()->setLoadingText(text);
     processEvents();
 }
 

@@ -13,7 +13,9 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
+class AppWindows;
 class AutoUpdate;
 class BarcodeDialog;
 class CheckSettingsDialog;
@@ -58,8 +60,9 @@ class UpdateManager;
 class WindowValues;
 
 // The application object. Program-wide objects are its static members,
-// created before main and reached through the static accessors below; it
-// creates every long-lived window and worker in a fixed order, owns them,
+// created before main and reached through the static accessors below; its
+// long-lived windows are kept by AppWindows, its workers it creates in a
+// fixed order and owns itself. It joins them all (see QAppWiring.cpp),
 // starts the program in three steps (constructor, init, start) and stops
 // every thread it started before it goes.
 class QApp : public SingleInstanceApplication
@@ -137,28 +140,29 @@ public:
     // application object exists. Any thread.
     static void sendStatistics(bool isQaMode, const QJsonDocument &doc);
 
-    ErrorMessageForm *getErrorMsgForm() const { return m_ErrorMessageForm.get(); }
-    MiniMasterForm *getMiniMasterForm() const { return m_MiniMasterForm.get(); }
-    TourForm *getTourForm() const { return m_TourForm.get(); }
-    MessageForm *getMessageForm() const { return m_MessageForm.get(); }
+    // The windows are kept by AppWindows; these forward to it.
+    ErrorMessageForm *getErrorMsgForm() const;
+    MiniMasterForm *getMiniMasterForm() const;
+    // The tour; made, and connected, on the first call.
+    TourForm *getTourForm();
+    MessageForm *getMessageForm() const;
     ClipboardController *getClipboardController() const { return m_ClipboardController; }
     InternetMonitor *getInternetMonitor() const { return m_InternetMonitor.get(); }
     HttpRequestWorker *getHttpRequestWorker() const { return m_HttpRequestWorker; }
-    PreferencesForm *getPreferencesForm() const { return m_PreferencesForm.get(); }
-    LanguageSelectionForm *getLanguageSelectionForm() const { return m_LanguageSelectionForm.get(); }
-    CheckSettingsDialog *getCheckSettingsDialog() const { return m_CheckSettingsDialog.get(); }
-    MiniForm *getMiniForm() const { return m_MiniForm.get(); }
-    MiniRightForm *getMiniRightForm() const { return m_MiniRightForm.get(); }
+    // The settings window; made, and connected, on the first call.
+    PreferencesForm *getPreferencesForm();
+    LanguageSelectionForm *getLanguageSelectionForm() const;
+    // The "Having trouble scanning?" dialog; made on the first call.
+    CheckSettingsDialog *getCheckSettingsDialog();
+    MiniForm *getMiniForm() const;
+    MiniRightForm *getMiniRightForm() const;
     // The drop-down menu serving the side form of that side.
     DropDownMenuForm *getDropDownMenu(WidgetSide side) const;
-    GuideForm *getGuideForm() const { return m_GuideForm.get(); }
-    ContactUsForm *getContactUsForm() const { return m_ContactUsForm.get(); }
+    GuideForm *getGuideForm() const;
+    ContactUsForm *getContactUsForm() const;
     // The accessibility-permission guide; null until it first ran.
-    FirstStartAccessibilityDialog *getFirstStartAccessibilityDialog() const
-    {
-        return m_FirstStartAccessibilityDialog.get();
-    }
-    AutoUpdate *getAutoUpdate() const { return m_AutoUpdate.get(); }
+    FirstStartAccessibilityDialog *getFirstStartAccessibilityDialog() const;
+    AutoUpdate *getAutoUpdate() const;
     UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
     // Whether the mini window's own connections are in place.
     bool isMiniFormConnected() const { return m_MiniFormConnected; }
@@ -270,7 +274,6 @@ private slots:
     void showDataPortTaken(quint16 port, const QString &reason);
 
 private:
-    void hookWindows();
     void makeActivationWindow(QWidget *window);
     // The side form the mini window controller drives.
     MiniInterface *attachedSideForm() const;
@@ -290,8 +293,10 @@ private:
     void connectEngineEvents();
     void connectMiniMasterEvents();
     void connectMenuEvents(DropDownMenuForm *menu);
-    void connectPreferencesEvents();
-    void connectTourEvents();
+    // The permanent rows of a window made on first use: those it receives
+    // and those it sends, in the order of the groups above.
+    void connectPreferencesForm(PreferencesForm *preferences);
+    void connectTourForm(TourForm *tour);
     void connectServiceEvents();
     // Makes (connect true) or removes the mini window's own connections.
     void wireMiniForm(bool connect);
@@ -302,6 +307,24 @@ private:
     void loadSettings();
     // The start-up job's window steps; on the GUI thread.
     void fillWindows();
+    void fillPreferencesForm(PreferencesForm *preferences);
+    void fillTourForm(TourForm *tour);
+    // A window made on first use gets what the start-up gave the others:
+    // its close hook, the style of the interface's direction and, once the
+    // start-up has reached them, its lists, its connections and the values
+    // announced before it existed.
+    void setUpPreferencesForm(PreferencesForm *preferences);
+    void setUpTourForm(TourForm *tour);
+    void hookWindow(QCloseableWidget *window);
+    void catchUpPreferencesForm(PreferencesForm *preferences);
+    void catchUpTourForm(TourForm *tour);
+    // The interface direction and its sheet, on the windows that follow it.
+    void directPreferencesForm(PreferencesForm *preferences, Qt::LayoutDirection direction, const QString &sheet);
+    void directTourForm(TourForm *tour, Qt::LayoutDirection direction, const QString &sheet);
+    void styleMadeWindow(PreferencesForm *preferences);
+    void styleMadeWindow(TourForm *tour);
+    // The program's own windows, for the foreground monitor.
+    void tellOwnWindows();
     void startHttpWorker();
     // Watches the termination signals and the display; in the constructor.
     void watchSessionEnd();
@@ -325,35 +348,22 @@ private:
     // each widget as it is made rather than every widget again when the
     // interface language is applied.
     const bool m_StartSheetInstalled = installStartSheet();
-    std::unique_ptr<AutoUpdate> m_AutoUpdate;
-    std::unique_ptr<BarcodeDialog> m_BarcodeDialog;
-    std::unique_ptr<CheckSettingsDialog> m_CheckSettingsDialog;
-    std::unique_ptr<MiniRightForm> m_MiniRightForm;
-    std::unique_ptr<SplashForm> m_SplashForm;
-    std::unique_ptr<MessageForm> m_MessageForm;
-    std::unique_ptr<DropDownMenuForm> m_RightDropDownMenu;
-    std::unique_ptr<DropDownMenuForm> m_LeftDropDownMenu;
-    std::unique_ptr<PreferencesForm> m_PreferencesForm;
+    std::unique_ptr<AppWindows> m_Windows;
     // Child of this object.
     ClipboardController *m_ClipboardController;
     std::unique_ptr<InternetMonitor> m_InternetMonitor;
     // Child of this object.
     ForgroundMonitor *m_ForgroundMonitor;
     std::unique_ptr<UpdateManager> m_UpdateManager;
-    std::unique_ptr<TourForm> m_TourForm;
-    std::unique_ptr<ContactUsForm> m_ContactUsForm;
-    std::unique_ptr<GuideForm> m_GuideForm;
-    std::unique_ptr<InstallationForm> m_InstallationForm;
-    std::unique_ptr<ErrorMessageForm> m_ErrorMessageForm;
-    std::unique_ptr<LanguageSelectionForm> m_LanguageSelectionForm;
-    std::unique_ptr<MiniMasterForm> m_MiniMasterForm;
-    std::unique_ptr<MiniForm> m_MiniForm;
-    // Made on its first run; its auto-close timer is its child.
-    std::unique_ptr<FirstStartAccessibilityDialog> m_FirstStartAccessibilityDialog;
+    // The accessibility guide's auto-close timer, its child.
     QPointer<QTimer> m_AccessibilityDialogTimer;
     QList<ICursorWatcher *> m_CursorWatchers;
-    QList<QCloseableWidget *> m_CloseHooks;
     bool m_MiniFormConnected = false;
+    // The direction setLayoutDir last gave the interface; none before.
+    std::optional<Qt::LayoutDirection> m_InterfaceDirection;
+    // How far the start-up has come, for the windows made on first use.
+    bool m_WindowsFilled = false;
+    bool m_AlwaysOnConnected = false;
     QTimer m_CursorTimer;
     QTranslator m_Translator;
     // Qt's own texts: standard buttons, system error strings.

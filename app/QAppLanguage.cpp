@@ -2,6 +2,8 @@
 // interface language.
 #include "app/QApp.h"
 
+#include "app/AppWindows.h"
+
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "onboarding/TourForm.h"
@@ -61,35 +63,69 @@ void QApp::HandleStyleChange(QWidget *widget)
 
 void QApp::applayStyles()
 {
-    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
+    for (QCloseableWidget *window : m_Windows->hookedWindows())
         HandleStyleChange(window);
 }
 
 void QApp::setLayoutDir(Qt::LayoutDirection direction)
 {
+    m_InterfaceDirection = direction;
     setLayoutDirection(direction);
-    m_PreferencesForm->setLayoutDirection(direction);
+    const QString sheet = styleSheetFor(direction);
+    if (!sheet.isEmpty() && styleSheet() != sheet)
+        setStyleSheet(sheet);
+    if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
+        directPreferencesForm(preferences, direction, sheet);
     // The left form hangs from the left screen edge in every language: laid
     // out right to left after it was shown, its content would stand at the
     // far end of its full-width frame, away from the edge.
-    m_MiniForm->setLayoutDirection(Qt::LeftToRight);
-    m_MiniRightForm->setLayoutDirection(direction);
-    m_TourForm->setLayoutDirection(direction);
-
-    const QString sheet = styleSheetFor(direction);
+    MiniForm *left = getMiniForm();
+    MiniRightForm *right = getMiniRightForm();
+    left->setLayoutDirection(Qt::LeftToRight);
+    right->setLayoutDirection(direction);
+    if (TourForm *tour = m_Windows->madeTourForm())
+        directTourForm(tour, direction, sheet);
     if (!sheet.isEmpty()) {
-        if (styleSheet() != sheet)
-            setStyleSheet(sheet);
-        setStyleSheetIfChanged(m_TourForm.get(), sheet);
-        QString tourSheet = sheet;
-        m_TourForm->setLayoutStyle(&tourSheet);
-        setStyleSheetIfChanged(m_PreferencesForm.get(), sheet);
-        setStyleSheetIfChanged(m_MiniForm.get(), sheet);
-        setStyleSheetIfChanged(m_MiniRightForm.get(), sheet);
-        m_MiniForm->setLayoutStyle();
-        m_MiniRightForm->setLayoutStyle();
+        setStyleSheetIfChanged(left, sheet);
+        setStyleSheetIfChanged(right, sheet);
+        left->setLayoutStyle();
+        right->setLayoutStyle();
     }
     applayStyles();
+}
+
+void QApp::directPreferencesForm(PreferencesForm *preferences, Qt::LayoutDirection direction, const QString &sheet)
+{
+    preferences->setLayoutDirection(direction);
+    if (!sheet.isEmpty())
+        setStyleSheetIfChanged(preferences, sheet);
+}
+
+void QApp::directTourForm(TourForm *tour, Qt::LayoutDirection direction, const QString &sheet)
+{
+    tour->setLayoutDirection(direction);
+    if (sheet.isEmpty())
+        return;
+    setStyleSheetIfChanged(tour, sheet);
+    QString tourSheet = sheet;
+    tour->setLayoutStyle(&tourSheet);
+}
+
+// Made after the interface language was applied, a window takes the
+// direction and sheet setLayoutDir gave the others; made before, it takes
+// them from setLayoutDir.
+void QApp::styleMadeWindow(PreferencesForm *preferences)
+{
+    if (m_InterfaceDirection)
+        directPreferencesForm(preferences, *m_InterfaceDirection, styleSheetFor(*m_InterfaceDirection));
+    HandleStyleChange(preferences);
+}
+
+void QApp::styleMadeWindow(TourForm *tour)
+{
+    if (m_InterfaceDirection)
+        directTourForm(tour, *m_InterfaceDirection, styleSheetFor(*m_InterfaceDirection));
+    HandleStyleChange(tour);
 }
 
 void QApp::loadLanguage(QLocale &locale)

@@ -73,8 +73,8 @@ void QApp::showSettingsNotSaved(QString path, QString reason, bool choicesLost)
             ? tr("Quovi cannot write its settings. The choices you make are not kept once Quovi ends.")
             : tr("Quovi cannot write some of its settings files; the earlier copies stay in place. Your choices "
                  "are kept.");
-        m_ErrorMessageForm->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
-                                        tr("Your settings cannot be saved."), bottom);
+        getErrorMsgForm()->ShowMessage(nullptr, path + QStringLiteral(": ") + reason,
+                                       tr("Your settings cannot be saved."), bottom);
     };
     if (QThread::currentThread()->loopLevel() == 0)
         show();
@@ -87,7 +87,7 @@ void QApp::showSettingsDamaged(const QString &paths)
     if (m_SessionEnding)
         return;
     // The files are named in the details: their paths do not fit the text.
-    m_ErrorMessageForm->ShowMessage(nullptr, paths, tr("Some settings could not be read."),
+    getErrorMsgForm()->ShowMessage(nullptr, paths, tr("Some settings could not be read."),
                                     tr("Quovi keeps the values it could read before the damage; the others are back "
                                        "to their defaults. Each damaged file is kept beside it as NAME.xml.damaged."));
 }

@@ -5,6 +5,9 @@
 
 #include "app/QApp.h"
 
+#include "app/AppWindows.h"
+#include "app/ChoiceDialogs.h"
+#include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
 #include "engine/OcrEngineIterator.h"
 #include "engine/ProcessedImageData.h"
@@ -31,7 +34,118 @@ namespace {
 constexpr int kMessageFormTimeoutMs = 4000;
 constexpr int kAccessibilityDialogTimeoutMs = 70000;
 
+// A window made on first use needs no hiding before it is made.
+void hideIfMade(QWidget *window)
+{
+    if (window)
+        window->hide();
+}
+
 } // namespace
+
+ErrorMessageForm *QApp::getErrorMsgForm() const
+{
+    return m_Windows->errorMessageForm();
+}
+
+MiniMasterForm *QApp::getMiniMasterForm() const
+{
+    return m_Windows->miniMasterForm();
+}
+
+TourForm *QApp::getTourForm()
+{
+    return m_Windows->tourForm();
+}
+
+MessageForm *QApp::getMessageForm() const
+{
+    return m_Windows->messageForm();
+}
+
+PreferencesForm *QApp::getPreferencesForm()
+{
+    return m_Windows->preferencesForm();
+}
+
+LanguageSelectionForm *QApp::getLanguageSelectionForm() const
+{
+    return m_Windows->languageSelectionForm();
+}
+
+CheckSettingsDialog *QApp::getCheckSettingsDialog()
+{
+    return m_Windows->choiceDialogs().checkSettingsDialog();
+}
+
+MiniForm *QApp::getMiniForm() const
+{
+    return m_Windows->miniForm();
+}
+
+MiniRightForm *QApp::getMiniRightForm() const
+{
+    return m_Windows->miniRightForm();
+}
+
+DropDownMenuForm *QApp::getDropDownMenu(WidgetSide side) const
+{
+    return m_Windows->dropDownMenu(side);
+}
+
+GuideForm *QApp::getGuideForm() const
+{
+    return m_Windows->guideForm();
+}
+
+ContactUsForm *QApp::getContactUsForm() const
+{
+    return m_Windows->contactUsForm();
+}
+
+FirstStartAccessibilityDialog *QApp::getFirstStartAccessibilityDialog() const
+{
+    return m_Windows->madeAccessibilityDialog();
+}
+
+AutoUpdate *QApp::getAutoUpdate() const
+{
+    return m_Windows->autoUpdate();
+}
+
+void QApp::setUpPreferencesForm(PreferencesForm *preferences)
+{
+    hookWindow(preferences);
+    styleMadeWindow(preferences);
+    if (!m_WindowsFilled)
+        return;
+    fillPreferencesForm(preferences);
+    if (!m_AlwaysOnConnected)
+        return;
+    connectPreferencesForm(preferences);
+    catchUpPreferencesForm(preferences);
+    // The window lays itself out for the language when it changes, which
+    // for a window made after the switch has not happened.
+    if (m_InterfaceDirection) {
+        QEvent change(QEvent::LanguageChange);
+        sendEvent(preferences, &change);
+    }
+    if (m_ForgroundMonitor->isRunning())
+        tellOwnWindows();
+}
+
+void QApp::setUpTourForm(TourForm *tour)
+{
+    hookWindow(tour);
+    styleMadeWindow(tour);
+    if (!m_WindowsFilled)
+        return;
+    fillTourForm(tour);
+    if (!m_AlwaysOnConnected)
+        return;
+    connectTourForm(tour);
+    catchUpTourForm(tour);
+}
 
 void QApp::makeActivationWindow(QWidget *window)
 {
@@ -40,34 +154,35 @@ void QApp::makeActivationWindow(QWidget *window)
 
 MiniInterface *QApp::attachedSideForm() const
 {
-    if (m_MiniMasterForm->getSide() == WIDGET_SIDE_RIGHT)
-        return m_MiniRightForm.get();
-    return m_MiniForm.get();
+    if (getMiniMasterForm()->getSide() == WIDGET_SIDE_RIGHT)
+        return getMiniRightForm();
+    return getMiniForm();
 }
 
 void QApp::showTourWindow()
 {
-    m_TourForm->show();
-    makeActivationWindow(m_TourForm.get());
+    TourForm *tour = getTourForm();
+    tour->show();
+    makeActivationWindow(tour);
     getSettings()->setIsTourCompleated(true);
 }
 
 void QApp::hideMainWindows()
 {
-    m_PreferencesForm->hide();
-    m_MiniMasterForm->hide();
+    hideIfMade(m_Windows->madePreferencesForm());
+    getMiniMasterForm()->hide();
 }
 
 void QApp::showMiniForm()
 {
-    m_PreferencesForm->hide();
+    hideIfMade(m_Windows->madePreferencesForm());
     if (getSettings()->getIsTourCompleated()) {
-        m_TourForm->hide();
-        m_MiniMasterForm->show();
+        hideIfMade(m_Windows->madeTourForm());
+        getMiniMasterForm()->show();
         makeActivationWindow(attachedSideForm());
         return;
     }
-    m_MiniMasterForm->hide();
+    getMiniMasterForm()->hide();
     showTourWindow();
 }
 
@@ -78,8 +193,8 @@ void QApp::showMiniFormWithControls()
         showTourWindow();
         return;
     }
-    m_MiniMasterForm->setIsOCRControlsVisable(true);
-    m_MiniMasterForm->show();
+    getMiniMasterForm()->setIsOCRControlsVisable(true);
+    getMiniMasterForm()->show();
     makeActivationWindow(attachedSideForm());
 }
 
@@ -91,42 +206,44 @@ void QApp::showTour()
 
 void QApp::showConnectOnlyOnTour()
 {
-    m_TourForm->setOneTimeConnectOnly();
+    getTourForm()->setOneTimeConnectOnly();
     showTour();
 }
 
 void QApp::showPreferences()
 {
-    m_MiniMasterForm->hide();
-    m_TourForm->hide();
-    m_PreferencesForm->show();
-    makeActivationWindow(m_PreferencesForm.get());
+    getMiniMasterForm()->hide();
+    hideIfMade(m_Windows->madeTourForm());
+    PreferencesForm *preferences = getPreferencesForm();
+    preferences->show();
+    makeActivationWindow(preferences);
 }
 
 void QApp::showPreferencesScanningTips()
 {
-    m_MiniMasterForm->hide();
-    m_TourForm->hide();
-    m_LeftDropDownMenu->hide();
-    m_RightDropDownMenu->hide();
-    m_PreferencesForm->showSanningTips();
-    m_PreferencesForm->show();
-    makeActivationWindow(m_PreferencesForm.get());
+    getMiniMasterForm()->hide();
+    hideIfMade(m_Windows->madeTourForm());
+    getDropDownMenu(WIDGET_SIDE_LEFT)->hide();
+    getDropDownMenu(WIDGET_SIDE_RIGHT)->hide();
+    PreferencesForm *preferences = getPreferencesForm();
+    preferences->showSanningTips();
+    preferences->show();
+    makeActivationWindow(preferences);
 }
 
 void QApp::showMessageForm(QSharedPointer<ProcessedImageData> item, WidgetSide side)
 {
-    m_MessageForm->show(item, side, kMessageFormTimeoutMs);
+    getMessageForm()->show(item, side, kMessageFormTimeoutMs);
 }
 
 void QApp::showMessageFormTtsError(WidgetSide side, QString text)
 {
-    m_MessageForm->showTtsError(side, text);
+    getMessageForm()->showTtsError(side, text);
 }
 
 void QApp::showDataPortTaken(quint16 port, const QString &reason)
 {
-    m_ErrorMessageForm->ShowMessage(nullptr, reason, tr("Scans cannot be received"),
+    getErrorMsgForm()->ShowMessage(nullptr, reason, tr("Scans cannot be received"),
                                     tr("Another program holds port %1 on this computer, where Quovi receives the scans "
                                        "from the scanner engine. Quovi keeps trying; close that program to receive "
                                        "scans.")
@@ -137,12 +254,12 @@ void QApp::setMiniFormSide(WidgetSide side)
 {
     switch (side) {
     case WIDGET_SIDE_RIGHT:
-        m_MiniMasterForm->setUI(m_MiniRightForm.get(), WIDGET_SIDE_RIGHT);
-        m_MiniForm->hide();
+        getMiniMasterForm()->setUI(getMiniRightForm(), WIDGET_SIDE_RIGHT);
+        getMiniForm()->hide();
         break;
     case WIDGET_SIDE_LEFT:
-        m_MiniMasterForm->setUI(m_MiniForm.get(), WIDGET_SIDE_LEFT);
-        m_MiniRightForm->hide();
+        getMiniMasterForm()->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
+        getMiniRightForm()->hide();
         break;
     default:
         return;
@@ -152,7 +269,7 @@ void QApp::setMiniFormSide(WidgetSide side)
 
 void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
 {
-    if (form == m_MiniForm.get() || form == m_MiniRightForm.get()) {
+    if (form == getMiniForm() || form == getMiniRightForm()) {
         exit(0);
         return;
     }
@@ -198,22 +315,21 @@ void QApp::updateReady(QString filePath)
 
 void QApp::runAccessibilityDialog()
 {
-    if (!m_FirstStartAccessibilityDialog)
-        m_FirstStartAccessibilityDialog = std::make_unique<FirstStartAccessibilityDialog>();
+    FirstStartAccessibilityDialog *dialog = m_Windows->accessibilityDialog();
     handleFirstStartAccessibilityDialogHidden();
-    m_AccessibilityDialogTimer = new QTimer(m_FirstStartAccessibilityDialog.get());
+    m_AccessibilityDialogTimer = new QTimer(dialog);
     m_AccessibilityDialogTimer->setInterval(kAccessibilityDialogTimeoutMs);
     connect(m_AccessibilityDialogTimer, &QTimer::timeout, this, &QApp::hideFirstStartAccessibilityDialog);
-    connect(m_FirstStartAccessibilityDialog.get(), &FirstStartAccessibilityDialog::onClose, this,
-            &QApp::handleFirstStartAccessibilityDialogHidden, Qt::UniqueConnection);
+    connect(dialog, &FirstStartAccessibilityDialog::onClose, this, &QApp::handleFirstStartAccessibilityDialogHidden,
+            Qt::UniqueConnection);
     m_AccessibilityDialogTimer->start();
-    m_FirstStartAccessibilityDialog->exec();
+    dialog->exec();
 }
 
 void QApp::hideFirstStartAccessibilityDialog()
 {
-    if (m_FirstStartAccessibilityDialog)
-        m_FirstStartAccessibilityDialog->close();
+    if (FirstStartAccessibilityDialog *dialog = m_Windows->madeAccessibilityDialog())
+        dialog->close();
 }
 
 void QApp::handleFirstStartAccessibilityDialogHidden()

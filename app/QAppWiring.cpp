@@ -6,11 +6,13 @@
 
 #include "app/QApp.h"
 
+#include "app/AppWindows.h"
 #include "app/ClipboardController.h"
 #include "app/TypingFailures.h"
 #include "app/ForgroundMonitor.h"
 #include "engine/EngineHostController.h"
 #include "engine/OcrEngineIterator.h"
+#include "engine/ProcessedImageData.h"
 #include "engine/ScannerEngine.h"
 #include "miniwindow/DropDownMenuForm.h"
 #include "miniwindow/MiniForm.h"
@@ -61,20 +63,14 @@ using WireFunction = void (*)(const QObject *, const char *, const QObject *, co
 
 } // namespace
 
-DropDownMenuForm *QApp::getDropDownMenu(WidgetSide side) const
-{
-    return side == WIDGET_SIDE_RIGHT ? m_RightDropDownMenu.get() : m_LeftDropDownMenu.get();
-}
-
 void QApp::connectConstructorEvents()
 {
     routePopupTo(WIDGET_SIDE_LEFT);
-    for (QCloseableWidget *window : qAsConst(m_CloseHooks))
-        wire(window, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), this,
-             SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
-    wire(m_MiniMasterForm.get(), SIGNAL(checkForUpdates()), m_AutoUpdate.get(), SLOT(checkForUpdatesHandler()));
+    for (QCloseableWidget *window : m_Windows->hookedWindows())
+        hookWindow(window);
+    wire(getMiniMasterForm(), SIGNAL(checkForUpdates()), getAutoUpdate(), SLOT(checkForUpdatesHandler()));
     wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
-    wire(m_MessageForm.get(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
+    wire(getMessageForm(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
     connectMiniWindowRequests();
     connectLoadPhases(getSettings());
     Statistics::getInstance()->setSender(&QApp::sendStatistics);
@@ -82,14 +78,20 @@ void QApp::connectConstructorEvents()
     s_engineHostController->setCrashReporter(getPcInfoManager());
 }
 
+void QApp::hookWindow(QCloseableWidget *window)
+{
+    wire(window, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), this,
+         SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
+}
+
 void QApp::connectMiniWindowRequests()
 {
-    const QList<const QObject *> askers{m_MiniMasterForm.get(), m_MiniForm.get(), m_MiniRightForm.get()};
+    const QList<const QObject *> askers{getMiniMasterForm(), getMiniForm(), getMiniRightForm()};
     for (const QObject *asker : askers)
         wire(asker, SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
-    wire(m_MiniMasterForm.get(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)), this,
+    wire(getMiniMasterForm(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)), this,
          SLOT(showMessageForm(QSharedPointer<ProcessedImageData>, WidgetSide)));
-    wire(m_MiniForm.get(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), this,
+    wire(getMiniForm(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), this,
          SLOT(showMessageFormTtsError(WidgetSide, QString)));
 }
 
@@ -103,23 +105,23 @@ void QApp::routePopupTo(WidgetSide side)
     const char *signal = SIGNAL(showPopup(QWidget *, Qt::LayoutDirection));
     const char *slot = SLOT(showInit(QWidget *, Qt::LayoutDirection));
     const WidgetSide other = side == WIDGET_SIDE_RIGHT ? WIDGET_SIDE_LEFT : WIDGET_SIDE_RIGHT;
-    unwire(m_MiniMasterForm.get(), signal, getDropDownMenu(other), slot);
-    unwire(m_MiniMasterForm.get(), signal, getDropDownMenu(side), slot);
-    wire(m_MiniMasterForm.get(), signal, getDropDownMenu(side), slot);
+    unwire(getMiniMasterForm(), signal, getDropDownMenu(other), slot);
+    unwire(getMiniMasterForm(), signal, getDropDownMenu(side), slot);
+    wire(getMiniMasterForm(), signal, getDropDownMenu(side), slot);
 }
 
 void QApp::connectInitEvents()
 {
-    wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_MiniForm.get(),
+    wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), getMiniForm(),
          SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
-    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, m_MiniMasterForm.get(),
+    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, getMiniMasterForm(),
             &MiniMasterForm::readAloudFailed);
     connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, this, &QApp::recheckInternetAfter);
 
     m_CursorTimer.setInterval(kCursorPollMs);
     wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));
     m_CursorTimer.start();
-    wire(getSettings(), SIGNAL(OnFeatureAvailabilityChanged(Features)), m_MiniMasterForm.get(),
+    wire(getSettings(), SIGNAL(OnFeatureAvailabilityChanged(Features)), getMiniMasterForm(),
          SLOT(OnFeatureAvailabilityChanged(Features)));
 }
 
@@ -128,22 +130,21 @@ void QApp::connectAlwaysOnEvents()
     connectSettingsEvents();
     connectEngineEvents();
     connectMiniMasterEvents();
-    connectMenuEvents(m_LeftDropDownMenu.get());
-    connectMenuEvents(m_RightDropDownMenu.get());
-    connectPreferencesEvents();
-    connectTourEvents();
+    connectMenuEvents(getDropDownMenu(WIDGET_SIDE_LEFT));
+    connectMenuEvents(getDropDownMenu(WIDGET_SIDE_RIGHT));
     connectServiceEvents();
+    if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
+        connectPreferencesForm(preferences);
+    if (TourForm *tour = m_Windows->madeTourForm())
+        connectTourForm(tour);
 }
 
 void QApp::connectSettingsEvents()
 {
     GlobalSettings *settings = getSettings();
-    PreferencesForm *preferences = m_PreferencesForm.get();
-    TourForm *tour = m_TourForm.get();
-    const QList<DropDownMenuForm *> menus = {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()};
+    const QList<DropDownMenuForm *> menus = {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)};
 
     wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), this, SLOT(setMiniFormSide(WidgetSide)));
-    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), preferences, SLOT(MiniFormSideChanged(WidgetSide)));
     for (DropDownMenuForm *menu : menus)
         wire(settings, SIGNAL(wirelessStateChanged(bool)), menu, SLOT(HandleWirelessState(bool)));
     wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), getScannerEngine()->getOcrEngineIterator(),
@@ -166,23 +167,10 @@ void QApp::connectSettingsEvents()
              SLOT(setTransLangOnMenu(LanguageMeta)));
         wire(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), menu, SLOT(handleTtsEngineChanged(bool &)));
     }
-    wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), m_LanguageSelectionForm.get(),
+    wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), getLanguageSelectionForm(),
          SLOT(setPreferredLanguages(QList<EngineLanguageMeta> &)));
-    wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), m_LanguageSelectionForm.get(),
+    wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), getLanguageSelectionForm(),
          SLOT(setTranslateLanguages(QList<LanguageMeta> &)));
-    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), preferences, SLOT(setSendAnonymusStats(bool)));
-    wire(settings, SIGNAL(startOnStartupChanged(bool)), preferences, SLOT(setStartOnStartup(bool)));
-    wire(settings, SIGNAL(scanningHandChanged(HandSide)), preferences, SLOT(setScaningHand(HandSide)));
-    wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), preferences, SLOT(setReadVoice(QtSpeech::VoiceName)));
-    wire(settings, SIGNAL(voiceSpeedChanged(int)), preferences, SLOT(setReadVoiceSpeed(int)));
-    wire(settings, SIGNAL(localeChanged(QLocale &)), preferences, SLOT(setInterfaceLanguage(QLocale &)));
-    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), tour, SLOT(setSendAnonymusStats(bool)));
-    wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), preferences, SLOT(setSeperatorClick(separatorOption &)));
-    wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), preferences, SLOT(setSeperatorScan(separatorOption &)));
-    wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), preferences, SLOT(setSeperatorTable(separatorOption &)));
-    wire(settings, SIGNAL(scanningHandChanged(HandSide)), tour, SLOT(setScaningHand(HandSide)));
-    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), tour,
-         SLOT(setEngineLanguage(EngineLanguageMeta)));
     wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), getScannerEngine(),
          SLOT(changeLanguage(EngineLanguageMeta)));
     wire(settings, SIGNAL(scanningHandChanged(HandSide)), getScannerEngine(), SLOT(setScanningHand(HandSide)));
@@ -208,24 +196,17 @@ void QApp::connectSettingsEvents()
 void QApp::connectEngineEvents()
 {
     ScannerEngine *engine = getScannerEngine();
-    PreferencesForm *preferences = m_PreferencesForm.get();
-    TourForm *tour = m_TourForm.get();
-    MiniMasterForm *mini = m_MiniMasterForm.get();
+    MiniMasterForm *mini = getMiniMasterForm();
     EngineHostController *supervisor = s_engineHostController;
 
-    wire(engine, SIGNAL(scannerVersionStateChanged(QString)), preferences, SLOT(hanleScannerVersionStateChanged(QString)));
-    wire(engine, SIGNAL(onScannerConnected(ScannerData)), preferences, SLOT(hanleScannerSelected(ScannerData)));
-    wire(engine, SIGNAL(scannerConnected(bool)), tour, SLOT(scannerConnected(bool)));
-    wire(engine, SIGNAL(BLEDongleConnected(bool)), tour, SLOT(BLEDongleConnected(bool)));
     wire(engine, SIGNAL(OnSystemHibernate()), supervisor, SLOT(handleOnSystemHibernate()));
     wire(engine, SIGNAL(OnSystemResume()), supervisor, SLOT(handleOnSystemResume()));
     wire(engine, SIGNAL(connectionTypeChanged(QString)), mini, SLOT(setConnectionType(QString)));
-    wire(engine, SIGNAL(connectionTypeChanged(QString)), tour, SLOT(setConnectionType(QString)));
-    wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
-         SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(reportScannerConnected(bool)));
-    // The engine only asks; the settings check is a window of ours.
-    wire(engine, SIGNAL(checkSettingsRequested()), m_CheckSettingsDialog.get(), SLOT(showCheckSettingsDialog()));
+    // The engine only asks; the settings check is a window of ours, made
+    // when first shown.
+    connect(engine, &ScannerEngine::checkSettingsRequested, this,
+            [this] { getCheckSettingsDialog()->showCheckSettingsDialog(); });
     // Queued: the popup's own loop must not run inside the engine's listen.
     connect(engine, &ScannerEngine::dataPortTaken, this, &QApp::showDataPortTaken, Qt::QueuedConnection);
     // A system shut-down ends the program as a quit does, without waiting for
@@ -235,9 +216,6 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(systemShotDown()), this, SLOT(quitForSession()));
 
     OcrEngineIterator *history = engine->getOcrEngineIterator();
-    wire(history,
-         SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)), tour,
-         SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
     wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), getSettings(),
          SLOT(getCurrentTranslationLanguage(LanguageMeta &)));
 
@@ -256,7 +234,7 @@ void QApp::connectEngineEvents()
 
 void QApp::connectMiniMasterEvents()
 {
-    MiniMasterForm *mini = m_MiniMasterForm.get();
+    MiniMasterForm *mini = getMiniMasterForm();
     OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
 
     wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), getSettings(),
@@ -267,11 +245,11 @@ void QApp::connectMiniMasterEvents()
     wire(mini, SIGNAL(stopSayOutAload()), s_tts, SLOT(stopSayAloud()));
     wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController, SLOT(addItem(DataReq)));
     wire(mini, SIGNAL(requestCreateCustomScan()), getScannerEngine(), SLOT(CreateCustomScan()));
-    wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), m_LeftDropDownMenu.get(),
+    wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), getDropDownMenu(WIDGET_SIDE_LEFT),
          SLOT(on_readAloudFromMiniFormPressed(bool)));
-    wire(mini, SIGNAL(hidePopup()), m_LeftDropDownMenu.get(), SLOT(hideOption()));
-    wire(mini, SIGNAL(hidePopup()), m_RightDropDownMenu.get(), SLOT(hideOption()));
-    wire(mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+    wire(mini, SIGNAL(hidePopup()), getDropDownMenu(WIDGET_SIDE_LEFT), SLOT(hideOption()));
+    wire(mini, SIGNAL(hidePopup()), getDropDownMenu(WIDGET_SIDE_RIGHT), SLOT(hideOption()));
+    wire(mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
     wire(mini, SIGNAL(reqCurrentState()), history, SLOT(StateChanged()));
     wire(mini, SIGNAL(reqTranslationForCurrent()), history, SLOT(translateCurrent()));
@@ -302,12 +280,35 @@ void QApp::connectMenuEvents(DropDownMenuForm *menu)
     wire(menu, SIGNAL(showPreferences()), this, SLOT(showPreferences()));
 }
 
-void QApp::connectPreferencesEvents()
+// The settings window's rows of the permanent group: those it receives from
+// the settings, the engine link and the update dialog, then those it sends.
+// Made with the window, after the start-up, its rows run after the other
+// receivers of the same signals rather than in the table's place; no such
+// order shows or keeps anything else. Its slots only show the value they
+// are given, a value sent back to the settings unchanged announces
+// nothing, no other receiver changes a new item or reads what the window
+// shows, and a change of language reaches the window as a posted event,
+// after every receiver of the change has run.
+void QApp::connectPreferencesForm(PreferencesForm *preferences)
 {
-    PreferencesForm *preferences = m_PreferencesForm.get();
     GlobalSettings *settings = getSettings();
+    ScannerEngine *engine = getScannerEngine();
 
-    wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), m_AutoUpdate.get(), SLOT(updateCheckBoxHandler(bool)));
+    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), preferences, SLOT(MiniFormSideChanged(WidgetSide)));
+    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), preferences, SLOT(setSendAnonymusStats(bool)));
+    wire(settings, SIGNAL(startOnStartupChanged(bool)), preferences, SLOT(setStartOnStartup(bool)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), preferences, SLOT(setScaningHand(HandSide)));
+    wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), preferences, SLOT(setReadVoice(QtSpeech::VoiceName)));
+    wire(settings, SIGNAL(voiceSpeedChanged(int)), preferences, SLOT(setReadVoiceSpeed(int)));
+    wire(settings, SIGNAL(localeChanged(QLocale &)), preferences, SLOT(setInterfaceLanguage(QLocale &)));
+    wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), preferences, SLOT(setSeperatorClick(separatorOption &)));
+    wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), preferences, SLOT(setSeperatorScan(separatorOption &)));
+    wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), preferences, SLOT(setSeperatorTable(separatorOption &)));
+    wire(engine, SIGNAL(scannerVersionStateChanged(QString)), preferences, SLOT(hanleScannerVersionStateChanged(QString)));
+    wire(engine, SIGNAL(onScannerConnected(ScannerData)), preferences, SLOT(hanleScannerSelected(ScannerData)));
+    wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
+         SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
+    wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), getAutoUpdate(), SLOT(updateCheckBoxHandler(bool)));
     wire(preferences, SIGNAL(ScannerSearchReq()), getScannerEngine(), SLOT(HandleUserScannerSearchReq()));
     wire(preferences, SIGNAL(testTTS()), s_tts, SLOT(testVoice()));
     wire(preferences, SIGNAL(reqStartOnStartupState(bool &)), settings, SLOT(getStartOnStartup(bool &)));
@@ -329,16 +330,31 @@ void QApp::connectPreferencesEvents()
     wire(preferences, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
     wire(preferences, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
     wire(preferences, SIGNAL(onSendAnonymusStatsChanged(bool)), settings, SLOT(setSendAnonymusStats(bool)));
-    wire(preferences, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+    wire(preferences, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
-    wire(preferences, SIGNAL(showContactUs()), m_ContactUsForm.get(), SLOT(showModal()));
+    wire(preferences, SIGNAL(showContactUs()), getContactUsForm(), SLOT(showModal()));
+    wire(getAutoUpdate(), SIGNAL(updateLookForUpdateCB(bool)), preferences, SLOT(updateLookForUpdateCBHandler(bool)));
 }
 
-void QApp::connectTourEvents()
+// The tour's rows of the permanent group, in the same order, and after the
+// other receivers for the same reasons. The mini window's own set, which
+// the table puts after the tour's rows, comes after them again once the
+// tour has been shown: its showing removes the set, its closing makes it.
+void QApp::connectTourForm(TourForm *tour)
 {
-    TourForm *tour = m_TourForm.get();
     GlobalSettings *settings = getSettings();
+    ScannerEngine *engine = getScannerEngine();
 
+    wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), tour, SLOT(setSendAnonymusStats(bool)));
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), tour, SLOT(setScaningHand(HandSide)));
+    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), tour,
+         SLOT(setEngineLanguage(EngineLanguageMeta)));
+    wire(engine, SIGNAL(scannerConnected(bool)), tour, SLOT(scannerConnected(bool)));
+    wire(engine, SIGNAL(BLEDongleConnected(bool)), tour, SLOT(BLEDongleConnected(bool)));
+    wire(engine, SIGNAL(connectionTypeChanged(QString)), tour, SLOT(setConnectionType(QString)));
+    wire(engine->getOcrEngineIterator(),
+         SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)), tour,
+         SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
     // Twice: the tour's question is answered twice.
     for (int i = 0; i < 2; ++i)
         wire(tour, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
@@ -349,7 +365,7 @@ void QApp::connectTourEvents()
     wire(tour, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
     wire(tour, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
     wire(tour, SIGNAL(changeLanguage(EngineLanguageMeta)), settings, SLOT(setPreferredLanguage(EngineLanguageMeta)));
-    wire(tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_GuideForm.get(),
+    wire(tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
     wire(tour, SIGNAL(onTourShow()), this, SLOT(disconnectMiniForm()));
     wire(tour, SIGNAL(onTourClose()), this, SLOT(connectMiniForm()));
@@ -357,10 +373,62 @@ void QApp::connectTourEvents()
     wire(tour, SIGNAL(scanSelectCancelled()), this, SLOT(handleScanSelectCancelled()));
 }
 
+// A window made after the values were announced (GlobalSettings::
+// initSubscribers, the engine link's, the update dialog's) is given them
+// now, in the order of the announcement, as its rows would have.
+void QApp::catchUpPreferencesForm(PreferencesForm *preferences)
+{
+    const GlobalSettings *settings = getSettings();
+    HandSide hand = HAND_RIGHT;
+    preferences->setScaningHand(settings->getScanningHand(hand));
+    QtSpeech::VoiceName voice;
+    preferences->setReadVoice(settings->getVoice(voice));
+    int speed = 0;
+    preferences->setReadVoiceSpeed(settings->getVoiceSpeed(speed));
+    QLocale locale;
+    settings->getLocale(locale);
+    preferences->setInterfaceLanguage(locale);
+    separatorOption separator;
+    settings->getClickSeperator(separator);
+    preferences->setSeperatorClick(separator);
+    settings->getScanSeperator(separator);
+    preferences->setSeperatorScan(separator);
+    settings->getTableSeperator(separator);
+    preferences->setSeperatorTable(separator);
+    bool sendStats = false;
+    preferences->setSendAnonymusStats(settings->getSendAnonymusStats(sendStats));
+    preferences->MiniFormSideChanged(settings->getMiniFormSide());
+
+    ScannerEngine *engine = getScannerEngine();
+    if (!engine->getFirmwareVersion().isEmpty())
+        preferences->hanleScannerVersionStateChanged(engine->getFirmwareVersion());
+    if (engine->hasScannerData()) {
+        ScannerData data;
+        engine->getScannerConnectedName(data);
+        preferences->hanleScannerSelected(data);
+    }
+    if (const QSharedPointer<ProcessedImageData> item = engine->getLastItem())
+        preferences->handleOCR(item);
+    preferences->updateLookForUpdateCBHandler(getAutoUpdate()->isAutoUpdateChecked());
+}
+
+void QApp::catchUpTourForm(TourForm *tour)
+{
+    const GlobalSettings *settings = getSettings();
+    tour->setEngineLanguage(settings->getSelectedEngineLanguage());
+    HandSide hand = HAND_RIGHT;
+    tour->setScaningHand(settings->getScanningHand(hand));
+    bool sendStats = false;
+    tour->setSendAnonymusStats(settings->getSendAnonymusStats(sendStats));
+    const QString connectionType = getScannerEngine()->getConnectionType();
+    if (!connectionType.isEmpty())
+        tour->setConnectionType(connectionType);
+}
+
 void QApp::connectServiceEvents()
 {
-    LanguageSelectionForm *picker = m_LanguageSelectionForm.get();
-    AutoUpdate *update = m_AutoUpdate.get();
+    LanguageSelectionForm *picker = getLanguageSelectionForm();
+    AutoUpdate *update = getAutoUpdate();
     GlobalSettings *settings = getSettings();
     PcInfoManager *info = getPcInfoManager();
 
@@ -368,13 +436,12 @@ void QApp::connectServiceEvents()
          SLOT(setPreferredLanguage(EngineLanguageMeta)));
     wire(picker, SIGNAL(translationLanguageSelectionChanged(LanguageMeta &)), settings,
          SLOT(setPreferredTranslationLanguage(LanguageMeta &)));
-    wire(update, SIGNAL(updateLookForUpdateCB(bool)), m_PreferencesForm.get(), SLOT(updateLookForUpdateCBHandler(bool)));
     wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), info,
          SLOT(sendUpdateRequest(QString, QString, QString, QString)));
     wire(info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
-    wire(info, SIGNAL(helpReqResultReady(QString, bool)), m_ContactUsForm.get(), SLOT(helpReqResultReady(QString, bool)));
+    wire(info, SIGNAL(helpReqResultReady(QString, bool)), getContactUsForm(), SLOT(helpReqResultReady(QString, bool)));
     wire(info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
-    wire(m_ContactUsForm.get(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
+    wire(getContactUsForm(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
          SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
     wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,
          SLOT(getDestWindowHandleMac(void **)));
@@ -386,11 +453,12 @@ void QApp::connectMiniForm()
         return;
     m_MiniFormConnected = true;
     QList<LanguageMeta> translationLanguages = getSettings()->getTranslationLanguages();
-    m_MiniMasterForm->setTranslationLanguages(translationLanguages);
+    getMiniMasterForm()->setTranslationLanguages(translationLanguages);
     QList<EngineLanguageMeta> scanningLanguages = getSettings()->getEngineLanguages();
-    m_MiniMasterForm->setScanningLanguages(scanningLanguages);
-    unwire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
-           SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
+    getMiniMasterForm()->setScanningLanguages(scanningLanguages);
+    if (TourForm *tour = m_Windows->madeTourForm())
+        unwire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), tour,
+               SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(true);
     getSettings()->initSubscribers();
 }
@@ -401,7 +469,7 @@ void QApp::disconnectMiniForm()
         return;
     m_MiniFormConnected = false;
     getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
-    wire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_TourForm.get(),
+    wire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), getTourForm(),
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(false);
 }
@@ -411,13 +479,13 @@ void QApp::wireMiniForm(bool connect)
 {
     const WireFunction link = connect ? wire : unwire;
     GlobalSettings *settings = getSettings();
-    MiniMasterForm *mini = m_MiniMasterForm.get();
+    MiniMasterForm *mini = getMiniMasterForm();
     OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
 
     link(settings, SIGNAL(OnTranslationActivationChaneged(bool)), mini, SLOT(setIsTranslationActive(bool)));
     link(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), mini, SLOT(setIsTtsActive(bool &)));
     link(settings, SIGNAL(OnTtsTranslationStatusChanged(bool &)), mini, SLOT(setIsTranslationTtsActive(bool &)));
-    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
+    for (DropDownMenuForm *menu : {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)})
         link(menu, SIGNAL(readAloudButtonPressed(bool)), mini, SLOT(on_readAloudDropDownMenuButtonPressed(bool)));
     link(s_tts, SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
     link(getScannerEngine(), SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
@@ -426,7 +494,7 @@ void QApp::wireMiniForm(bool connect)
     link(settings, SIGNAL(scanTypeChanged(ScanType)), mini, SLOT(scanTypeChanged(ScanType)));
     link(getScannerEngine(), SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
     link(getScannerEngine(), SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
-    for (DropDownMenuForm *menu : {m_LeftDropDownMenu.get(), m_RightDropDownMenu.get()})
+    for (DropDownMenuForm *menu : {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)})
         link(menu, SIGNAL(onHide()), mini, SLOT(resetPopupIcon()));
     link(history, SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)),
          mini, SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
@@ -446,15 +514,15 @@ void QApp::OnMiniFormShow()
 {
     getScannerEngine()->getOcrEngineIterator()->deleteItemsAfterIndex();
     // Exactly one route, however the show and hide announcements come.
-    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
-    wire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    unwire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    wire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
     m_ClipboardController->clear();
 }
 
 void QApp::OnMiniFormHide()
 {
     getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
-    unwire(m_MiniMasterForm.get(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
+    unwire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
 }
 
 void QApp::sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc)

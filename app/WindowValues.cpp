@@ -1,16 +1,13 @@
 #include "app/WindowValues.h"
 
+#include "app/ChoiceDialogs.h"
 #include "miniwindow/MiniMasterForm.h"
-#include "onboarding/BarcodeDialog.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "services/AutoUpdate.h"
 #include "services/Statistics.h"
 
-WindowValues::WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode,
-                           MiniMasterForm *miniWindow)
+WindowValues::WindowValues(AutoUpdate *autoUpdate, ChoiceDialogs *dialogs, MiniMasterForm *miniWindow)
     : m_AutoUpdate(autoUpdate)
-    , m_CheckSettings(checkSettings)
-    , m_Barcode(barcode)
+    , m_Dialogs(dialogs)
     , m_MiniWindow(miniWindow)
 {
 }
@@ -27,22 +24,22 @@ bool WindowValues::showUpdate() const
 
 void WindowValues::setCheckSettingsDontShowAgain(bool dontShowAgain)
 {
-    m_CheckSettings->setDontShowAgainCBStatus(dontShowAgain);
+    m_Dialogs->setCheckSettingsDontShowAgain(dontShowAgain);
 }
 
 bool WindowValues::checkSettingsDontShowAgain() const
 {
-    return m_CheckSettings->getDontShowAgainCBStatus();
+    return m_Dialogs->checkSettingsDontShowAgain();
 }
 
 void WindowValues::setBarcodeDontShowAgain(bool dontShowAgain)
 {
-    m_Barcode->setDontShowAgainStatus(dontShowAgain);
+    m_Dialogs->setBarcodeDontShowAgain(dontShowAgain);
 }
 
 bool WindowValues::barcodeDontShowAgain() const
 {
-    return m_Barcode->getDontShowAgainStatus();
+    return m_Dialogs->barcodeDontShowAgain();
 }
 
 void WindowValues::setFirstVersion(const QString &version)

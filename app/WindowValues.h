@@ -3,8 +3,7 @@
 #include "settings/ISettingsWindowValues.h"
 
 class AutoUpdate;
-class BarcodeDialog;
-class CheckSettingsDialog;
+class ChoiceDialogs;
 class MiniMasterForm;
 
 // The settings values that the application's windows and the statistics
@@ -13,8 +12,7 @@ class WindowValues : public ISettingsWindowValues
 {
 public:
     // None of them is owned; all outlive this object.
-    WindowValues(AutoUpdate *autoUpdate, CheckSettingsDialog *checkSettings, BarcodeDialog *barcode,
-                 MiniMasterForm *miniWindow);
+    WindowValues(AutoUpdate *autoUpdate, ChoiceDialogs *dialogs, MiniMasterForm *miniWindow);
 
     void setShowUpdate(bool checked) override;
     bool showUpdate() const override;
@@ -29,7 +27,6 @@ public:
 
 private:
     AutoUpdate *m_AutoUpdate;
-    CheckSettingsDialog *m_CheckSettings;
-    BarcodeDialog *m_Barcode;
+    ChoiceDialogs *m_Dialogs;
     MiniMasterForm *m_MiniWindow;
 };

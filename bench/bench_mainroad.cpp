@@ -5,7 +5,7 @@
 // port as the engine writes them:
 //  - start-up: from starting the process to the mini window on screen,
 //    against a minimal Qt widgets program showing one window (the floor);
-//    target: at most 4 times the floor. The program's own marks
+//    target: at most 2 times the floor. The program's own marks
 //    (StartupTrace) split it into phases;
 //  - scan to typed: from a scan handed to the data connection to the first
 //    key event in the focused window of another application; the program
@@ -17,7 +17,7 @@
 //    as the engine posts them, one notification each or all in one,
 //    against the lone scan's; target: at most 1.5 times that;
 //  - memory: the idle program's resident memory with an empty history
-//    against the floor's, target at most 2 times; and with 1,000 scans in
+//    against the floor's, target at most 1.5 times; and with 1,000 scans in
 //    its history, target at most 1.5 times the image bytes the scans
 //    brought in, on top of the empty program.
 // Medians of several rounds where a figure is a time. The key times and
@@ -62,10 +62,10 @@ constexpr int StripWidth = 800;
 constexpr int StripRows = 128;
 constexpr qint64 DesignedPauseNs = 500 * 1000 * 1000;
 constexpr int WaitMs = 60000;
-constexpr double StartTarget = 4;
+constexpr double StartTarget = 2;
 constexpr double ScanTarget = 1.5;
 constexpr double MemoryTarget = 1.5;
-constexpr double IdleMemoryTarget = 2;
+constexpr double IdleMemoryTarget = 1.5;
 constexpr int FloodSize = 10000;
 constexpr double FloodTarget = 1.5;
 // The start-up marks the program logs, in order, and the phase each ends.

@@ -74,6 +74,8 @@ ScannerEngine::ScannerEngine(QObject *parent)
     m_ListenRetry.setSingleShot(true);
     m_ListenRetry.setInterval(kListenRetryMs);
     connect(&m_ListenRetry, &QTimer::timeout, this, &ScannerEngine::listen);
+    connect(this, &ScannerEngine::dataObjectCreated, this,
+            [this](QSharedPointer<ProcessedImageData> item) { m_LastItem = item; });
 }
 
 ScannerEngine::~ScannerEngine() = default;
@@ -292,12 +294,14 @@ void ScannerEngine::handleBatteryState(quint32 code)
 void ScannerEngine::handleFirmwareVersion(quint32 code)
 {
     const quint32 version = code % ENGINE_APP_FIRMWARE_VERSION;
-    emit scannerVersionStateChanged(QStringLiteral("%1.%2").arg(version / 1000).arg(version % 1000, 2, 10, QLatin1Char('0')));
+    m_FirmwareVersion = QStringLiteral("%1.%2").arg(version / 1000).arg(version % 1000, 2, 10, QLatin1Char('0'));
+    emit scannerVersionStateChanged(m_FirmwareVersion);
 }
 
 void ScannerEngine::handleConnectionType(const QString &type)
 {
     sendConnectionStatistics(type, QStringLiteral("connect"));
+    m_ConnectionType = type;
     emit connectionTypeChanged(type);
 }
 
@@ -491,6 +495,7 @@ void ScannerEngine::getScannerConnectedName(ScannerData &data)
 void ScannerEngine::handleScannerConnectedNameReceived(SessionBase *, ScannerData data)
 {
     m_ScannerData = data;
+    m_HasScannerData = true;
     ProgramObjects::getSettings()->setStatisticsScannerName(m_ScannerData.getScannerName());
     emit onScannerConnected(m_ScannerData);
 }

@@ -66,6 +66,14 @@ public:
 
     bool get_isScannerConnected() const { return m_isScannerConnected; }
     bool get_isBLEDongleConnected() const { return m_isBLEDongleConnected; }
+    // The last values announced by scannerVersionStateChanged,
+    // connectionTypeChanged and dataObjectCreated, for windows made after
+    // them; empty or null before the first.
+    QString getFirmwareVersion() const { return m_FirmwareVersion; }
+    QString getConnectionType() const { return m_ConnectionType; }
+    QSharedPointer<ProcessedImageData> getLastItem() const { return m_LastItem; }
+    // Whether a scanner's name has arrived since the start.
+    bool hasScannerData() const { return m_HasScannerData; }
     OcrEngineIterator *getOcrEngineIterator() { return &m_OcrEngineIterator; }
     // The data connection's server, for the port it listens on.
     const Connection *getConnection() const { return m_Connection; }
@@ -170,6 +178,10 @@ private:
     bool m_ChaJapVertiacal = false;
     XPID m_EngineHostPid = 0;
     ScannerData m_ScannerData;
+    bool m_HasScannerData = false;
+    QString m_FirmwareVersion;
+    QString m_ConnectionType;
+    QSharedPointer<ProcessedImageData> m_LastItem;
     ScannerSerialNumber m_ScannerSerialNumber;
     bool m_isBLEDongleConnected = false;
 

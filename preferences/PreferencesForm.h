@@ -77,6 +77,8 @@ signals:
     void showGuide(QSharedPointer<ProcessedImageData> data);
 
 public slots:
+    // Checks the Left or Right radio button.
+    void MiniFormSideChanged(WidgetSide side);
     // Appends the text to the error list and makes the list visible.
     void OnErrorLogged(QString msg);
     void hanleScannerVersionStateChanged(QString firmwareNumber);
@@ -137,8 +139,6 @@ private slots:
     void on_pbCmbInsertOnTableOpen_clicked();
     void on_rbWidgetRight_clicked(bool checked);
     void on_rbWidgetLeft_clicked(bool checked);
-    // Checks the Left or Right radio button.
-    void MiniFormSideChanged(WidgetSide side);
     void on_cbAutoLookForUpdates_clicked();
     void on_pbWarningTextScanTips_clicked();
 

@@ -48,10 +48,18 @@ Window *window()
     return nullptr;
 }
 
+// The tour and the settings window are made when first asked for; the
+// first row of the language table asks after its switch, so they are made
+// in Hebrew and must come up right to left, with its sheet.
+TourForm *tourForm()
+{
+    return QApp::getInstance()->getTourForm();
+}
+
 // The windows whose layout direction the language follows.
 QList<QWidget *> directedWindows()
 {
-    return {window<PreferencesForm>(), window<MiniRightForm>(), window<TourForm>()};
+    return {QApp::getInstance()->getPreferencesForm(), window<MiniRightForm>(), tourForm()};
 }
 
 } // namespace
@@ -129,8 +137,8 @@ void TestInterfaceLanguage::languageTable()
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(app().styleSheet(), sheet);
     QVERIFY(!app().styleSheet().contains(kTokenPrefix));
-    QCOMPARE(window<TourForm>()->styleSheet(), sheet);
-    QCOMPARE(window<TourForm>()->findChild<QWidget *>(QStringLiteral("tourStackedWidget"))->styleSheet(), sheet);
+    QCOMPARE(tourForm()->styleSheet(), sheet);
+    QCOMPARE(tourForm()->findChild<QWidget *>(QStringLiteral("tourStackedWidget"))->styleSheet(), sheet);
     QCOMPARE(window<MiniForm>()->styleSheet(), sheet);
 }
 
@@ -316,7 +324,7 @@ void TestInterfaceLanguage::automaticDirectionKeepsTheSheet()
 
 void TestInterfaceLanguage::hookedWindowsGetTheEditionColours()
 {
-    QWidget *tour = window<TourForm>();
+    QWidget *tour = tourForm();
     auto *label = new QLabel(QStringLiteral("<span style=\"color:#COLMAP_A\">x</span>"), tour);
     tour->setStyleSheet(QStringLiteral("QWidget#TourForm{background:#COLMAP_B;}"));
 

@@ -13,8 +13,10 @@
 #include "miniwindow/MiniForm.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
+#include "onboarding/BarcodeDialog.h"
 #include "onboarding/ContactUsForm.h"
 #include "onboarding/TourForm.h"
+#include "preferences/CheckSettingsDialog.h"
 #include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/AutoUpdate.h"
@@ -32,8 +34,11 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <functional>
@@ -83,6 +88,21 @@ QSharedPointer<ProcessedImageData> makeItem(const QString &text)
     return item;
 }
 
+template <typename Window>
+bool isMade()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) { return qobject_cast<Window *>(window); });
+}
+
+QString writtenUserSettings(GlobalSettings *settings)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    settings->writeXml(writer, QStringLiteral("UserSettings"));
+    return text;
+}
+
 bool showsText(const QWidget *window, const QString &text)
 {
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
@@ -100,6 +120,10 @@ class TestQAppWiring : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // First: nothing has asked for the tour, the settings window or the
+    // dialogs yet.
+    void dialogsKeepTheirChoiceUntilMade();
+    void windowsMadeOnFirstUse();
     void receiverCounts();
     void tourGivesScanChoicesBack_data();
     void tourGivesScanChoicesBack();
@@ -144,6 +168,65 @@ void TestQAppWiring::initTestCase()
 void TestQAppWiring::cleanup()
 {
     QVERIFY2(s_wiringFaults.isEmpty(), qPrintable(s_wiringFaults.join(QLatin1Char('\n'))));
+}
+
+// No start shows the settings check or the barcode dialog; their
+// don't-show-again choices go from the settings file back to it all the
+// same, and the settings check made later holds the choice of now.
+void TestQAppWiring::dialogsKeepTheirChoiceUntilMade()
+{
+    QVERIFY(!isMade<CheckSettingsDialog>());
+    QVERIFY(!isMade<BarcodeDialog>());
+    GlobalSettings *settings = QApp::getSettings();
+    QString kept;
+    for (const QString &element : {QStringLiteral("showSettingsDialog"), QStringLiteral("ShowBarcodeDialog")}) {
+        kept += QRegularExpression(QStringLiteral("<%1 value=\"[^\"]*\"/>").arg(element))
+                    .match(writtenUserSettings(settings))
+                    .captured();
+        for (const char *value : {"0", "1", "0"}) {
+            const QString stored = QStringLiteral("<%1 value=\"%2\"/>").arg(element, QLatin1String(value));
+            QXmlStreamReader reader(QStringLiteral("<Settings ver=\"14\">%1</Settings>").arg(stored));
+            QVERIFY(settings->readXml(reader));
+            QVERIFY2(writtenUserSettings(settings).contains(stored), qPrintable(stored));
+        }
+    }
+    QVERIFY(!isMade<CheckSettingsDialog>());
+    QVERIFY(!isMade<BarcodeDialog>());
+
+    CheckSettingsDialog *dialog = m_app->getCheckSettingsDialog();
+    QVERIFY(dialog->getDontShowAgainCBStatus());
+    dialog->showCheckSettingsDialog();
+    QVERIFY(!dialog->isVisible());
+    QXmlStreamReader reader(QStringLiteral("<Settings ver=\"14\">%1</Settings>").arg(kept));
+    QVERIFY(settings->readXml(reader));
+}
+
+// The tour and the settings window are made when first asked for, after
+// the start-up announced the settings and after a scan: they show the
+// values of now, and later changes reach them.
+void TestQAppWiring::windowsMadeOnFirstUse()
+{
+    GlobalSettings *settings = QApp::getSettings();
+    HandSide handBefore = HAND_RIGHT;
+    settings->getScanningHand(handBefore);
+    settings->setScanningHand(HAND_LEFT);
+    const QString text = QStringLiteral("scanned before the settings window was made");
+    emit QApp::getScannerEngine()->dataObjectCreated(makeItem(text));
+
+    PreferencesForm *preferences = m_app->getPreferencesForm();
+    TourForm *tour = m_app->getTourForm();
+    QCOMPARE(m_app->getPreferencesForm(), preferences);
+    QCOMPARE(m_app->getTourForm(), tour);
+    QVERIFY(!preferences->isVisible());
+    QVERIFY(!tour->isVisible());
+    QVERIFY(formPart<QPushButton>(*preferences, "pbLeftHanded")->isChecked());
+    QVERIFY(formPart<QPushButton>(*tour, "pbLeftHanded")->isChecked());
+    QVERIFY(showsText(preferences, text));
+
+    settings->setScanningHand(HAND_RIGHT);
+    QVERIFY(formPart<QPushButton>(*preferences, "pbRightHanded")->isChecked());
+    QVERIFY(formPart<QPushButton>(*tour, "pbRightHanded")->isChecked());
+    settings->setScanningHand(handBefore);
 }
 
 ReceiverCounts TestQAppWiring::receiverCountsNow() const

@@ -6,12 +6,11 @@
 #include "miniwindow/MiniMasterForm.h"
 #include "miniwindow/MiniRightForm.h"
 #include "miniwindow/MiniUiRef.h"
+#include "app/ChoiceDialogs.h"
 #include "app/TypingFailures.h"
 #include "app/WindowValues.h"
-#include "onboarding/BarcodeDialog.h"
 #include "onboarding/QuestionMarkMenuForm.h"
 #include "onboarding/ScanToAppMsgForm.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
 #include "widgets/BalloonWidget.h"
@@ -247,9 +246,8 @@ void TestMiniHelp::scanningTipsLink()
 QString TestMiniHelp::writtenScanToAppElement()
 {
     AutoUpdate autoUpdate;
-    CheckSettingsDialog checkSettings;
-    BarcodeDialog barcode;
-    WindowValues values(&autoUpdate, &checkSettings, &barcode, m_controller.get());
+    ChoiceDialogs dialogs([] {});
+    WindowValues values(&autoUpdate, &dialogs, m_controller.get());
     GlobalSettings::setWindowValues(&values);
     QString text;
     QXmlStreamWriter writer(&text);

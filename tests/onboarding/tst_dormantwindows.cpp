@@ -2,11 +2,11 @@
 #include "support/FormPart.h"
 #include "support/ScopedProgramObject.h"
 
+#include "app/ChoiceDialogs.h"
 #include "app/WindowValues.h"
 #include "miniwindow/MiniMasterForm.h"
 #include "onboarding/BarcodeDialog.h"
 #include "onboarding/InstallationForm.h"
-#include "preferences/CheckSettingsDialog.h"
 #include "resources/QuoviResources.h"
 #include "services/AutoUpdate.h"
 #include "settings/GlobalSettings.h"
@@ -53,8 +53,8 @@ private:
     QString writtenBarcodeElement();
 
     std::unique_ptr<AutoUpdate> m_autoUpdate;
-    std::unique_ptr<CheckSettingsDialog> m_checkSettings;
-    std::unique_ptr<BarcodeDialog> m_barcode;
+    std::unique_ptr<ChoiceDialogs> m_dialogs;
+    BarcodeDialog *m_barcode = nullptr;
     std::unique_ptr<MiniMasterForm> m_miniWindow;
     std::unique_ptr<WindowValues> m_values;
     std::unique_ptr<GlobalSettings> m_settings;
@@ -69,11 +69,10 @@ void TestDormantWindows::initTestCase()
 void TestDormantWindows::init()
 {
     m_autoUpdate = std::make_unique<AutoUpdate>();
-    m_checkSettings = std::make_unique<CheckSettingsDialog>();
-    m_barcode = std::make_unique<BarcodeDialog>();
+    m_dialogs = std::make_unique<ChoiceDialogs>([] {});
+    m_barcode = m_dialogs->barcodeDialog();
     m_miniWindow = std::make_unique<MiniMasterForm>();
-    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_checkSettings.get(), m_barcode.get(),
-                                              m_miniWindow.get());
+    m_values = std::make_unique<WindowValues>(m_autoUpdate.get(), m_dialogs.get(), m_miniWindow.get());
     GlobalSettings::setWindowValues(m_values.get());
     m_settings = std::make_unique<GlobalSettings>();
     m_installedSettings.emplace(m_settings.get());
@@ -86,8 +85,8 @@ void TestDormantWindows::cleanup()
     m_settings.reset();
     m_values.reset();
     m_miniWindow.reset();
-    m_barcode.reset();
-    m_checkSettings.reset();
+    m_barcode = nullptr;
+    m_dialogs.reset();
     m_autoUpdate.reset();
 }
 
@@ -164,7 +163,7 @@ void TestDormantWindows::barcodeDialogTakesTheLanguage()
     translator.add("BarcodeDialog", "Don't show again", QStringLiteral("Nicht mehr anzeigen"));
     translator.add("BarcodeDialog", "OK", QStringLiteral("Gut"));
     QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(m_barcode.get(), QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(m_barcode, QEvent::LanguageChange);
     const QString box = formPart<QCheckBox>(*m_barcode, "dontShowAgainCB")->text();
     const QString ok = formPart<QPushButton>(*m_barcode, "okButton")->text();
     QCoreApplication::removeTranslator(&translator);

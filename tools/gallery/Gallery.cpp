@@ -582,14 +582,12 @@ void Gallery::shootFirstStart()
     hideAll();
 }
 
+// Nothing in the program shows the dialog, so it is made only when asked
+// for; the gallery makes its own, as the program would.
 void Gallery::shootBarcodeDialog()
 {
-    BarcodeDialog *dialog = topLevel<BarcodeDialog>();
-    if (!dialog) {
-        m_problems << QStringLiteral("barcode: no barcode dialog");
-        return;
-    }
-    dialog->showDialog();
+    BarcodeDialog dialog;
+    dialog.showDialog();
     // The video's first picture takes a moment to arrive.
     settle(1500);
     shoot(QStringLiteral("barcode"));

@@ -40,8 +40,13 @@ bool PlacedPosition::eventFilter(QObject *watched, QEvent *event)
 
 void PlacedPosition::correct()
 {
-    const std::optional<QPoint> onScreen = WindowPosition::instance().onScreen(m_window->winId());
+    // Only the frame's corner is doubted: a place the program asked for
+    // stands, since the display may not have carried out the move yet when
+    // the window shows, and its older answer would undo it.
     const QPoint believed = m_window->geometry().topLeft();
+    if (!believed.isNull())
+        return;
+    const std::optional<QPoint> onScreen = WindowPosition::instance().onScreen(m_window->winId());
     if (!onScreen || *onScreen == believed)
         return;
     qCDebug(lcPlacedPosition) << m_window->objectName() << "is at" << *onScreen << "not at" << believed;

@@ -12,7 +12,8 @@ class QWindow;
 // shown window, Qt takes the frame's first corner (0,0) for the window's
 // place and keeps it: the window shows where it should, but drags, the
 // picture of the screen around it and the places worked out from it start
-// from the corner. Once the window is on the screen its place is asked anew.
+// from the corner. Once the window is on the screen, a place at the corner
+// is asked anew.
 class PlacedPosition : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "MiniWindowTestKit.h"
 
 #include "app/QApp.h"
+#include "engine/ProcessedImageData.h"
 #include "resources/QuoviResources.h"
 #include "settings/GlobalSettings.h"
 #include "support/ScopedProgramObject.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -101,6 +103,24 @@ void SideFormsFixture::attach(int side)
 {
     m_form = side ? static_cast<MiniInterface *>(m_right.get()) : m_left.get();
     m_controller->setUI(m_form, WidgetSide(side));
+}
+
+QSharedPointer<ProcessedImageData> item(const QString &text, enumValidationResultStatus quality)
+{
+    auto made = QSharedPointer<ProcessedImageData>::create();
+    made->set_Text(&text);
+    made->set_ScanCorrection(quality);
+    return made;
+}
+
+QString pictureOf(const QPushButton *button)
+{
+    const QString sheet = button->styleSheet();
+    for (const char *picture : {"error.png", "help-activated.png", "help.png"}) {
+        if (sheet.contains(QLatin1String(picture)))
+            return QLatin1String(picture);
+    }
+    return sheet;
 }
 
 } // namespace MiniWindowTestKit

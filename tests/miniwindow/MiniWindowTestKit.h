@@ -7,12 +7,15 @@
 #include "settings/LangageCommon.h"
 
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 
 class GlobalSettings;
+class ProcessedImageData;
+class QPushButton;
 class QWidget;
 
 // Helpers shared by the mini window's tests.
@@ -35,6 +38,11 @@ QList<QWidget *> widgetTree(QWidget *root);
 // Every style text and label text of the tree that still holds a colour
 // token, as "objectName: text" lines.
 QStringList textsWithTokens(QWidget *root);
+// A scanned item with this text and recognition quality.
+QSharedPointer<ProcessedImageData> item(const QString &text, enumValidationResultStatus quality);
+// The help button's picture its style names ("error.png", "help-activated.png"
+// or "help.png"); the whole style text when it names none.
+QString pictureOf(const QPushButton *button);
 
 // Both side forms and a controller, made afresh for each test function: a
 // test class derives from it, calls makeWindow() in init() and dropWindow()

@@ -50,23 +50,8 @@ HelpApplication *helpApp()
     return static_cast<HelpApplication *>(QCoreApplication::instance());
 }
 
-QSharedPointer<ProcessedImageData> item(const QString &text, enumValidationResultStatus quality)
-{
-    auto made = QSharedPointer<ProcessedImageData>::create();
-    made->set_Text(&text);
-    made->set_ScanCorrection(quality);
-    return made;
-}
-
-QString pictureOf(const QPushButton *button)
-{
-    const QString sheet = button->styleSheet();
-    for (const char *picture : {"error.png", "help-activated.png", "help.png"}) {
-        if (sheet.contains(QLatin1String(picture)))
-            return QLatin1String(picture);
-    }
-    return sheet;
-}
+using MiniWindowTestKit::item;
+using MiniWindowTestKit::pictureOf;
 
 // The hint about scanning into other applications; the controller that
 // owns it is the only one alive during a test.

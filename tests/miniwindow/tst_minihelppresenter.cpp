@@ -24,23 +24,8 @@ namespace {
 
 using Item = QSharedPointer<ProcessedImageData>;
 
-Item item(const QString &text, enumValidationResultStatus quality)
-{
-    auto made = Item::create();
-    made->set_Text(&text);
-    made->set_ScanCorrection(quality);
-    return made;
-}
-
-QString pictureOf(const QPushButton *button)
-{
-    const QString sheet = button->styleSheet();
-    for (const char *picture : {"error.png", "help-activated.png", "help.png"}) {
-        if (sheet.contains(QLatin1String(picture)))
-            return QLatin1String(picture);
-    }
-    return sheet;
-}
+using MiniWindowTestKit::item;
+using MiniWindowTestKit::pictureOf;
 
 // The controller's switches of the online features.
 struct Switches : IFeatureSwitches

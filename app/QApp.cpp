@@ -1,6 +1,7 @@
 #include "app/QApp.h"
 
 #include "app/AppWindows.h"
+#include "app/AppWiring.h"
 #include "app/ClipboardController.h"
 #include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
@@ -128,7 +129,8 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     mini->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
     getMiniRightForm()->hide();
 
-    connectConstructorEvents();
+    m_Wiring = std::make_unique<AppWiring>(*this, *m_Windows, s_engineHostController, m_ForgroundMonitor);
+    m_Wiring->connectConstructorEvents();
     connect(m_Windows.get(), &AppWindows::preferencesFormMade, this, &QApp::setUpPreferencesForm);
     connect(m_Windows.get(), &AppWindows::tourFormMade, this, &QApp::setUpTourForm);
 
@@ -241,9 +243,45 @@ void QApp::init()
     connectAlwaysOnEvents();
     m_AlwaysOnConnected = true;
     connectMiniForm();
-    connectInitEvents();
+    m_Wiring->connectInitEvents(m_CursorTimer);
     startInternetMonitor();
     StartupTrace::mark("language");
+}
+
+void QApp::connectAlwaysOnEvents()
+{
+    m_Wiring->connectAlwaysOnEvents();
+}
+
+void QApp::connectMiniForm()
+{
+    m_Wiring->connectMiniForm();
+}
+
+void QApp::disconnectMiniForm()
+{
+    m_Wiring->disconnectMiniForm();
+}
+
+bool QApp::isMiniFormConnected() const
+{
+    return m_Wiring->isMiniFormConnected();
+}
+
+void QApp::OnMiniFormShow()
+{
+    m_Wiring->OnMiniFormShow();
+}
+
+void QApp::OnMiniFormHide()
+{
+    m_Wiring->OnMiniFormHide();
+}
+
+void QApp::sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc)
+{
+    m_SendStatistics->setmode(isQaMode);
+    m_SendStatistics->sendStatisticsReq(json_doc);
 }
 
 void QApp::recheckInternetAfter(int speechError)
@@ -327,7 +365,7 @@ void QApp::loadSettings()
     getSettings()->deleteLater();
     auto *settings = new GlobalSettings();
     settings->moveToThread(thread());
-    connectLoadPhases(settings);
+    m_Wiring->connectLoadPhases(settings);
     setSettings(settings);
     getSettings()->init(true);
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class AppWindows;
+class AppWiring;
 class AutoUpdate;
 class BarcodeDialog;
 class CheckSettingsDialog;
@@ -44,7 +45,6 @@ class PcInfoManager;
 class PreferencesForm;
 class ProcessedImageData;
 class QThread;
-class QCloseableWidget;
 class QCloseEvent;
 class QLocale;
 class ScannerEngine;
@@ -62,7 +62,7 @@ class WindowValues;
 // The application object. Program-wide objects are its static members,
 // created before main and reached through the static accessors below; its
 // long-lived windows are kept by AppWindows, its workers it creates in a
-// fixed order and owns itself. It joins them all (see QAppWiring.cpp),
+// fixed order and owns itself. It joins them all through AppWiring,
 // starts the program in three steps (constructor, init, start) and stops
 // every thread it started before it goes.
 class QApp : public SingleInstanceApplication
@@ -165,7 +165,7 @@ public:
     AutoUpdate *getAutoUpdate() const;
     UpdateManager *getUpdateManager() const { return m_UpdateManager.get(); }
     // Whether the mini window's own connections are in place.
-    bool isMiniFormConnected() const { return m_MiniFormConnected; }
+    bool isMiniFormConnected() const;
 
     // The engine link's scanner-connected state.
     static bool isScannerConnected();
@@ -274,34 +274,14 @@ private slots:
     void showDataPortTaken(quint16 port, const QString &reason);
 
 private:
+    // Its wiring joins its private slots too.
+    friend class AppWiring;
+
     void makeActivationWindow(QWidget *window);
     // The side form the mini window controller drives.
     MiniInterface *attachedSideForm() const;
-    // The connections made once, by the constructor, init and the
-    // permanent group.
-    void connectConstructorEvents();
-    // What the mini window and its side forms ask of the application
-    // object: the scan-tip popup, speech errors, the scanning tips.
-    void connectMiniWindowRequests();
-    // The load phases the settings announce show on the splash window; for
-    // the settings object of before main and for a replacement, before
-    // either loads.
-    void connectLoadPhases(GlobalSettings *settings);
-    void connectInitEvents();
+    // The permanent connections, made once by init.
     void connectAlwaysOnEvents();
-    void connectSettingsEvents();
-    void connectEngineEvents();
-    void connectMiniMasterEvents();
-    void connectMenuEvents(DropDownMenuForm *menu);
-    // The permanent rows of a window made on first use: those it receives
-    // and those it sends, in the order of the groups above.
-    void connectPreferencesForm(PreferencesForm *preferences);
-    void connectTourForm(TourForm *tour);
-    void connectServiceEvents();
-    // Makes (connect true) or removes the mini window's own connections.
-    void wireMiniForm(bool connect);
-    // The mini window's popup requests go to that side's menu only.
-    void routePopupTo(WidgetSide side);
     void hideMainWindows();
     void showTourWindow();
     void loadSettings();
@@ -315,9 +295,6 @@ private:
     // announced before it existed.
     void setUpPreferencesForm(PreferencesForm *preferences);
     void setUpTourForm(TourForm *tour);
-    void hookWindow(QCloseableWidget *window);
-    void catchUpPreferencesForm(PreferencesForm *preferences);
-    void catchUpTourForm(TourForm *tour);
     // The interface direction and its sheet, on the windows that follow it.
     void directPreferencesForm(PreferencesForm *preferences, Qt::LayoutDirection direction, const QString &sheet);
     void directTourForm(TourForm *tour, Qt::LayoutDirection direction, const QString &sheet);
@@ -349,6 +326,8 @@ private:
     // interface language is applied.
     const bool m_StartSheetInstalled = installStartSheet();
     std::unique_ptr<AppWindows> m_Windows;
+    // Made once the objects it joins exist, in the constructor.
+    std::unique_ptr<AppWiring> m_Wiring;
     // Child of this object.
     ClipboardController *m_ClipboardController;
     std::unique_ptr<InternetMonitor> m_InternetMonitor;
@@ -358,7 +337,6 @@ private:
     // The accessibility guide's auto-close timer, its child.
     QPointer<QTimer> m_AccessibilityDialogTimer;
     QList<ICursorWatcher *> m_CursorWatchers;
-    bool m_MiniFormConnected = false;
     // The direction setLayoutDir last gave the interface; none before.
     std::optional<Qt::LayoutDirection> m_InterfaceDirection;
     // How far the start-up has come, for the windows made on first use.

@@ -6,6 +6,7 @@
 #include "app/QApp.h"
 
 #include "app/AppWindows.h"
+#include "app/AppWiring.h"
 #include "app/ChoiceDialogs.h"
 #include "app/ForgroundMonitor.h"
 #include "app/ICursorWatcher.h"
@@ -115,15 +116,15 @@ AutoUpdate *QApp::getAutoUpdate() const
 
 void QApp::setUpPreferencesForm(PreferencesForm *preferences)
 {
-    hookWindow(preferences);
+    m_Wiring->hookWindow(preferences);
     styleMadeWindow(preferences);
     if (!m_WindowsFilled)
         return;
     fillPreferencesForm(preferences);
     if (!m_AlwaysOnConnected)
         return;
-    connectPreferencesForm(preferences);
-    catchUpPreferencesForm(preferences);
+    m_Wiring->connectPreferencesForm(preferences);
+    m_Wiring->catchUpPreferencesForm(preferences);
     // The window lays itself out for the language when it changes, which
     // for a window made after the switch has not happened.
     if (m_InterfaceDirection) {
@@ -136,15 +137,15 @@ void QApp::setUpPreferencesForm(PreferencesForm *preferences)
 
 void QApp::setUpTourForm(TourForm *tour)
 {
-    hookWindow(tour);
+    m_Wiring->hookWindow(tour);
     styleMadeWindow(tour);
     if (!m_WindowsFilled)
         return;
     fillTourForm(tour);
     if (!m_AlwaysOnConnected)
         return;
-    connectTourForm(tour);
-    catchUpTourForm(tour);
+    m_Wiring->connectTourForm(tour);
+    m_Wiring->catchUpTourForm(tour);
 }
 
 void QApp::makeActivationWindow(QWidget *window)
@@ -264,7 +265,7 @@ void QApp::setMiniFormSide(WidgetSide side)
     default:
         return;
     }
-    routePopupTo(side);
+    m_Wiring->routePopupTo(side);
 }
 
 void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)

@@ -1,12 +1,13 @@
 // The connections between the components: each component knows only what
-// it passes on, and the application object joins them here, by signature.
+// it passes on, and the application object's wiring joins them, by signature.
 // Every connection is automatic and made on the GUI thread; the rows whose
 // signal carries a reference or pointer for an answer join objects of the
 // GUI thread, so the answer is in place when the emit returns.
 
-#include "app/QApp.h"
+#include "app/AppWiring.h"
 
 #include "app/AppWindows.h"
+#include "app/QApp.h"
 #include "app/ClipboardController.h"
 #include "app/TypingFailures.h"
 #include "app/ForgroundMonitor.h"
@@ -37,6 +38,7 @@
 #include "widgets/QCloseableWidget.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 namespace {
 
@@ -63,91 +65,101 @@ using WireFunction = void (*)(const QObject *, const char *, const QObject *, co
 
 } // namespace
 
-void QApp::connectConstructorEvents()
+AppWiring::AppWiring(QApp &app, AppWindows &windows, EngineHostController *supervisor, ForgroundMonitor *foreground)
+    : m_App(&app)
+    , m_Windows(windows)
+    , m_Supervisor(supervisor)
+    , m_Foreground(foreground)
 {
-    routePopupTo(WIDGET_SIDE_LEFT);
-    for (QCloseableWidget *window : m_Windows->hookedWindows())
-        hookWindow(window);
-    wire(getMiniMasterForm(), SIGNAL(checkForUpdates()), getAutoUpdate(), SLOT(checkForUpdatesHandler()));
-    wire(m_UpdateManager.get(), SIGNAL(updateDownloaded(QString)), this, SLOT(updateReady(QString)));
-    wire(getMessageForm(), SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
-    connectMiniWindowRequests();
-    connectLoadPhases(getSettings());
-    Statistics::getInstance()->setSender(&QApp::sendStatistics);
-    s_engineHostController->setScannerEngine(getScannerEngine());
-    s_engineHostController->setCrashReporter(getPcInfoManager());
 }
 
-void QApp::hookWindow(QCloseableWidget *window)
+void AppWiring::connectConstructorEvents()
 {
-    wire(window, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), this,
+    routePopupTo(WIDGET_SIDE_LEFT);
+    for (QCloseableWidget *window : m_Windows.hookedWindows())
+        hookWindow(window);
+    wire(m_App->getMiniMasterForm(), SIGNAL(checkForUpdates()), m_App->getAutoUpdate(), SLOT(checkForUpdatesHandler()));
+    wire(m_App->getUpdateManager(), SIGNAL(updateDownloaded(QString)), m_App, SLOT(updateReady(QString)));
+    wire(m_App->getMessageForm(), SIGNAL(scanningTipsRequested()), m_App, SLOT(showPreferencesScanningTips()));
+    connectMiniWindowRequests();
+    connectLoadPhases(QApp::getSettings());
+    Statistics::getInstance()->setSender(&QApp::sendStatistics);
+    m_Supervisor->setScannerEngine(QApp::getScannerEngine());
+    m_Supervisor->setCrashReporter(QApp::getPcInfoManager());
+}
+
+void AppWiring::hookWindow(QCloseableWidget *window)
+{
+    wire(window, SIGNAL(windowClosedEvent(QWidget *, QCloseEvent *)), m_App,
          SLOT(handleCloseEvent(QWidget *, QCloseEvent *)));
 }
 
-void QApp::connectMiniWindowRequests()
+void AppWiring::connectMiniWindowRequests()
 {
-    const QList<const QObject *> askers{getMiniMasterForm(), getMiniForm(), getMiniRightForm()};
+    const QList<const QObject *> askers{m_App->getMiniMasterForm(), m_App->getMiniForm(), m_App->getMiniRightForm()};
     for (const QObject *asker : askers)
-        wire(asker, SIGNAL(scanningTipsRequested()), this, SLOT(showPreferencesScanningTips()));
-    wire(getMiniMasterForm(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)), this,
-         SLOT(showMessageForm(QSharedPointer<ProcessedImageData>, WidgetSide)));
-    wire(getMiniForm(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), this,
+        wire(asker, SIGNAL(scanningTipsRequested()), m_App, SLOT(showPreferencesScanningTips()));
+    wire(m_App->getMiniMasterForm(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)),
+         m_App, SLOT(showMessageForm(QSharedPointer<ProcessedImageData>, WidgetSide)));
+    wire(m_App->getMiniForm(), SIGNAL(ttsErrorMessageRequested(WidgetSide, QString)), m_App,
          SLOT(showMessageFormTtsError(WidgetSide, QString)));
 }
 
-void QApp::connectLoadPhases(GlobalSettings *settings)
+void AppWiring::connectLoadPhases(GlobalSettings *settings)
 {
-    wire(settings, SIGNAL(loadPhaseChanged(QString)), this, SLOT(loadPhaseChanged(QString)));
+    wire(settings, SIGNAL(loadPhaseChanged(QString)), m_App, SLOT(loadPhaseChanged(QString)));
 }
 
-void QApp::routePopupTo(WidgetSide side)
+void AppWiring::routePopupTo(WidgetSide side)
 {
     const char *signal = SIGNAL(showPopup(QWidget *, Qt::LayoutDirection));
     const char *slot = SLOT(showInit(QWidget *, Qt::LayoutDirection));
     const WidgetSide other = side == WIDGET_SIDE_RIGHT ? WIDGET_SIDE_LEFT : WIDGET_SIDE_RIGHT;
-    unwire(getMiniMasterForm(), signal, getDropDownMenu(other), slot);
-    unwire(getMiniMasterForm(), signal, getDropDownMenu(side), slot);
-    wire(getMiniMasterForm(), signal, getDropDownMenu(side), slot);
+    unwire(m_App->getMiniMasterForm(), signal, m_App->getDropDownMenu(other), slot);
+    unwire(m_App->getMiniMasterForm(), signal, m_App->getDropDownMenu(side), slot);
+    wire(m_App->getMiniMasterForm(), signal, m_App->getDropDownMenu(side), slot);
 }
 
-void QApp::connectInitEvents()
+void AppWiring::connectInitEvents(QTimer &cursorTimer)
 {
-    wire(m_HttpRequestWorker, SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), getMiniForm(),
+    wire(m_App->getHttpRequestWorker(), SIGNAL(ttsErrorEvent(TtsBase::TtsErrors)), m_App->getMiniForm(),
          SLOT(onTtsErrorEvent(TtsBase::TtsErrors)));
-    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, getMiniMasterForm(),
-            &MiniMasterForm::readAloudFailed);
-    connect(m_HttpRequestWorker, &HttpRequestWorker::ttsErrorEvent, this, &QApp::recheckInternetAfter);
+    QObject::connect(m_App->getHttpRequestWorker(), &HttpRequestWorker::ttsErrorEvent, m_App->getMiniMasterForm(),
+                     &MiniMasterForm::readAloudFailed);
+    QObject::connect(m_App->getHttpRequestWorker(), &HttpRequestWorker::ttsErrorEvent, m_App,
+                     &QApp::recheckInternetAfter);
 
-    m_CursorTimer.setInterval(kCursorPollMs);
-    wire(&m_CursorTimer, SIGNAL(timeout()), this, SLOT(onTime()));
-    m_CursorTimer.start();
-    wire(getSettings(), SIGNAL(OnFeatureAvailabilityChanged(Features)), getMiniMasterForm(),
+    cursorTimer.setInterval(kCursorPollMs);
+    wire(&cursorTimer, SIGNAL(timeout()), m_App, SLOT(onTime()));
+    cursorTimer.start();
+    wire(QApp::getSettings(), SIGNAL(OnFeatureAvailabilityChanged(Features)), m_App->getMiniMasterForm(),
          SLOT(OnFeatureAvailabilityChanged(Features)));
 }
 
-void QApp::connectAlwaysOnEvents()
+void AppWiring::connectAlwaysOnEvents()
 {
     connectSettingsEvents();
     connectEngineEvents();
     connectMiniMasterEvents();
-    connectMenuEvents(getDropDownMenu(WIDGET_SIDE_LEFT));
-    connectMenuEvents(getDropDownMenu(WIDGET_SIDE_RIGHT));
+    connectMenuEvents(m_App->getDropDownMenu(WIDGET_SIDE_LEFT));
+    connectMenuEvents(m_App->getDropDownMenu(WIDGET_SIDE_RIGHT));
     connectServiceEvents();
-    if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
+    if (PreferencesForm *preferences = m_Windows.madePreferencesForm())
         connectPreferencesForm(preferences);
-    if (TourForm *tour = m_Windows->madeTourForm())
+    if (TourForm *tour = m_Windows.madeTourForm())
         connectTourForm(tour);
 }
 
-void QApp::connectSettingsEvents()
+void AppWiring::connectSettingsEvents()
 {
-    GlobalSettings *settings = getSettings();
-    const QList<DropDownMenuForm *> menus = {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)};
+    GlobalSettings *settings = QApp::getSettings();
+    const QList<DropDownMenuForm *> menus = {m_App->getDropDownMenu(WIDGET_SIDE_LEFT),
+                                             m_App->getDropDownMenu(WIDGET_SIDE_RIGHT)};
 
-    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), this, SLOT(setMiniFormSide(WidgetSide)));
+    wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), m_App, SLOT(setMiniFormSide(WidgetSide)));
     for (DropDownMenuForm *menu : menus)
         wire(settings, SIGNAL(wirelessStateChanged(bool)), menu, SLOT(HandleWirelessState(bool)));
-    wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), getScannerEngine()->getOcrEngineIterator(),
+    wire(settings, SIGNAL(OnTranslationActivationChaneged(bool)), QApp::getScannerEngine()->getOcrEngineIterator(),
          SLOT(HandleTranslationActivationChange(bool)));
     for (DropDownMenuForm *menu : menus) {
         // Twice for each menu: the menu takes the same value twice.
@@ -167,37 +179,39 @@ void QApp::connectSettingsEvents()
              SLOT(setTransLangOnMenu(LanguageMeta)));
         wire(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), menu, SLOT(handleTtsEngineChanged(bool &)));
     }
-    wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), getLanguageSelectionForm(),
+    wire(settings, SIGNAL(preferredLanguagesChanged(QList<EngineLanguageMeta> &)), m_App->getLanguageSelectionForm(),
          SLOT(setPreferredLanguages(QList<EngineLanguageMeta> &)));
-    wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)), getLanguageSelectionForm(),
+    wire(settings, SIGNAL(preferredTranslationLanguagesChanged(QList<LanguageMeta> &)),
+         m_App->getLanguageSelectionForm(),
          SLOT(setTranslateLanguages(QList<LanguageMeta> &)));
-    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), getScannerEngine(),
+    wire(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), QApp::getScannerEngine(),
          SLOT(changeLanguage(EngineLanguageMeta)));
-    wire(settings, SIGNAL(scanningHandChanged(HandSide)), getScannerEngine(), SLOT(setScanningHand(HandSide)));
-    wire(settings, SIGNAL(wirelessStateChanged(bool)), getScannerEngine(), SLOT(setWirelessState(bool)));
-    wire(settings, SIGNAL(scanTypeChanged(ScanType)), getScannerEngine(), SLOT(setScanType(ScanType)));
-    wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), getScannerEngine(), SLOT(setChaJapVertiacal(bool)));
-    ClipboardController *clipboard = m_ClipboardController;
+    wire(settings, SIGNAL(scanningHandChanged(HandSide)), QApp::getScannerEngine(), SLOT(setScanningHand(HandSide)));
+    wire(settings, SIGNAL(wirelessStateChanged(bool)), QApp::getScannerEngine(), SLOT(setWirelessState(bool)));
+    wire(settings, SIGNAL(scanTypeChanged(ScanType)), QApp::getScannerEngine(), SLOT(setScanType(ScanType)));
+    wire(settings, SIGNAL(ChJapVerticalModeChanged(bool)), QApp::getScannerEngine(), SLOT(setChaJapVertiacal(bool)));
+    ClipboardController *clipboard = m_App->getClipboardController();
     wire(settings, SIGNAL(seperatorClickChanged(separatorOption &)), clipboard, SLOT(setSeperatorClick(separatorOption &)));
     wire(settings, SIGNAL(seperatorScanChanged(separatorOption &)), clipboard, SLOT(setSeperatorScan(separatorOption &)));
     wire(settings, SIGNAL(seperatorTableChanged(separatorOption &)), clipboard, SLOT(setSeperatorTable(separatorOption &)));
     // Twice each: the speech controller takes the same value twice.
     for (int i = 0; i < 2; ++i)
-        wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), s_tts, SLOT(setDefaultVoice(QtSpeech::VoiceName)));
+        wire(settings, SIGNAL(voiceChanged(QtSpeech::VoiceName)), QApp::getTts(),
+             SLOT(setDefaultVoice(QtSpeech::VoiceName)));
     for (int i = 0; i < 2; ++i)
-        wire(settings, SIGNAL(voiceSpeedChanged(int)), s_tts, SLOT(setDefaultVoiceSpeed(int)));
-    wire(settings, SIGNAL(localeChanged(QLocale &)), this, SLOT(loadLanguage(QLocale &)));
-    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), getPcInfoManager(),
+        wire(settings, SIGNAL(voiceSpeedChanged(int)), QApp::getTts(), SLOT(setDefaultVoiceSpeed(int)));
+    wire(settings, SIGNAL(localeChanged(QLocale &)), m_App, SLOT(loadLanguage(QLocale &)));
+    wire(settings, SIGNAL(sendStatistics(QList<ScanStatistic>)), QApp::getPcInfoManager(),
          SLOT(sendStatistics(QList<ScanStatistic>)));
-    connect(settings, &GlobalSettings::settingsNotSaved, this, &QApp::showSettingsNotSaved);
-    connect(settings, &GlobalSettings::settingsDamaged, this, &QApp::showSettingsDamaged);
+    QObject::connect(settings, &GlobalSettings::settingsNotSaved, m_App, &QApp::showSettingsNotSaved);
+    QObject::connect(settings, &GlobalSettings::settingsDamaged, m_App, &QApp::showSettingsDamaged);
 }
 
-void QApp::connectEngineEvents()
+void AppWiring::connectEngineEvents()
 {
-    ScannerEngine *engine = getScannerEngine();
-    MiniMasterForm *mini = getMiniMasterForm();
-    EngineHostController *supervisor = s_engineHostController;
+    ScannerEngine *engine = QApp::getScannerEngine();
+    MiniMasterForm *mini = m_App->getMiniMasterForm();
+    EngineHostController *supervisor = m_Supervisor;
 
     wire(engine, SIGNAL(OnSystemHibernate()), supervisor, SLOT(handleOnSystemHibernate()));
     wire(engine, SIGNAL(OnSystemResume()), supervisor, SLOT(handleOnSystemResume()));
@@ -205,51 +219,51 @@ void QApp::connectEngineEvents()
     wire(engine, SIGNAL(scannerConnected(bool)), mini, SLOT(reportScannerConnected(bool)));
     // The engine only asks; the settings check is a window of ours, made
     // when first shown.
-    connect(engine, &ScannerEngine::checkSettingsRequested, this,
-            [this] { getCheckSettingsDialog()->showCheckSettingsDialog(); });
+    QObject::connect(engine, &ScannerEngine::checkSettingsRequested, m_App,
+                     [app = m_App] { app->getCheckSettingsDialog()->showCheckSettingsDialog(); });
     // Queued: the popup's own loop must not run inside the engine's listen.
-    connect(engine, &ScannerEngine::dataPortTaken, this, &QApp::showDataPortTaken, Qt::QueuedConnection);
+    QObject::connect(engine, &ScannerEngine::dataPortTaken, m_App, &QApp::showDataPortTaken, Qt::QueuedConnection);
     // A system shut-down ends the program as a quit does, without waiting for
     // the event loop to wind down.
     wire(engine, SIGNAL(systemShotDown()), supervisor, SLOT(stop()));
     wire(engine, SIGNAL(systemShotDown()), engine, SLOT(applicationSystemClosing()));
-    wire(engine, SIGNAL(systemShotDown()), this, SLOT(quitForSession()));
+    wire(engine, SIGNAL(systemShotDown()), m_App, SLOT(quitForSession()));
 
     OcrEngineIterator *history = engine->getOcrEngineIterator();
-    wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), getSettings(),
+    wire(history, SIGNAL(needTranslationDestLanguage(LanguageMeta &)), QApp::getSettings(),
          SLOT(getCurrentTranslationLanguage(LanguageMeta &)));
 
     // Quitting: no more restarts, the engine's shut-down command, the
     // settings saved, then a new start may run; the supervisor is told
     // twice. A session manager's commit saves the settings too.
-    wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
-    wire(this, SIGNAL(aboutToQuit()), engine, SLOT(applicationSystemClosing()));
-    wire(this, SIGNAL(aboutToQuit()), getSettings(), SLOT(saveSettings()));
-    wire(this, SIGNAL(aboutToQuit()), this, SLOT(releaseSession()));
-    wire(this, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
-    wire(this, SIGNAL(aboutToQuit()), this, SLOT(exitApp()));
-    wire(this, SIGNAL(commitDataRequest(QSessionManager &)), getSettings(), SLOT(saveSettings()));
-    wire(this, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), this, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
+    wire(m_App, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
+    wire(m_App, SIGNAL(aboutToQuit()), engine, SLOT(applicationSystemClosing()));
+    wire(m_App, SIGNAL(aboutToQuit()), QApp::getSettings(), SLOT(saveSettings()));
+    wire(m_App, SIGNAL(aboutToQuit()), m_App, SLOT(releaseSession()));
+    wire(m_App, SIGNAL(aboutToQuit()), supervisor, SLOT(stop()));
+    wire(m_App, SIGNAL(aboutToQuit()), m_App, SLOT(exitApp()));
+    wire(m_App, SIGNAL(commitDataRequest(QSessionManager &)), QApp::getSettings(), SLOT(saveSettings()));
+    wire(m_App, SIGNAL(sendStatisticsSignal(bool, QJsonDocument)), m_App, SLOT(sendStatisticsSlot(bool, QJsonDocument)));
 }
 
-void QApp::connectMiniMasterEvents()
+void AppWiring::connectMiniMasterEvents()
 {
-    MiniMasterForm *mini = getMiniMasterForm();
-    OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
+    MiniMasterForm *mini = m_App->getMiniMasterForm();
+    OcrEngineIterator *history = QApp::getScannerEngine()->getOcrEngineIterator();
 
-    wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), getSettings(),
+    wire(mini, SIGNAL(processingNewItem(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)), QApp::getSettings(),
          SLOT(addScanStats(ScanType, EngineLanguageMeta, LanguageMeta, bool, bool)));
-    wire(mini, SIGNAL(OnShow()), this, SLOT(OnMiniFormShow()));
-    wire(mini, SIGNAL(OnHide()), this, SLOT(OnMiniFormHide()));
-    wire(mini, SIGNAL(sayAloudOCR(DataReq)), s_tts, SLOT(sayAloud(DataReq)));
-    wire(mini, SIGNAL(stopSayOutAload()), s_tts, SLOT(stopSayAloud()));
-    wire(mini, SIGNAL(copyToClipboard(DataReq)), m_ClipboardController, SLOT(addItem(DataReq)));
-    wire(mini, SIGNAL(requestCreateCustomScan()), getScannerEngine(), SLOT(CreateCustomScan()));
-    wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), getDropDownMenu(WIDGET_SIDE_LEFT),
+    wire(mini, SIGNAL(OnShow()), m_App, SLOT(OnMiniFormShow()));
+    wire(mini, SIGNAL(OnHide()), m_App, SLOT(OnMiniFormHide()));
+    wire(mini, SIGNAL(sayAloudOCR(DataReq)), QApp::getTts(), SLOT(sayAloud(DataReq)));
+    wire(mini, SIGNAL(stopSayOutAload()), QApp::getTts(), SLOT(stopSayAloud()));
+    wire(mini, SIGNAL(copyToClipboard(DataReq)), m_App->getClipboardController(), SLOT(addItem(DataReq)));
+    wire(mini, SIGNAL(requestCreateCustomScan()), QApp::getScannerEngine(), SLOT(CreateCustomScan()));
+    wire(mini, SIGNAL(readAloudFromMiniFormPressed(bool)), m_App->getDropDownMenu(WIDGET_SIDE_LEFT),
          SLOT(on_readAloudFromMiniFormPressed(bool)));
-    wire(mini, SIGNAL(hidePopup()), getDropDownMenu(WIDGET_SIDE_LEFT), SLOT(hideOption()));
-    wire(mini, SIGNAL(hidePopup()), getDropDownMenu(WIDGET_SIDE_RIGHT), SLOT(hideOption()));
-    wire(mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
+    wire(mini, SIGNAL(hidePopup()), m_App->getDropDownMenu(WIDGET_SIDE_LEFT), SLOT(hideOption()));
+    wire(mini, SIGNAL(hidePopup()), m_App->getDropDownMenu(WIDGET_SIDE_RIGHT), SLOT(hideOption()));
+    wire(mini, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_App->getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
     wire(mini, SIGNAL(reqCurrentState()), history, SLOT(StateChanged()));
     wire(mini, SIGNAL(reqTranslationForCurrent()), history, SLOT(translateCurrent()));
@@ -271,13 +285,14 @@ void QApp::connectMiniMasterEvents()
     wire(mini, SIGNAL(getCurrentIndex(int &)), history, SLOT(getCurrentIndex(int &)));
 }
 
-void QApp::connectMenuEvents(DropDownMenuForm *menu)
+void AppWiring::connectMenuEvents(DropDownMenuForm *menu)
 {
-    wire(menu, SIGNAL(OnTranslationActivationChange(bool &)), getSettings(), SLOT(setTranslationActivation(bool &)));
-    wire(menu, SIGNAL(selectedLanguageChanged(int)), getSettings(), SLOT(setEngineLanguage(int)));
-    wire(menu, SIGNAL(selectedTransLanguageChanged(int)), getSettings(), SLOT(setTranslationLanguage(int)));
-    wire(menu, SIGNAL(scanTypeChanged(ScanType)), getSettings(), SLOT(setScanType(ScanType)));
-    wire(menu, SIGNAL(showPreferences()), this, SLOT(showPreferences()));
+    wire(menu, SIGNAL(OnTranslationActivationChange(bool &)), QApp::getSettings(),
+         SLOT(setTranslationActivation(bool &)));
+    wire(menu, SIGNAL(selectedLanguageChanged(int)), QApp::getSettings(), SLOT(setEngineLanguage(int)));
+    wire(menu, SIGNAL(selectedTransLanguageChanged(int)), QApp::getSettings(), SLOT(setTranslationLanguage(int)));
+    wire(menu, SIGNAL(scanTypeChanged(ScanType)), QApp::getSettings(), SLOT(setScanType(ScanType)));
+    wire(menu, SIGNAL(showPreferences()), m_App, SLOT(showPreferences()));
 }
 
 // The settings window's rows of the permanent group: those it receives from
@@ -289,10 +304,10 @@ void QApp::connectMenuEvents(DropDownMenuForm *menu)
 // nothing, no other receiver changes a new item or reads what the window
 // shows, and a change of language reaches the window as a posted event,
 // after every receiver of the change has run.
-void QApp::connectPreferencesForm(PreferencesForm *preferences)
+void AppWiring::connectPreferencesForm(PreferencesForm *preferences)
 {
-    GlobalSettings *settings = getSettings();
-    ScannerEngine *engine = getScannerEngine();
+    GlobalSettings *settings = QApp::getSettings();
+    ScannerEngine *engine = QApp::getScannerEngine();
 
     wire(settings, SIGNAL(OnMiniFormSideChange(WidgetSide)), preferences, SLOT(MiniFormSideChanged(WidgetSide)));
     wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), preferences, SLOT(setSendAnonymusStats(bool)));
@@ -308,14 +323,14 @@ void QApp::connectPreferencesForm(PreferencesForm *preferences)
     wire(engine, SIGNAL(onScannerConnected(ScannerData)), preferences, SLOT(hanleScannerSelected(ScannerData)));
     wire(engine, SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), preferences,
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
-    wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), getAutoUpdate(), SLOT(updateCheckBoxHandler(bool)));
-    wire(preferences, SIGNAL(ScannerSearchReq()), getScannerEngine(), SLOT(HandleUserScannerSearchReq()));
-    wire(preferences, SIGNAL(testTTS()), s_tts, SLOT(testVoice()));
+    wire(preferences, SIGNAL(updateCBAutoUpdate(bool)), m_App->getAutoUpdate(), SLOT(updateCheckBoxHandler(bool)));
+    wire(preferences, SIGNAL(ScannerSearchReq()), QApp::getScannerEngine(), SLOT(HandleUserScannerSearchReq()));
+    wire(preferences, SIGNAL(testTTS()), QApp::getTts(), SLOT(testVoice()));
     wire(preferences, SIGNAL(reqStartOnStartupState(bool &)), settings, SLOT(getStartOnStartup(bool &)));
     wire(preferences, SIGNAL(onStartOnStartupState(bool)), settings, SLOT(setStartOnStartup(bool)));
-    wire(preferences, SIGNAL(showTour()), this, SLOT(showTour()));
-    wire(preferences, SIGNAL(showScannerConnect()), this, SLOT(showConnectOnlyOnTour()));
-    wire(preferences, SIGNAL(showMini()), this, SLOT(showMiniFormWithControls()));
+    wire(preferences, SIGNAL(showTour()), m_App, SLOT(showTour()));
+    wire(preferences, SIGNAL(showScannerConnect()), m_App, SLOT(showConnectOnlyOnTour()));
+    wire(preferences, SIGNAL(showMini()), m_App, SLOT(showMiniFormWithControls()));
     wire(preferences, SIGNAL(reqLocal(QLocale &)), settings, SLOT(getLocale(QLocale &)));
     wire(preferences, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
     wire(preferences, SIGNAL(readVoiceSelectionChanged(QtSpeech::VoiceName)), settings,
@@ -330,20 +345,21 @@ void QApp::connectPreferencesForm(PreferencesForm *preferences)
     wire(preferences, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
     wire(preferences, SIGNAL(reqSendAnonymusStats(bool &)), settings, SLOT(getSendAnonymusStats(bool &)));
     wire(preferences, SIGNAL(onSendAnonymusStatsChanged(bool)), settings, SLOT(setSendAnonymusStats(bool)));
-    wire(preferences, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
+    wire(preferences, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_App->getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
-    wire(preferences, SIGNAL(showContactUs()), getContactUsForm(), SLOT(showModal()));
-    wire(getAutoUpdate(), SIGNAL(updateLookForUpdateCB(bool)), preferences, SLOT(updateLookForUpdateCBHandler(bool)));
+    wire(preferences, SIGNAL(showContactUs()), m_App->getContactUsForm(), SLOT(showModal()));
+    wire(m_App->getAutoUpdate(), SIGNAL(updateLookForUpdateCB(bool)), preferences,
+         SLOT(updateLookForUpdateCBHandler(bool)));
 }
 
 // The tour's rows of the permanent group, in the same order, and after the
 // other receivers for the same reasons. The mini window's own set, which
 // the table puts after the tour's rows, comes after them again once the
 // tour has been shown: its showing removes the set, its closing makes it.
-void QApp::connectTourForm(TourForm *tour)
+void AppWiring::connectTourForm(TourForm *tour)
 {
-    GlobalSettings *settings = getSettings();
-    ScannerEngine *engine = getScannerEngine();
+    GlobalSettings *settings = QApp::getSettings();
+    ScannerEngine *engine = QApp::getScannerEngine();
 
     wire(settings, SIGNAL(sendAnonymusStatsChanged(bool)), tour, SLOT(setSendAnonymusStats(bool)));
     wire(settings, SIGNAL(scanningHandChanged(HandSide)), tour, SLOT(setScaningHand(HandSide)));
@@ -365,20 +381,20 @@ void QApp::connectTourForm(TourForm *tour)
     wire(tour, SIGNAL(scanningHandSelectionChanged(HandSide)), settings, SLOT(setScanningHand(HandSide)));
     wire(tour, SIGNAL(interfaceLanguageSelectionChanged(QLocale)), settings, SLOT(setLocale(QLocale)));
     wire(tour, SIGNAL(changeLanguage(EngineLanguageMeta)), settings, SLOT(setPreferredLanguage(EngineLanguageMeta)));
-    wire(tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), getGuideForm(),
+    wire(tour, SIGNAL(showGuide(QSharedPointer<ProcessedImageData>)), m_App->getGuideForm(),
          SLOT(showGuide(QSharedPointer<ProcessedImageData>)));
-    wire(tour, SIGNAL(onTourShow()), this, SLOT(disconnectMiniForm()));
-    wire(tour, SIGNAL(onTourClose()), this, SLOT(connectMiniForm()));
-    wire(tour, SIGNAL(onTourClose()), this, SLOT(showMiniForm()));
-    wire(tour, SIGNAL(scanSelectCancelled()), this, SLOT(handleScanSelectCancelled()));
+    wire(tour, SIGNAL(onTourShow()), m_App, SLOT(disconnectMiniForm()));
+    wire(tour, SIGNAL(onTourClose()), m_App, SLOT(connectMiniForm()));
+    wire(tour, SIGNAL(onTourClose()), m_App, SLOT(showMiniForm()));
+    wire(tour, SIGNAL(scanSelectCancelled()), m_App, SLOT(handleScanSelectCancelled()));
 }
 
 // A window made after the values were announced (GlobalSettings::
 // initSubscribers, the engine link's, the update dialog's) is given them
 // now, in the order of the announcement, as its rows would have.
-void QApp::catchUpPreferencesForm(PreferencesForm *preferences)
+void AppWiring::catchUpPreferencesForm(PreferencesForm *preferences)
 {
-    const GlobalSettings *settings = getSettings();
+    const GlobalSettings *settings = QApp::getSettings();
     HandSide hand = HAND_RIGHT;
     preferences->setScaningHand(settings->getScanningHand(hand));
     QtSpeech::VoiceName voice;
@@ -399,7 +415,7 @@ void QApp::catchUpPreferencesForm(PreferencesForm *preferences)
     preferences->setSendAnonymusStats(settings->getSendAnonymusStats(sendStats));
     preferences->MiniFormSideChanged(settings->getMiniFormSide());
 
-    ScannerEngine *engine = getScannerEngine();
+    ScannerEngine *engine = QApp::getScannerEngine();
     if (!engine->getFirmwareVersion().isEmpty())
         preferences->hanleScannerVersionStateChanged(engine->getFirmwareVersion());
     if (engine->hasScannerData()) {
@@ -409,28 +425,28 @@ void QApp::catchUpPreferencesForm(PreferencesForm *preferences)
     }
     if (const QSharedPointer<ProcessedImageData> item = engine->getLastItem())
         preferences->handleOCR(item);
-    preferences->updateLookForUpdateCBHandler(getAutoUpdate()->isAutoUpdateChecked());
+    preferences->updateLookForUpdateCBHandler(m_App->getAutoUpdate()->isAutoUpdateChecked());
 }
 
-void QApp::catchUpTourForm(TourForm *tour)
+void AppWiring::catchUpTourForm(TourForm *tour)
 {
-    const GlobalSettings *settings = getSettings();
+    const GlobalSettings *settings = QApp::getSettings();
     tour->setEngineLanguage(settings->getSelectedEngineLanguage());
     HandSide hand = HAND_RIGHT;
     tour->setScaningHand(settings->getScanningHand(hand));
     bool sendStats = false;
     tour->setSendAnonymusStats(settings->getSendAnonymusStats(sendStats));
-    const QString connectionType = getScannerEngine()->getConnectionType();
+    const QString connectionType = QApp::getScannerEngine()->getConnectionType();
     if (!connectionType.isEmpty())
         tour->setConnectionType(connectionType);
 }
 
-void QApp::connectServiceEvents()
+void AppWiring::connectServiceEvents()
 {
-    LanguageSelectionForm *picker = getLanguageSelectionForm();
-    AutoUpdate *update = getAutoUpdate();
-    GlobalSettings *settings = getSettings();
-    PcInfoManager *info = getPcInfoManager();
+    LanguageSelectionForm *picker = m_App->getLanguageSelectionForm();
+    AutoUpdate *update = m_App->getAutoUpdate();
+    GlobalSettings *settings = QApp::getSettings();
+    PcInfoManager *info = QApp::getPcInfoManager();
 
     wire(picker, SIGNAL(engineLanguageSelectionChanged(EngineLanguageMeta)), settings,
          SLOT(setPreferredLanguage(EngineLanguageMeta)));
@@ -439,62 +455,63 @@ void QApp::connectServiceEvents()
     wire(update, SIGNAL(sendUpdateRequest(QString, QString, QString, QString)), info,
          SLOT(sendUpdateRequest(QString, QString, QString, QString)));
     wire(info, SIGNAL(updateReqResultReady(QString, bool)), update, SLOT(updateReqResultReadyHandler(QString, bool)));
-    wire(info, SIGNAL(helpReqResultReady(QString, bool)), getContactUsForm(), SLOT(helpReqResultReady(QString, bool)));
+    wire(info, SIGNAL(helpReqResultReady(QString, bool)), m_App->getContactUsForm(),
+         SLOT(helpReqResultReady(QString, bool)));
     wire(info, SIGNAL(statisticsSent()), settings, SLOT(resetStatistics()));
-    wire(getContactUsForm(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), this,
+    wire(m_App->getContactUsForm(), SIGNAL(sendHelpRequest(QString, QString, QString, bool)), m_App,
          SLOT(helpRequestWasAsked(QString, QString, QString, bool)));
-    wire(m_ClipboardController, SIGNAL(getDestWindowHandleMac(void **)), m_ForgroundMonitor,
+    wire(m_App->getClipboardController(), SIGNAL(getDestWindowHandleMac(void **)), m_Foreground,
          SLOT(getDestWindowHandleMac(void **)));
 }
 
-void QApp::connectMiniForm()
+void AppWiring::connectMiniForm()
 {
     if (m_MiniFormConnected)
         return;
     m_MiniFormConnected = true;
-    QList<LanguageMeta> translationLanguages = getSettings()->getTranslationLanguages();
-    getMiniMasterForm()->setTranslationLanguages(translationLanguages);
-    QList<EngineLanguageMeta> scanningLanguages = getSettings()->getEngineLanguages();
-    getMiniMasterForm()->setScanningLanguages(scanningLanguages);
-    if (TourForm *tour = m_Windows->madeTourForm())
-        unwire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), tour,
+    QList<LanguageMeta> translationLanguages = QApp::getSettings()->getTranslationLanguages();
+    m_App->getMiniMasterForm()->setTranslationLanguages(translationLanguages);
+    QList<EngineLanguageMeta> scanningLanguages = QApp::getSettings()->getEngineLanguages();
+    m_App->getMiniMasterForm()->setScanningLanguages(scanningLanguages);
+    if (TourForm *tour = m_Windows.madeTourForm())
+        unwire(QApp::getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), tour,
                SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(true);
-    getSettings()->initSubscribers();
+    QApp::getSettings()->initSubscribers();
 }
 
-void QApp::disconnectMiniForm()
+void AppWiring::disconnectMiniForm()
 {
     if (!m_MiniFormConnected)
         return;
     m_MiniFormConnected = false;
-    getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
-    wire(getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), getTourForm(),
+    QApp::getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
+    wire(QApp::getScannerEngine(), SIGNAL(dataObjectCreated(QSharedPointer<ProcessedImageData>)), m_App->getTourForm(),
          SLOT(handleOCR(QSharedPointer<ProcessedImageData>)));
     wireMiniForm(false);
 }
 
 // The mini window's own set, in the order its rows are made.
-void QApp::wireMiniForm(bool connect)
+void AppWiring::wireMiniForm(bool connect)
 {
     const WireFunction link = connect ? wire : unwire;
-    GlobalSettings *settings = getSettings();
-    MiniMasterForm *mini = getMiniMasterForm();
-    OcrEngineIterator *history = getScannerEngine()->getOcrEngineIterator();
+    GlobalSettings *settings = QApp::getSettings();
+    MiniMasterForm *mini = m_App->getMiniMasterForm();
+    OcrEngineIterator *history = QApp::getScannerEngine()->getOcrEngineIterator();
 
     link(settings, SIGNAL(OnTranslationActivationChaneged(bool)), mini, SLOT(setIsTranslationActive(bool)));
     link(settings, SIGNAL(OnTtsEngineStatusChanged(bool &)), mini, SLOT(setIsTtsActive(bool &)));
     link(settings, SIGNAL(OnTtsTranslationStatusChanged(bool &)), mini, SLOT(setIsTranslationTtsActive(bool &)));
-    for (DropDownMenuForm *menu : {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)})
+    for (DropDownMenuForm *menu : {m_App->getDropDownMenu(WIDGET_SIDE_LEFT), m_App->getDropDownMenu(WIDGET_SIDE_RIGHT)})
         link(menu, SIGNAL(readAloudButtonPressed(bool)), mini, SLOT(on_readAloudDropDownMenuButtonPressed(bool)));
-    link(s_tts, SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
-    link(getScannerEngine(), SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
+    link(QApp::getTts(), SIGNAL(sayAloudCompleted()), mini, SLOT(sayAloudCompleted()));
+    link(QApp::getScannerEngine(), SIGNAL(battaryPrecentageChanged(int, bool)), mini, SLOT(reportBattery(int, bool)));
     link(settings, SIGNAL(selectedEngineLanguageChanged(EngineLanguageMeta)), mini,
          SLOT(ocrLanguageChanged(EngineLanguageMeta)));
     link(settings, SIGNAL(scanTypeChanged(ScanType)), mini, SLOT(scanTypeChanged(ScanType)));
-    link(getScannerEngine(), SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
-    link(getScannerEngine(), SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
-    for (DropDownMenuForm *menu : {getDropDownMenu(WIDGET_SIDE_LEFT), getDropDownMenu(WIDGET_SIDE_RIGHT)})
+    link(QApp::getScannerEngine(), SIGNAL(scannerStartScan()), mini, SLOT(scannerStartScan()));
+    link(QApp::getScannerEngine(), SIGNAL(scannerEndScan()), mini, SLOT(scannerEndScan()));
+    for (DropDownMenuForm *menu : {m_App->getDropDownMenu(WIDGET_SIDE_LEFT), m_App->getDropDownMenu(WIDGET_SIDE_RIGHT)})
         link(menu, SIGNAL(onHide()), mini, SLOT(resetPopupIcon()));
     link(history, SIGNAL(iteratorTranslationReady(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)),
          mini, SLOT(getTranslatedText(QSharedPointer<ProcessedImageData>, QString *, LanguageMeta, bool)));
@@ -510,23 +527,17 @@ void QApp::wireMiniForm(bool connect)
     link(history, SIGNAL(ocrMoveDataReadyAtIndex(int)), mini, SLOT(handleMoveResultAtIndex(int)));
 }
 
-void QApp::OnMiniFormShow()
+void AppWiring::OnMiniFormShow()
 {
-    getScannerEngine()->getOcrEngineIterator()->deleteItemsAfterIndex();
+    QApp::getScannerEngine()->getOcrEngineIterator()->deleteItemsAfterIndex();
     // Exactly one route, however the show and hide announcements come.
-    unwire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
-    wire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
-    m_ClipboardController->clear();
+    unwire(m_App->getMiniMasterForm(), SIGNAL(pasteRequest()), m_App->getClipboardController(), SLOT(paste()));
+    wire(m_App->getMiniMasterForm(), SIGNAL(pasteRequest()), m_App->getClipboardController(), SLOT(paste()));
+    m_App->getClipboardController()->clear();
 }
 
-void QApp::OnMiniFormHide()
+void AppWiring::OnMiniFormHide()
 {
-    getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
-    unwire(getMiniMasterForm(), SIGNAL(pasteRequest()), m_ClipboardController, SLOT(paste()));
-}
-
-void QApp::sendStatisticsSlot(bool isQaMode, QJsonDocument json_doc)
-{
-    m_SendStatistics->setmode(isQaMode);
-    m_SendStatistics->sendStatisticsReq(json_doc);
+    QApp::getScannerEngine()->getOcrEngineIterator()->saveCurrentIndex();
+    unwire(m_App->getMiniMasterForm(), SIGNAL(pasteRequest()), m_App->getClipboardController(), SLOT(paste()));
 }

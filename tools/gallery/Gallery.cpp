@@ -335,7 +335,9 @@ void Gallery::shootMiniWindow()
     mini->setIsOCRControlsVisable(true);
     shoot(QStringLiteral("mini-panel-empty"));
     mini->setScannerConnected(true);
-    mini->setBatteryPercentage(80);
+    // As the engine reports it: the level with the charging state, which sets
+    // the gap beside the battery.
+    mini->handleBattaryPrecentageChanged(80, false);
     mini->setCurrentData(scannedItem(enumValidationResultStatus::OK));
     shoot(QStringLiteral("mini-panel-text"));
 }

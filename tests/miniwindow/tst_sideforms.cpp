@@ -182,6 +182,8 @@ private slots:
     void targetLanguageWordStandsBesideIt();
     void speechErrorsShowBesideTheDockingSide_data();
     void speechErrorsShowBesideTheDockingSide();
+    void stripStaysAtTheDockingEdge_data();
+    void stripStaysAtTheDockingEdge();
 
 private:
     void attach(int side);
@@ -800,6 +802,38 @@ void TestSideForms::speechErrorsShowBesideTheDockingSide()
     connect(&left, &MiniForm::ttsErrorMessageRequested, app, &TipsApplication::showMessageFormTtsError);
     QVERIFY(QMetaObject::invokeMethod(&left, "onTtsErrorEvent", Q_ARG(TtsBase::TtsErrors, TtsBase::TtsErrors(error))));
     QCOMPARE(app->speechErrors, shown);
+}
+
+void TestSideForms::stripStaysAtTheDockingEdge_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    for (int side = 0; side < 2; ++side) {
+        for (const bool rightToLeft : {false, true})
+            QTest::addRow("%s form, %s", side ? "right" : "left", rightToLeft ? "right to left" : "left to right")
+                << side << rightToLeft;
+    }
+}
+
+// The docked side, not the language, decides where the strip stands: a
+// notice of a new direction (a live language switch) leaves it at its edge.
+void TestSideForms::stripStaysAtTheDockingEdge()
+{
+    QFETCH(int, side);
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    attach(side);
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    QEvent directionChange(QEvent::LayoutDirectionChange);
+    QApplication::sendEvent(m_form.get(), &directionChange);
+    QCoreApplication::processEvents();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QRect strip(m_form->uiRef()->miniFrame->mapTo(m_form.get(), QPoint(0, 0)), m_form->uiRef()->miniFrame->size());
+    const QRect stack = m_form->uiRef()->stackedWidget->geometry();
+    if (side)
+        QCOMPARE(strip.right(), stack.right());
+    else
+        QCOMPARE(strip.left(), stack.left());
 }
 
 int main(int argc, char *argv[])

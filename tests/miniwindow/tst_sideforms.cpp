@@ -18,9 +18,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -184,6 +187,8 @@ private slots:
     void speechErrorsShowBesideTheDockingSide();
     void stripStaysAtTheDockingEdge_data();
     void stripStaysAtTheDockingEdge();
+    void translationTextClearsItsArrow_data();
+    void translationTextClearsItsArrow();
 
 private:
     void attach(int side);
@@ -834,6 +839,53 @@ void TestSideForms::stripStaysAtTheDockingEdge()
         QCOMPARE(strip.right(), stack.right());
     else
         QCOMPARE(strip.left(), stack.left());
+}
+
+void TestSideForms::translationTextClearsItsArrow_data()
+{
+    QTest::addColumn<int>("painterDirection");
+    QTest::newRow("painted left to right") << int(Qt::LeftToRight);
+    QTest::newRow("painted right to left") << int(Qt::RightToLeft);
+}
+
+// The right form's translation switch in a right-to-left application: its
+// text stands clear of its arrow however a painter aligns it.
+void TestSideForms::translationTextClearsItsArrow()
+{
+    QFETCH(int, painterDirection);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto form = makeForm(1);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QPushButton *button = form->uiRef()->pbShowTranslation;
+    const auto painted = [&](const QString &text) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features |= QStyleOptionButton::Flat;
+        option.text = text;
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setLayoutDirection(Qt::LayoutDirection(painterDirection));
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        return image;
+    };
+    const QImage bare = painted(QString());
+    const QImage withText = painted(button->text());
+    QRect arrow;
+    QRect text;
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x) {
+            if (bare.pixel(x, y) != bare.pixel(bare.width() - 1, y))
+                arrow |= QRect(x, y, 1, 1);
+            if (withText.pixel(x, y) != bare.pixel(x, y))
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!arrow.isEmpty());
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.left() > arrow.right(),
+             qPrintable(QStringLiteral("arrow %1..%2, text %3..%4")
+                            .arg(arrow.left()).arg(arrow.right()).arg(text.left()).arg(text.right())));
 }
 
 int main(int argc, char *argv[])

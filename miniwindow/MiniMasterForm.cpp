@@ -355,8 +355,10 @@ void MiniMasterForm::setStyle()
 
 void MiniMasterForm::changeEvent(QEvent *event)
 {
+    // The stack keeps its designed direction, the docked side's: laid out
+    // in the language's direction, the strip would stand at the far end of
+    // its row, away from the edge it hangs from.
     if (event->type() == QEvent::LayoutDirectionChange) {
-        m_uiRef->stackedWidget->setLayoutDirection(QGuiApplication::layoutDirection());
         moveWindow(m_ui->y());
         m_ui->setLayoutStyle();
         m_ui->placeTargetLanguage();

@@ -58,22 +58,19 @@ QString panelSwitch(const QString &pictureFolder)
                       pictureFolder + QStringLiteral("switch-quovi-disconnected.png"), layout);
 }
 
+// The arrow stands at the left edge, and its room there is no text's: a
+// painter laying out right to left puts the text at the right, any other
+// painter at the left.
 QString plainTranslationArrow()
 {
-    return QStringLiteral(
-        "QPushButton{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
-        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
-        "border:none;background-color:#fff;}"
-        "::hover{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
-        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
-        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
-        ":checked{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
-        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
-        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
-        ":checked:hover{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
-        "background-repeat:no-repeat;background-position: left center;text-align:left;padding-right:10px;"
-        "border:none;background-color:#e3f8f9;color:#2c3d4c;}"
-        ":pressed{background-color:#e3f8f9;color:#2c3d4c;}");
+    const QString face = QStringLiteral(
+        "{background-image:url(:/Images/content/Images/content/content-left-arrow.png);"
+        "background-repeat:no-repeat;background-position: left center;background-origin:border;"
+        "text-align:left;padding-left:14px;padding-right:10px;border:none;");
+    const QString marked = QStringLiteral("background-color:#e3f8f9;color:#2c3d4c;}");
+    return QStringLiteral("QPushButton") + face + QStringLiteral("background-color:#fff;}") + QStringLiteral("::hover")
+        + face + marked + QStringLiteral(":checked") + face + marked + QStringLiteral(":checked:hover") + face + marked
+        + QStringLiteral(":pressed{background-color:#e3f8f9;color:#2c3d4c;}");
 }
 
 QString mirroredTranslationArrow()

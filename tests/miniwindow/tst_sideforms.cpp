@@ -18,9 +18,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -182,6 +185,10 @@ private slots:
     void targetLanguageWordStandsBesideIt();
     void speechErrorsShowBesideTheDockingSide_data();
     void speechErrorsShowBesideTheDockingSide();
+    void stripStaysAtTheDockingEdge_data();
+    void stripStaysAtTheDockingEdge();
+    void translationTextClearsItsArrow_data();
+    void translationTextClearsItsArrow();
 
 private:
     void attach(int side);
@@ -800,6 +807,85 @@ void TestSideForms::speechErrorsShowBesideTheDockingSide()
     connect(&left, &MiniForm::ttsErrorMessageRequested, app, &TipsApplication::showMessageFormTtsError);
     QVERIFY(QMetaObject::invokeMethod(&left, "onTtsErrorEvent", Q_ARG(TtsBase::TtsErrors, TtsBase::TtsErrors(error))));
     QCOMPARE(app->speechErrors, shown);
+}
+
+void TestSideForms::stripStaysAtTheDockingEdge_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    for (int side = 0; side < 2; ++side) {
+        for (const bool rightToLeft : {false, true})
+            QTest::addRow("%s form, %s", side ? "right" : "left", rightToLeft ? "right to left" : "left to right")
+                << side << rightToLeft;
+    }
+}
+
+// The docked side, not the language, decides where the strip stands: a
+// notice of a new direction (a live language switch) leaves it at its edge.
+void TestSideForms::stripStaysAtTheDockingEdge()
+{
+    QFETCH(int, side);
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    attach(side);
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    QEvent directionChange(QEvent::LayoutDirectionChange);
+    QApplication::sendEvent(m_form.get(), &directionChange);
+    QCoreApplication::processEvents();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QRect strip(m_form->uiRef()->miniFrame->mapTo(m_form.get(), QPoint(0, 0)), m_form->uiRef()->miniFrame->size());
+    const QRect stack = m_form->uiRef()->stackedWidget->geometry();
+    if (side)
+        QCOMPARE(strip.right(), stack.right());
+    else
+        QCOMPARE(strip.left(), stack.left());
+}
+
+void TestSideForms::translationTextClearsItsArrow_data()
+{
+    QTest::addColumn<int>("painterDirection");
+    QTest::newRow("painted left to right") << int(Qt::LeftToRight);
+    QTest::newRow("painted right to left") << int(Qt::RightToLeft);
+}
+
+// The right form's translation switch in a right-to-left application: its
+// text stands clear of its arrow however a painter aligns it.
+void TestSideForms::translationTextClearsItsArrow()
+{
+    QFETCH(int, painterDirection);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto form = makeForm(1);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QPushButton *button = form->uiRef()->pbShowTranslation;
+    const auto painted = [&](const QString &text) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features |= QStyleOptionButton::Flat;
+        option.text = text;
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setLayoutDirection(Qt::LayoutDirection(painterDirection));
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        return image;
+    };
+    const QImage bare = painted(QString());
+    const QImage withText = painted(button->text());
+    QRect arrow;
+    QRect text;
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x) {
+            if (bare.pixel(x, y) != bare.pixel(bare.width() - 1, y))
+                arrow |= QRect(x, y, 1, 1);
+            if (withText.pixel(x, y) != bare.pixel(x, y))
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!arrow.isEmpty());
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.left() > arrow.right(),
+             qPrintable(QStringLiteral("arrow %1..%2, text %3..%4")
+                            .arg(arrow.left()).arg(arrow.right()).arg(text.left()).arg(text.right())));
 }
 
 int main(int argc, char *argv[])

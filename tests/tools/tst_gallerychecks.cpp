@@ -38,17 +38,9 @@ const char *const kTolerated[] = {
     // The tour's two connection tiles are joined: the USB tile's right edge
     // lies under the Bluetooth tile's left one.
     "TourForm/pbConnectViaUSB: overlaps TourForm/pbConnectViaBTEmbedded",
-    // Hebrew headers that reach their window's close button by a few pixels;
-    // not looked into yet.
-    "GuideForm/lbGuideHeader: overlaps GuideForm/pbShowCorrections",
-    "ContactUsForm/labelContactHeader: overlaps ContactUsForm/pbClose",
-    // Hebrew buttons whose arrow or icon the check finds on their text; not
+    // A Hebrew button whose arrow or icon the check finds on its text; not
     // looked into yet.
     "MiniRightForm/pbShowTranslation: text covered by its own painting",
-    "InstallationForm/pbStartInstallation: text covered by its own painting",
-    // The German scan-to-apps hint's button reaches below its window's
-    // bottom edge; not looked into yet.
-    "ScanToAppMsgForm/pushButton_4: leaves its window",
     // The Hebrew strip docked left stands mirrored at the far end of its row
     // and paints no background inside the mini window's shape on the first
     // picture; not looked into yet.

@@ -2,6 +2,7 @@
 
 #include "ui_ContactUsForm.h"
 
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/ParagraphDirection.h"
 
 #include <QKeyEvent>
@@ -23,6 +24,9 @@ ContactUsForm::ContactUsForm(QWidget *parent)
     ui->txtContactName->installEventFilter(this);
     ui->txtContactMessage->installEventFilter(this);
     setButtons({ui->pbCancel, ui->pbOk, ui->pbClose});
+    // The form places its widgets by position; right to left the close
+    // button goes to the header's left end, clear of its right-aligned title.
+    new DirectionalPlacement(this);
     new ParagraphDirection(this);
 }
 

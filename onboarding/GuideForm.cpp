@@ -3,6 +3,7 @@
 #include "ui_GuideForm.h"
 
 #include "engine/ProcessedImageData.h"
+#include "widgets/DirectionalPlacement.h"
 #include "widgets/HeaderDrag.h"
 #include "widgets/ParagraphDirection.h"
 #include "widgets/VideoPanel.h"
@@ -70,6 +71,10 @@ GuideForm::GuideForm(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    // The form places its widgets by position; right to left the close
+    // button goes to the header's left end, clear of its right-aligned title.
+    // The video's own parts are laid out by the video panel.
+    new DirectionalPlacement(this);
 
     auto *layout = new QVBoxLayout(ui->frameAnimationHolder);
     layout->addWidget(m_video);

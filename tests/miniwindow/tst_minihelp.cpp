@@ -266,7 +266,8 @@ void TestMiniHelp::scanToAppHintAfterShow()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(m_form->y(), hint->height());
     QPushButton *modeSwitch = ui().pbOpenHideOcrAndTrans;
-    const QPoint arrow = hint->pos() + QPoint(hint->width() / 2, hint->height() - 35 / 2);
+    const int arrowHeight = hint->findChild<QPushButton *>(QStringLiteral("pushButton_4"))->height();
+    const QPoint arrow = hint->pos() + QPoint(hint->width() / 2, hint->height() - arrowHeight / 2);
     QCOMPARE(arrow, modeSwitch->mapToGlobal(QPoint(modeSwitch->width() * across / 3, 0)));
 
     // Shown again before the answer: not offered again, so it stays where it

@@ -1,7 +1,9 @@
 #include "support/SignalRecorder.h"
+#include "support/TitleArea.h"
 
 #include "onboarding/ContactUsForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@ private slots:
     void sendingIgnoresCancel_data();
     void sendingIgnoresCancel();
     void tabLeavesTheDescription();
+    void closeButtonAtTheHeadersEnd_data();
+    void closeButtonAtTheHeadersEnd();
 
 private:
     template<typename T>
@@ -228,6 +232,28 @@ void TestContactUsForm::tabLeavesTheDescription()
     QCOMPARE(message->toPlainText(), QString());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QCheckBox>("cbxContactSendImage")));
     m_form->hide();
+}
+
+void TestContactUsForm::closeButtonAtTheHeadersEnd_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// The close button stands at the header's trailing end, clear of its title,
+// also after a switch of direction while the form lives.
+void TestContactUsForm::closeButtonAtTheHeadersEnd()
+{
+    QFETCH(int, direction);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    m_form->show();
+    const QRect close = child<QPushButton>("pbClose")->geometry();
+    const QRect title = titleArea(*child<QLabel>("labelContactHeader"));
+    m_form->hide();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!close.intersects(title));
+    QCOMPARE(close.center().x() < title.center().x(), direction == Qt::RightToLeft);
 }
 
 QTEST_MAIN(TestContactUsForm)

@@ -1,8 +1,10 @@
 #include "support/FakeTranslator.h"
+#include "support/TitleArea.h"
 
 #include "engine/ProcessedImageData.h"
 #include "onboarding/GuideForm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -42,6 +44,8 @@ private slots:
     void picture();
     void closing_data();
     void closing();
+    void closeButtonAtTheHeadersEnd_data();
+    void closeButtonAtTheHeadersEnd();
     void dragging_data();
     void dragging();
 
@@ -180,6 +184,27 @@ void TestGuideForm::closing()
     m_form->showGuide(makeItem(enumValidationResultStatus::SLOW_BAD));
     QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
     QVERIFY(m_form->isHidden());
+}
+
+void TestGuideForm::closeButtonAtTheHeadersEnd_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// The close button stands at the header's trailing end, clear of its title,
+// also after a switch of direction while the dialog lives.
+void TestGuideForm::closeButtonAtTheHeadersEnd()
+{
+    QFETCH(int, direction);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    m_form->showGuide(makeItem(enumValidationResultStatus::SLOW_BAD));
+    const QRect close = m_form->findChild<QPushButton *>(QStringLiteral("pbShowCorrections"))->geometry();
+    const QRect title = titleArea(*m_form->findChild<QLabel *>(QStringLiteral("lbGuideHeader")));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!close.intersects(title));
+    QCOMPARE(close.center().x() < title.center().x(), direction == Qt::RightToLeft);
 }
 
 void TestGuideForm::dragging_data()

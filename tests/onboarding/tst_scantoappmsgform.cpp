@@ -127,7 +127,7 @@ void TestScanToAppMsgForm::closing()
     // The arrow's middle is on the point: half the width to the left, the
     // height above, less half the arrow button's height.
     QCOMPARE(hint.size(), QSize(277, 198));
-    QCOMPARE(hint.pos(), QPoint(500 - 277 / 2, 400 - 198 + 35 / 2));
+    QCOMPARE(hint.pos(), QPoint(500 - 277 / 2, 400 - 198 + 26 / 2));
 
     if (boxChecked) {
         auto *box = hint.findChild<QCheckBox *>(QStringLiteral("dontShowAgainCB"));
@@ -236,7 +236,8 @@ void TestScanToAppMsgForm::arrowPointsAtTheAnchor()
     QVERIFY2(qAbs(tip.x() - point.x()) <= 1, qPrintable(QStringLiteral("tip at %1").arg(tip.x())));
     // The tip reaches onto the point's line, less than half the arrow's
     // button below it.
-    QVERIFY2(tip.y() >= point.y() && tip.y() < point.y() + 35 / 2, qPrintable(QString::number(tip.y())));
+    const int arrowHeight = hint.findChild<QPushButton *>(QStringLiteral("pushButton_4"))->height();
+    QVERIFY2(tip.y() >= point.y() && tip.y() < point.y() + arrowHeight / 2, qPrintable(QString::number(tip.y())));
     QCOMPARE(hint.anchor(), point);
 }
 
@@ -257,6 +258,7 @@ void TestScanToAppMsgForm::shapeIsTheBoxAndTheArrow()
     hint.showPopup(nullptr, anchorPoint(anchor));
 
     const QRegion shape = hint.mask();
+    QVERIFY(hint.rect().contains(hint.findChild<QWidget *>(QStringLiteral("pushButton_4"))->geometry()));
     const QRect box = hint.findChild<QWidget *>(QStringLiteral("frame_3"))->geometry() & hint.rect();
     QVERIFY((QRegion(box) - shape).isEmpty());
     const QPoint tip = paintedTip(hint);

@@ -38,16 +38,9 @@ const char *const kTolerated[] = {
     // The tour's two connection tiles are joined: the USB tile's right edge
     // lies under the Bluetooth tile's left one.
     "TourForm/pbConnectViaUSB: overlaps TourForm/pbConnectViaBTEmbedded",
-    // Hebrew headers that reach their window's close button by a few pixels;
-    // not looked into yet.
-    "GuideForm/lbGuideHeader: overlaps GuideForm/pbShowCorrections",
-    "ContactUsForm/labelContactHeader: overlaps ContactUsForm/pbClose",
-    // A Hebrew button whose arrow or icon the check finds on its text; not
-    // looked into yet.
-    "InstallationForm/pbStartInstallation: text covered by its own painting",
-    // The German scan-to-apps hint's button reaches below its window's
-    // bottom edge; not looked into yet.
-    "ScanToAppMsgForm/pushButton_4: leaves its window",
+    // The language picker's Hebrew buttons, whose picture the check finds
+    // on their text; not looked into yet.
+    "LanguageSelectionForm/QPushButton: text covered by its own painting",
 };
 
 bool tolerated(const QString &finding)
@@ -137,7 +130,8 @@ void TestGalleryChecks::findings_data()
     const QStringList kinds{QStringLiteral("cut off"), QStringLiteral("untranslated"),
                             QStringLiteral("translation key shown"), QStringLiteral("outside"),
                             QStringLiteral("laid out left to right"),
-                            QStringLiteral("overlaps"), QStringLiteral("indicator touches"),
+                            QStringLiteral("overlaps"), QStringLiteral("text covered by its own painting"),
+                            QStringLiteral("indicator touches"),
                             QStringLiteral("indicator cut off"), QStringLiteral("placeholder title"),
                             QStringLiteral("in another language"), QStringLiteral("leaves its window"),
                             QStringLiteral("off its docking edge"), QStringLiteral("unpainted pixels show black")};

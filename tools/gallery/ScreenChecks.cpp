@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QtMath>
@@ -196,10 +197,11 @@ QString buttonFit(const QAbstractButton *button)
     return QString();
 }
 
-QImage paintedButton(const QPushButton *button, const QString &text)
+QImage paintedButton(const QPushButton *button, const QString &text, const QIcon &icon)
 {
     QStyleOptionButton option = PaintedArea::buttonOption(button);
     option.text = text;
+    option.icon = icon;
     if (button->isFlat())
         option.features |= QStyleOptionButton::Flat;
     if (button->menu())
@@ -233,23 +235,38 @@ bool sameColour(QRgb one, QRgb other)
         && qAbs(qBlue(one) - qBlue(other)) <= kTolerance && qAbs(qAlpha(one) - qAlpha(other)) <= kTolerance;
 }
 
+// A clear picture of the icon's size: the style lays the button out as with
+// its icon, which a button without one would centre under its text.
+QIcon invisibleIcon(const QPushButton *button)
+{
+    if (button->icon().isNull())
+        return QIcon();
+    QPixmap clear(button->icon().actualSize(button->iconSize()));
+    clear.fill(Qt::transparent);
+    return QIcon(clear);
+}
+
 // Under its text (and one pixel around it) a button paints each row in one
 // colour (a plain or top-to-bottom shaded face); anything else there, an
-// icon or an arrow, is on or against the text.
+// icon or an arrow, is on or against the text. The icon is looked for where
+// the style puts it beside the text.
 QString coveredText(const QAbstractButton *abstractButton)
 {
     const auto *button = qobject_cast<const QPushButton *>(abstractButton);
     if (!button || PaintedArea::shownText(button->text()).trimmed().isEmpty())
         return QString();
-    const QImage withoutText = paintedButton(button, QString());
-    const QRect text = textPixels(paintedButton(button, button->text()), withoutText);
+    const QIcon placeholder = invisibleIcon(button);
+    const QImage face = paintedButton(button, QString(), placeholder);
+    const QImage withText = paintedButton(button, button->text(), placeholder);
+    const QImage withIcon = paintedButton(button, button->text(), button->icon());
+    const QRect text = textPixels(withText, face);
     if (text.isEmpty())
         return QString();
-    const QRect under = text.adjusted(-1, -1, 1, 1) & withoutText.rect();
+    const QRect under = text.adjusted(-1, -1, 1, 1) & face.rect();
     for (int y = under.top(); y <= under.bottom(); ++y) {
-        const QRgb face = withoutText.pixel(under.left(), y);
+        const QRgb faceColour = face.pixel(under.left(), y);
         for (int x = under.left(); x <= under.right(); ++x) {
-            if (!sameColour(withoutText.pixel(x, y), face))
+            if (!sameColour(face.pixel(x, y), faceColour) || withIcon.pixel(x, y) != withText.pixel(x, y))
                 return QStringLiteral("at %1,%2 of its text %3,%4 %5x%6")
                     .arg(x)
                     .arg(y)
@@ -542,17 +559,22 @@ QStringList ScreenChecks::checkPlaces(QWidget *window) const
 
 // What a widget paints must lie inside its window and, for a shaped window,
 // inside the shape: the rest is not shown. A widget in a page stack or a
-// scroll area is cut to its parent's bounds already.
+// scroll area is cut to its parent's bounds already. A widget's box is only
+// the outline of what it paints (a flat picture button paints its picture
+// alone), so where the box leaves the shape its painted pixels decide.
 QStringList ScreenChecks::checkContent(QWidget *window)
 {
     QStringList problems;
     const QRegion shape = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask() & window->rect();
-    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->isWindow() || widget->size().isEmpty())
             continue;
         const QRect area = PaintedArea::inWindow(window, widget);
-        const QRegion outside = QRegion(area) - shape;
+        QRegion outside = QRegion(area) - shape;
         if (area.isEmpty() || outside.isEmpty())
+            continue;
+        outside &= PaintedShape::paintedRegion(widget).translated(widget->mapTo(window, QPoint(0, 0)));
+        if (outside.isEmpty())
             continue;
         const QRect bounds = outside.boundingRect();
         problems << QStringLiteral("%1: leaves its window (%2x%3 px at %4,%5)")

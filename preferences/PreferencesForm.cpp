@@ -652,6 +652,10 @@ void PreferencesForm::changeEvent(QEvent *event)
         break;
     }
     case QEvent::LayoutDirectionChange:
+        // The program switches its direction after its texts: the styles
+        // chosen at the language change were the old direction's.
+        setLayoutStyle();
+        [[fallthrough]];
     case QEvent::Style:
         setStyleSheet(styleSheet());
         style()->unpolish(this);
@@ -695,6 +699,8 @@ void PreferencesForm::setLayoutStyle()
         return;
     const bool rightToLeft = direction == Qt::RightToLeft;
     showAsText(ui->cmbReadVoice, rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    // Shown as text the box needs the room of its line edit.
+    fitReadVoiceBox();
     // Right to left the voice caption's indent (below) makes its row wider
     // than its frame, and the layout would push the list over the caption:
     // the row's empty filler gives up its room instead.
@@ -710,8 +716,8 @@ void PreferencesForm::setLayoutStyle()
             "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
     else if (GlobalSettings *settings = QApp::getSettings())
         ui->pbPreferencesHeader->setStyleSheet(GlobalSettings::applyColorMap(m_HeaderSheet, settings->getColorMap()));
-    // Right to left indents each caption; left to right sets its size.
-    const QString extra = rightToLeft ? QStringLiteral("padding-left:23px;") : QStringLiteral("font-size:13px;");
+    // No caption is indented: right to left a padding lands at the side its
+    // text starts from and stands it in from its column's edge.
     const struct {
         QLabel *label;
         bool grey;
@@ -730,8 +736,7 @@ void PreferencesForm::setLayoutStyle()
     };
     for (const auto &caption : captions) {
         QString rules = caption.grey ? QStringLiteral("color:#676464;") : QString();
-        rules += extra;
-        if (rightToLeft && caption.sizedBothWays)
+        if (!rightToLeft || caption.sizedBothWays)
             rules += QStringLiteral("font-size:13px;");
         caption.label->setStyleSheet(QStringLiteral("QLabel#%1{%2}").arg(caption.label->objectName(), rules));
     }

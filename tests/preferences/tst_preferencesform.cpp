@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <QImage>
+#include <QLineEdit>
 
 #include <functional>
 #include <memory>
@@ -978,6 +979,13 @@ void TestPreferencesForm::voiceNameFits()
     QCOMPARE(voices->currentText(), name);
     QVERIFY2(voices->width() >= voices->sizeHint().width(),
              qPrintable(QStringLiteral("%1 of %2 px").arg(voices->width()).arg(voices->sizeHint().width())));
+    // A name cut off runs into the edge of the field it is shown in.
+    const QImage field = voices->lineEdit()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = groundOf(field);
+    for (int y = 0; y < field.height(); ++y) {
+        for (const int x : {0, 1, field.width() - 2, field.width() - 1})
+            QVERIFY2(!isInk(field.pixel(x, y), ground), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
     QCOMPARE(formPart<QWidget>(form, "pbCmbReadVoiceOpen")->geometry(), voices->geometry());
     QCoreApplication::removeTranslator(&translator);
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -777,7 +777,10 @@ void PreferencesForm::alignSeparatorRows()
 {
     const QList<QLabel *> captions = {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep};
     int widest = kSeparatorCaptionWidth;
+    // Measured without the least width the last language gave them, which
+    // their size hint would include.
     for (QLabel *caption : captions) {
+        caption->setMinimumWidth(0);
         caption->ensurePolished();
         widest = qMax(widest, caption->sizeHint().width() + kCaptionGap);
     }

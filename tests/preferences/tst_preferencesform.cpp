@@ -230,6 +230,7 @@ private slots:
     void voiceNameFits_data();
     void voiceNameFits();
     void opensOnFirstPage();
+    void separatorRowsKeepWidth();
 
 private:
     void recordEvents();
@@ -998,6 +999,23 @@ void TestPreferencesForm::opensOnFirstPage()
     PreferencesForm form;
     form.show();
     QCOMPARE(formPart<QTabWidget>(form, "tabWidget")->currentWidget(), formPart<QWidget>(form, "tabScanning"));
+}
+
+// Switches of the interface language and back leave the separator lists
+// where they stood: each switch measures the captions afresh.
+void TestPreferencesForm::separatorRowsKeepWidth()
+{
+    PreferencesForm form;
+    form.show();
+    QVERIFY(handlePostedEvents());
+    const QWidget *list = formPart<QWidget>(form, "frame_5");
+    switchLanguage(form, Qt::LeftToRight);
+    QVERIFY(handlePostedEvents());
+    const int first = list->mapTo(&form, QPoint()).x();
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
+        switchLanguage(form, direction);
+    QVERIFY(handlePostedEvents());
+    QCOMPARE(list->mapTo(&form, QPoint()).x(), first);
 }
 
 QTEST_MAIN(TestPreferencesForm)

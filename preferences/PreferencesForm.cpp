@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <iterator>
@@ -32,6 +33,8 @@ Q_LOGGING_CATEGORY(lcPreferences, "quovi.preferences.window")
 // The separator captions' least width, and the room after the longest one.
 constexpr int kSeparatorCaptionWidth = 150;
 constexpr int kCaptionGap = 12;
+// A line edit's room on each side of its text, and a pixel for the cursor.
+constexpr int kLineEditMargin = 3;
 
 // The scan-quality hints, by verdict; the first (OK) shows none.
 const char *const kHintKeys[] = {
@@ -121,6 +124,26 @@ void showAsText(QComboBox *box, Qt::Alignment alignment)
     box->setEditable(true);
     box->lineEdit()->setReadOnly(true);
     box->lineEdit()->setAlignment(alignment);
+}
+
+// Shown as text, a list's names stand in its line edit, which keeps margins
+// of its own inside the list's field: the width a list of the given size
+// lacks for its longest name (none when it has room).
+int lackingTextRoom(const QComboBox *box, const QSize &size)
+{
+    const QLineEdit *field = box->lineEdit();
+    if (!field)
+        return 0;
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, field->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.frame = box->hasFrame();
+    option.rect = QRect(QPoint(), size);
+    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return qMax(0, widest + 2 * kLineEditMargin - room.width());
 }
 
 QSize innerSize(const QWidget *box)
@@ -405,8 +428,14 @@ void PreferencesForm::translateSeparetors()
 // box beside the list.
 void PreferencesForm::fitReadVoiceBox()
 {
-    ui->cmbReadVoice->resize(ui->cmbReadVoice->sizeHint());
-    ui->pbCmbReadVoiceOpen->setGeometry(ui->cmbReadVoice->geometry());
+    QComboBox *box = ui->cmbReadVoice;
+    QSize size = box->sizeHint();
+    size.rwidth() += lackingTextRoom(box, size);
+    // The list fits itself to its names again a moment after they change:
+    // no narrower than this.
+    box->setMinimumWidth(size.width());
+    box->resize(size);
+    ui->pbCmbReadVoiceOpen->setGeometry(box->geometry());
 }
 
 void PreferencesForm::setReadVoices(QList<QtSpeech::VoiceName> &voices)
@@ -652,6 +681,10 @@ void PreferencesForm::changeEvent(QEvent *event)
         break;
     }
     case QEvent::LayoutDirectionChange:
+        // The program switches its direction after its texts: the styles
+        // chosen at the language change were the old direction's.
+        setLayoutStyle();
+        [[fallthrough]];
     case QEvent::Style:
         setStyleSheet(styleSheet());
         style()->unpolish(this);
@@ -695,9 +728,10 @@ void PreferencesForm::setLayoutStyle()
         return;
     const bool rightToLeft = direction == Qt::RightToLeft;
     showAsText(ui->cmbReadVoice, rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    // Right to left the voice caption's indent (below) makes its row wider
-    // than its frame, and the layout would push the list over the caption:
-    // the row's empty filler gives up its room instead.
+    // Shown as text the box needs the room of its line edit.
+    fitReadVoiceBox();
+    // Right to left the row's empty filler gives up its room rather than
+    // the layout pushing the list over the caption.
     QSizePolicy filler = ui->pushButton_8->sizePolicy();
     filler.setHorizontalPolicy(rightToLeft ? QSizePolicy::Ignored : QSizePolicy::Minimum);
     ui->pushButton_8->setSizePolicy(filler);
@@ -710,8 +744,8 @@ void PreferencesForm::setLayoutStyle()
             "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
     else if (GlobalSettings *settings = QApp::getSettings())
         ui->pbPreferencesHeader->setStyleSheet(GlobalSettings::applyColorMap(m_HeaderSheet, settings->getColorMap()));
-    // Right to left indents each caption; left to right sets its size.
-    const QString extra = rightToLeft ? QStringLiteral("padding-left:23px;") : QStringLiteral("font-size:13px;");
+    // No caption is indented: right to left a padding lands at the side its
+    // text starts from and stands it in from its column's edge.
     const struct {
         QLabel *label;
         bool grey;
@@ -730,8 +764,7 @@ void PreferencesForm::setLayoutStyle()
     };
     for (const auto &caption : captions) {
         QString rules = caption.grey ? QStringLiteral("color:#676464;") : QString();
-        rules += extra;
-        if (rightToLeft && caption.sizedBothWays)
+        if (!rightToLeft || caption.sizedBothWays)
             rules += QStringLiteral("font-size:13px;");
         caption.label->setStyleSheet(QStringLiteral("QLabel#%1{%2}").arg(caption.label->objectName(), rules));
     }
@@ -744,7 +777,10 @@ void PreferencesForm::alignSeparatorRows()
 {
     const QList<QLabel *> captions = {ui->lblInsertAfterScan, ui->lblInsertOnDeviceClick, ui->lblInsertOnTableSep};
     int widest = kSeparatorCaptionWidth;
+    // Measured without the least width the last language gave them, which
+    // their size hint would include.
     for (QLabel *caption : captions) {
+        caption->setMinimumWidth(0);
         caption->ensurePolished();
         widest = qMax(widest, caption->sizeHint().width() + kCaptionGap);
     }

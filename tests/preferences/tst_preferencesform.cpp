@@ -29,6 +29,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <QImage>
+#include <QLineEdit>
+
 #include <functional>
 #include <memory>
 
@@ -222,6 +225,12 @@ private slots:
     void headerDrag();
     void headerFollowsDirection();
     void helpPageFitsLongerLanguage();
+    void columnsShareStartEdge_data();
+    void columnsShareStartEdge();
+    void voiceNameFits_data();
+    void voiceNameFits();
+    void opensOnFirstPage();
+    void separatorRowsKeepWidth();
 
 private:
     void recordEvents();
@@ -824,6 +833,189 @@ void TestPreferencesForm::helpPageFitsLongerLanguage()
                                 .arg(part->sizeHint().width())));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestPreferencesForm::columnsShareStartEdge_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("column");
+    QTest::newRow("scanning") << "tabScanning"
+                              << QStringList{"lblScanninghand", "lblSayOutLoad", "lblReadingSpeed",
+                                             "lblTypeInToExternProgram", "lblInsertAfterScan",
+                                             "lblInsertOnDeviceClick", "lblInsertOnTableSep", "label_3"};
+    QTest::newRow("tips numbers") << "tabScanningTips"
+                                  << QStringList{"lblNum1", "lblNum2", "lblNum3", "lblNum4", "lblNum5", "lblNum6"};
+    QTest::newRow("tips arrows") << "tabScanningTips" << QStringList{"imgArrow", "imgArrow_2", "imgArrow_3"};
+    QTest::newRow("software") << "tabSoftware"
+                              << QStringList{"lblInterface", "lblReadingSpeed_2", "label", "cbRunSoftwareOnStartup",
+                                             "lblTypeInToExternProgram_2", "cbSendAnonymusStats",
+                                             "cbAutoLookForUpdates"};
+    QTest::newRow("practice") << "tabTestDevice"
+                              << QStringList{"lblInstructTestDev", "lblRawImage", "lblTestNormalizedImage",
+                                             "lblTestRecognizedText"};
+    QTest::newRow("help") << "tab"
+                          << QStringList{"lblTakeTheTour", "lblHelpCenter", "lblContactSupport", "lblProductVersion",
+                                         "lblScannerVersion", "lblProductVersion_2"};
+}
+
+namespace {
+
+// A live switch of the interface language as the application makes it: the
+// new texts first, then the direction of the program and of the window,
+// then a sheet for the window, which polishes it again.
+void switchLanguage(PreferencesForm &form, Qt::LayoutDirection direction)
+{
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&form, &change);
+    QApplication::setLayoutDirection(direction);
+    form.setLayoutDirection(direction);
+    form.setStyleSheet(form.styleSheet() + QLatin1Char(' '));
+}
+
+// The colour most of a picture shows: the ground its part is painted on.
+QRgb groundOf(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    }
+    return ground;
+}
+
+bool isInk(QRgb pixel, QRgb ground)
+{
+    return qAbs(qRed(pixel) - qRed(ground)) + qAbs(qGreen(pixel) - qGreen(ground))
+               + qAbs(qBlue(pixel) - qBlue(ground)) + qAbs(qAlpha(pixel) - qAlpha(ground))
+           > 192;
+}
+
+// Where the first pixel drawn on a part's ground stands in the window,
+// seen from the side its lines start at: what a reader's eye lines up.
+int inkStart(const QWidget &window, QWidget *part)
+{
+    const QImage image = part->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = groundOf(image);
+    const bool fromRight = part->isRightToLeft();
+    const qreal ratio = image.devicePixelRatio();
+    for (int step = 0; step < image.width(); ++step) {
+        const int x = fromRight ? image.width() - 1 - step : step;
+        for (int y = 0; y < image.height(); ++y) {
+            if (isInk(image.pixel(x, y), ground))
+                return part->mapTo(&window, QPoint(qRound(x / ratio), 0)).x();
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// The captions, titles and boxes of one column of a page start at one edge,
+// at the left left to right and at the right right to left, through live
+// switches of the interface language and its direction while the window is
+// open.
+void TestPreferencesForm::columnsShareStartEdge()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, column);
+    PreferencesForm form;
+    form.show();
+    formPart<QTabWidget>(form, "tabWidget")->setCurrentWidget(formPart<QWidget>(form, qPrintable(page)));
+    QVERIFY(handlePostedEvents());
+    const struct {
+        const char *language;
+        Qt::LayoutDirection direction;
+    } switches[] = {{"he", Qt::RightToLeft}, {"de", Qt::LeftToRight}, {"en", Qt::LeftToRight}};
+    for (const auto &change : switches) {
+        switchLanguage(form, change.direction);
+        QVERIFY(handlePostedEvents());
+        QMap<int, QStringList> edges;
+        for (const QString &name : qAsConst(column))
+            edges[inkStart(form, formPart<QWidget>(form, qPrintable(name)))].append(name);
+        // A glyph's side bearing moves its first pixel by a pixel or two.
+        QVERIFY2(edges.lastKey() - edges.firstKey() <= 2,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(change.language), [&edges] {
+                     QStringList found;
+                     for (auto it = edges.cbegin(); it != edges.cend(); ++it)
+                         found.append(QStringLiteral("%1 at %2").arg(it.value().join(QLatin1Char(','))).arg(it.key()));
+                     return found.join(QStringLiteral("; "));
+                 }())));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestPreferencesForm::voiceNameFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("en") << "male" << Qt::LeftToRight;
+    QTest::newRow("de") << QString::fromUtf8("Männerstimme") << Qt::LeftToRight;
+    QTest::newRow("he") << QString::fromUtf8("קול גברי") << Qt::RightToLeft;
+}
+
+// After a live switch of the interface language the voice list has room
+// for its translated names, and the button that opens it covers it exactly.
+void TestPreferencesForm::voiceNameFits()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::LayoutDirection, direction);
+    PreferencesForm form;
+    fill(form, *m_settings->get());
+    form.show();
+    QComboBox *voices = formPart<QComboBox>(form, "cmbReadVoice");
+    for (int i = 0; i < voices->count(); ++i) {
+        if (voices->itemData(i).value<QtSpeech::VoiceName>().name == QLatin1String("male"))
+            voices->setCurrentIndex(i);
+    }
+    FakeTranslator translator;
+    translator.add("PreferencesForm", "male", name);
+    QCoreApplication::installTranslator(&translator);
+    switchLanguage(form, direction);
+    QVERIFY(handlePostedEvents());
+    QCOMPARE(voices->currentText(), name);
+    QVERIFY2(voices->width() >= voices->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 of %2 px").arg(voices->width()).arg(voices->sizeHint().width())));
+    // A name cut off runs into the edge of the field it is shown in.
+    const QImage field = voices->lineEdit()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = groundOf(field);
+    for (int y = 0; y < field.height(); ++y) {
+        for (const int x : {0, 1, field.width() - 2, field.width() - 1})
+            QVERIFY2(!isInk(field.pixel(x, y), ground), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    QCOMPARE(formPart<QWidget>(form, "pbCmbReadVoiceOpen")->geometry(), voices->geometry());
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// "Settings..." shows the window at the page it was left at; the first time
+// at its first page.
+void TestPreferencesForm::opensOnFirstPage()
+{
+    PreferencesForm form;
+    form.show();
+    QCOMPARE(formPart<QTabWidget>(form, "tabWidget")->currentWidget(), formPart<QWidget>(form, "tabScanning"));
+}
+
+// Switches of the interface language and back leave the separator lists
+// where they stood: each switch measures the captions afresh.
+void TestPreferencesForm::separatorRowsKeepWidth()
+{
+    PreferencesForm form;
+    form.show();
+    QVERIFY(handlePostedEvents());
+    const QWidget *list = formPart<QWidget>(form, "frame_5");
+    switchLanguage(form, Qt::LeftToRight);
+    QVERIFY(handlePostedEvents());
+    const int first = list->mapTo(&form, QPoint()).x();
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
+        switchLanguage(form, direction);
+    QVERIFY(handlePostedEvents());
+    QCOMPARE(list->mapTo(&form, QPoint()).x(), first);
 }
 
 QTEST_MAIN(TestPreferencesForm)

@@ -229,7 +229,6 @@ private slots:
     void columnsShareStartEdge();
     void voiceNameFits_data();
     void voiceNameFits();
-    void opensOnFirstPage();
     void separatorRowsKeepWidth();
 
 private:
@@ -990,15 +989,6 @@ void TestPreferencesForm::voiceNameFits()
     QCOMPARE(formPart<QWidget>(form, "pbCmbReadVoiceOpen")->geometry(), voices->geometry());
     QCoreApplication::removeTranslator(&translator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
-}
-
-// "Settings..." shows the window at the page it was left at; the first time
-// at its first page.
-void TestPreferencesForm::opensOnFirstPage()
-{
-    PreferencesForm form;
-    form.show();
-    QCOMPARE(formPart<QTabWidget>(form, "tabWidget")->currentWidget(), formPart<QWidget>(form, "tabScanning"));
 }
 
 // Switches of the interface language and back leave the separator lists

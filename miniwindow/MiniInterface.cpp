@@ -184,6 +184,20 @@ QRegion MiniInterface::paintedRegion() const
 
 void MiniInterface::updateInputShape()
 {
+    // Before the window shows it takes its shape at once, so it maps shaped.
+    if (!isVisible()) {
+        applyShape();
+        return;
+    }
+    if (m_shapePending)
+        return;
+    m_shapePending = true;
+    QMetaObject::invokeMethod(this, &MiniInterface::applyShape, Qt::QueuedConnection);
+}
+
+void MiniInterface::applyShape()
+{
+    m_shapePending = false;
     if (!m_uiRef)
         return;
     // Layouts place their widgets lazily; the shape needs the places now.
@@ -356,7 +370,7 @@ bool MiniInterface::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Paint:
             // A balloon places its arrow when it paints.
             if (isBalloon(watched))
-                QMetaObject::invokeMethod(this, &MiniInterface::updateInputShape, Qt::QueuedConnection);
+                updateInputShape();
             break;
         default:
             break;
@@ -395,5 +409,5 @@ void MiniInterface::showEvent(QShowEvent *event)
 {
     QCloseableWidget::showEvent(event);
     FloatingWindowHints::instance().keepOutOfTaskbar(this);
-    updateInputShape();
+    applyShape();
 }

@@ -62,7 +62,11 @@ public:
     void placeTargetLanguage();
     // Makes the window's shape (what is shown and what takes the mouse)
     // follow paintedRegion, so the transparent rest of the window neither
-    // hides nor swallows clicks meant for the windows behind it.
+    // hides nor swallows clicks meant for the windows behind it. While the
+    // window shows, the shape follows once control returns to the event
+    // loop, however often it is asked for until then: a compositing manager
+    // kept showing a part that a shape shrinking several times at once had
+    // left out.
     void updateInputShape();
 
 public slots:
@@ -112,11 +116,14 @@ private:
     bool isBalloon(const QObject *object) const;
     bool isPopup(const QObject *object) const;
     void raiseMaximaToMinima();
+    void applyShape();
 
     std::unique_ptr<MiniUiRef> m_uiRef;
     MiniMasterForm *m_controller = nullptr;
     Qt::LayoutDirection m_popupDir = Qt::LeftToRight;
     QList<QPointer<QWidget>> m_popups;
+    // A shape is asked for and not applied yet.
+    bool m_shapePending = false;
     // Where the word and the language's button are anchored (see
     // placeTargetLanguage).
     int m_targetLanguageEdge = 0;

@@ -109,6 +109,30 @@ public:
         return region;
     }
 
+    // From now on the X server reports each change of the window's shape
+    // (shapeChanges).
+    void watchShape(Window window)
+    {
+        int error = 0;
+        XShapeQueryExtension(m_display, &m_shapeEvent, &error);
+        XShapeSelectInput(m_display, window, ShapeNotifyMask);
+        XSync(m_display, False);
+        shapeChanges();
+    }
+
+    // How often the window's bounding shape changed since the last call.
+    int shapeChanges() const
+    {
+        XSync(m_display, False);
+        int changes = 0;
+        XEvent event;
+        while (XCheckTypedEvent(m_display, m_shapeEvent + ShapeNotify, &event)) {
+            if (reinterpret_cast<const XShapeEvent &>(event).kind == ShapeBounding)
+                ++changes;
+        }
+        return changes;
+    }
+
     // A desktop panel along the left and the top edge, as a dock with
     // struts, so the work area starts right and below of it.
     Window addPanels(int left, int top) const
@@ -153,6 +177,7 @@ public:
 
 private:
     Display *m_display;
+    int m_shapeEvent = 0;
 };
 
 // A plain application window that has the keyboard focus, as a text editor
@@ -177,6 +202,14 @@ public:
     QLineEdit *edit = nullptr;
 };
 
+// A "side" column: the form docked left (0) and right (1).
+void addSides()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("left") << 0;
+    QTest::newRow("right") << 1;
+}
+
 } // namespace
 
 class TestMiniWindowX11 : public QObject, protected MiniWindowTestKit::SideFormsFixture
@@ -192,6 +225,8 @@ private slots:
     void clickingKeepsTheActiveWindow_data();
     void clickingKeepsTheActiveWindow();
     void transparentPartsPassClicksOn();
+    void shapeChangesOnceForManySteps_data();
+    void shapeChangesOnceForManySteps();
     void placementUsesTheWorkArea_data();
     void placementUsesTheWorkArea();
     void openMenuStandsAboveTheAlertBalloon_data();
@@ -244,9 +279,7 @@ void TestMiniWindowX11::activateTarget()
 
 void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    addSides();
 }
 
 void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus()
@@ -277,9 +310,7 @@ void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus()
 
 void TestMiniWindowX11::clickingKeepsTheActiveWindow_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    addSides();
 }
 
 // The user types into another application while the window is shown: neither
@@ -353,6 +384,30 @@ void TestMiniWindowX11::transparentPartsPassClicksOn()
     QCOMPARE(m_form->paintedRegion(), QRegion(QRect(ui.miniFrame->mapTo(m_form, QPoint(0, 0)), ui.miniFrame->size())));
 }
 
+void TestMiniWindowX11::shapeChangesOnceForManySteps_data()
+{
+    addSides();
+}
+
+// From the strip to the panel's header in one go, as the program opens the
+// window: the shape goes straight to the header's. A compositing manager
+// kept showing a part that a shape shrinking step by step had left out.
+void TestMiniWindowX11::shapeChangesOnceForManySteps()
+{
+    QFETCH(int, side);
+    attach(side);
+    m_controller->show();
+    m_controller->setMode(OCR_WINDOW_MINIMIZED);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTRY_COMPARE(m_x.boundingShape(m_form->winId()), m_form->paintedRegion());
+    m_x.watchShape(m_form->winId());
+
+    m_controller->setMode(OCR_WINDOW_PANEL);
+    m_controller->setIsOCRControlsVisable(false);
+    QTRY_COMPARE(m_x.boundingShape(m_form->winId()), m_form->paintedRegion());
+    QCOMPARE(m_x.shapeChanges(), 1);
+}
+
 void TestMiniWindowX11::placementUsesTheWorkArea_data()
 {
     QTest::addColumn<int>("side");
@@ -397,9 +452,7 @@ void TestMiniWindowX11::placementUsesTheWorkArea()
 // QUOVI_SCREENSHOT_DIR (else the working folder's "miniwindow-screens").
 void TestMiniWindowX11::openMenuStandsAboveTheAlertBalloon_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    addSides();
 }
 
 // The offline balloon stays until the connection returns; a menu opened

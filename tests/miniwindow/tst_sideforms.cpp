@@ -684,7 +684,7 @@ void TestSideForms::shapeEndsAtTheDockingEdge()
         QVERIFY2(painted.right() == area.right(), qPrintable(where));
     else
         QVERIFY2(painted.left() == area.left(), qPrintable(where));
-    QCOMPARE(m_form->mask(), m_form->paintedRegion());
+    QTRY_COMPARE(m_form->mask(), m_form->paintedRegion());
 }
 
 void TestSideForms::tealEdgeAtTheOuterSide_data()

@@ -992,20 +992,29 @@ void TestPreferencesForm::voiceNameFits()
 }
 
 // Switches of the interface language and back leave the separator lists
-// where they stood: each switch measures the captions afresh.
+// where they stood: each switch measures the captions afresh. The language
+// is chosen on the software page; the lists are looked at on their own.
 void TestPreferencesForm::separatorRowsKeepWidth()
 {
     PreferencesForm form;
+    auto *pages = formPart<QTabWidget>(form, "tabWidget");
+    const QWidget *list = formPart<QWidget>(form, "frame_5");
+    const auto listEdge = [&] {
+        pages->setCurrentWidget(formPart<QWidget>(form, "tabScanning"));
+        const bool handled = handlePostedEvents();
+        const int edge = list->mapTo(&form, QPoint()).x();
+        pages->setCurrentWidget(formPart<QWidget>(form, "tabSoftware"));
+        return handled ? edge : -1;
+    };
+    pages->setCurrentWidget(formPart<QWidget>(form, "tabSoftware"));
     form.show();
     QVERIFY(handlePostedEvents());
-    const QWidget *list = formPart<QWidget>(form, "frame_5");
     switchLanguage(form, Qt::LeftToRight);
-    QVERIFY(handlePostedEvents());
-    const int first = list->mapTo(&form, QPoint()).x();
+    const int first = listEdge();
+    QVERIFY(first >= 0);
     for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
         switchLanguage(form, direction);
-    QVERIFY(handlePostedEvents());
-    QCOMPARE(list->mapTo(&form, QPoint()).x(), first);
+    QCOMPARE(listEdge(), first);
 }
 
 QTEST_MAIN(TestPreferencesForm)

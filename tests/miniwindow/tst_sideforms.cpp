@@ -692,28 +692,46 @@ void TestSideForms::tealEdgeAtTheOuterSide_data()
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<bool>("translation");
+    QTest::addColumn<bool>("switched");
     for (const bool rightToLeft : {false, true}) {
         const char *direction = rightToLeft ? "right to left" : "left to right";
-        QTest::addRow("left form, %s, translation block", direction) << 0 << rightToLeft << true;
-        QTest::addRow("right form, %s, text block", direction) << 1 << rightToLeft << false;
-        QTest::addRow("right form, %s, translation block", direction) << 1 << rightToLeft << true;
+        for (int side = 0; side < 2; ++side) {
+            const char *form = side ? "right" : "left";
+            QTest::addRow("%s form, %s, text block", form, direction) << side << rightToLeft << false << false;
+            QTest::addRow("%s form, %s, translation block", form, direction) << side << rightToLeft << true << false;
+            QTest::addRow("%s form, switched to %s, text block", form, direction)
+                << side << rightToLeft << false << true;
+        }
     }
 }
 
 // The last block away from the docking edge ends in a teal edge, in every
-// language.
+// language, under the application's sheet for the language's direction, and
+// after a live switch to that language.
 void TestSideForms::tealEdgeAtTheOuterSide()
 {
     QFETCH(int, side);
     QFETCH(bool, rightToLeft);
     QFETCH(bool, translation);
-    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QFETCH(bool, switched);
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection other = rightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+    const Qt::LayoutDirection first = switched ? other : direction;
+    QGuiApplication::setLayoutDirection(first);
+    MiniWindowTestKit::installApplicationSheet(first);
     attach(side);
+    if (switched) {
+        QGuiApplication::setLayoutDirection(direction);
+        MiniWindowTestKit::installApplicationSheet(direction);
+        QEvent directionChange(QEvent::LayoutDirectionChange);
+        QApplication::sendEvent(m_form.get(), &directionChange);
+    }
     m_controller->setIsTranslationActive(translation);
     QCoreApplication::processEvents();
     const QRect painted = m_form->paintedRegion().boundingRect();
     const QImage picture = m_form->grab().toImage();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    qApp->setStyleSheet(QString());
 
     // A pixel or two of the picture's grey rim may stand beyond the edge.
     const int y = painted.center().y();

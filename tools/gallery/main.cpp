@@ -69,6 +69,12 @@ bool startCompositor(QProcess &manager, const QString &program)
 
 int main(int argc, char *argv[])
 {
+    // The pictures need no sound. Without a sound server GStreamer's
+    // automatic output tries one sink after another for every video, JACK's
+    // among them, whose client library frees a thread it started when that
+    // thread does not run within a second, as on a loaded machine, and the
+    // thread then runs on freed memory.
+    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
     initQuoviResources();
     QApp::initTypes();
     QApp app(QStringLiteral("Quovi gallery %1").arg(QCoreApplication::applicationPid()), argc, argv);

@@ -737,10 +737,11 @@ void PreferencesForm::setLayoutStyle()
     ui->pushButton_8->setSizePolicy(filler);
     pointTipArrows(rightToLeft);
     // Each direction sets the header's sheet: a switch back to left to right
-    // while the window is open must not keep the right-to-left one.
+    // while the window is open must not keep the right-to-left one. Both
+    // raise the title by the same margin: any lower, the tabs cut it off.
     if (rightToLeft)
         ui->pbPreferencesHeader->setStyleSheet(QStringLiteral(
-            "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-15px 0 0 0;background: "
+            "QMousePushButton#pbPreferencesHeader{color:#fff;padding:5px 75px 0;margin:-35px 0 0 0;background: "
             "url(:/Images/quickstart/Images/quickstart/quick-start-logo1.png) no-repeat center right;text-align:left;}"));
     else if (GlobalSettings *settings = QApp::getSettings())
         ui->pbPreferencesHeader->setStyleSheet(GlobalSettings::applyColorMap(m_HeaderSheet, settings->getColorMap()));

@@ -230,6 +230,8 @@ private slots:
     void voiceNameFits_data();
     void voiceNameFits();
     void separatorRowsKeepWidth();
+    void titleClearsTheTabs_data();
+    void titleClearsTheTabs();
 
 private:
     void recordEvents();
@@ -1015,6 +1017,36 @@ void TestPreferencesForm::separatorRowsKeepWidth()
     for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
         switchLanguage(form, direction);
     QCOMPARE(listEdge(), first);
+}
+
+void TestPreferencesForm::titleClearsTheTabs_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The window's title stands in its header strip above the tabs: none of it
+// runs on under the current tab, whose top edge would cut it off.
+void TestPreferencesForm::titleClearsTheTabs()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    PreferencesForm form;
+    fill(form, *m_settings->get());
+    form.show();
+    // The first page's tab lies under the title's end of the strip.
+    formPart<QTabWidget>(form, "tabWidget")->setCurrentWidget(formPart<QWidget>(form, "tabScanning"));
+    switchLanguage(form, direction);
+    QVERIFY(handlePostedEvents());
+    const QTabBar *tabs = formPart<QTabWidget>(form, "tabWidget")->tabBar();
+    const QRect current(tabs->mapTo(&form, tabs->tabRect(tabs->currentIndex()).topLeft()),
+                        tabs->tabRect(tabs->currentIndex()).size());
+    const QImage window = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int above = current.top() - 1;
+    const QRgb strip = window.pixel(current.left() - 1, above);
+    for (int x = current.left(); x <= current.right(); ++x)
+        QVERIFY2(!isInk(window.pixel(x, above), strip), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(above)));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestPreferencesForm)

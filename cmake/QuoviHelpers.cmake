@@ -26,10 +26,11 @@ function(quovi_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     # No test sees the machine's own system services (NetworkManager, logind):
     # the ones that need them run mocks on a private bus.
-    # No test plays sound, and none reaches for a sound server: without one,
-    # GStreamer's automatic output tries JACK's, whose client library frees a
-    # thread it started when that thread has not run within a second (as on a
-    # loaded machine), and the thread then runs on freed memory.
+    # No test plays sound, and none reaches for a sound server: every player
+    # plays into a sink that discards it, as fast as it decodes. Without a
+    # server GStreamer's automatic output tries JACK's, whose client library
+    # frees a thread it started when that thread has not run within a second
+    # (as on a loaded machine), and the thread then runs on freed memory.
     set(env "QUOVI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
             "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/quovi-tests-have-no-system-bus"
             "QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink")

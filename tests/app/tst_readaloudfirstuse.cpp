@@ -55,7 +55,6 @@ private:
 
 void TestReadAloudFirstUse::initTestCase()
 {
-    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
     QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
     TestCertificates::instance().trustInProcess();
     const QByteArray mp3 = TestAudio::mp3(200);

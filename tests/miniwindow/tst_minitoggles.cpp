@@ -92,7 +92,6 @@ private:
 
 void TestMiniToggles::initTestCase()
 {
-    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
     QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
     TestCertificates::instance().trustInProcess();
     GlobalSettings::setDirectories(m_dirs.allUsersPath(), m_dirs.userPath());

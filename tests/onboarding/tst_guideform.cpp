@@ -59,8 +59,6 @@ private:
 
 void TestGuideForm::initTestCase()
 {
-    // No sound card where the tests run.
-    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
     m_form = std::make_unique<GuideForm>();
 }
 

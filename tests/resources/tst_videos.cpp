@@ -59,16 +59,9 @@ class TestVideos : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void plays_data();
     void plays();
 };
-
-// The videos have no sound; no sound server is needed.
-void TestVideos::initTestCase()
-{
-    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
-}
 
 void TestVideos::plays_data()
 {

@@ -58,7 +58,6 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
         QVERIFY2(TestCertificates::instance().isValid(), qPrintable(TestCertificates::instance().errorString()));
         TestCertificates::instance().trustInProcess();
         GlobalSettings::s_UserSettingsPath = m_folders.userPath();

@@ -37,8 +37,6 @@ private:
 private slots:
     void initTestCase()
     {
-        // GStreamer plays into nothing, as fast as it decodes.
-        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
         QVERIFY(m_folders.isValid());
         GlobalSettings::s_UserSettingsPath = m_folders.userPath();
         m_mp3 = TestAudio::mp3(300);

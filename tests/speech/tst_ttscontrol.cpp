@@ -50,7 +50,6 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
         QApp::initTypes();
         GlobalSettings::s_UserSettingsPath = m_folders.userPath();
     }

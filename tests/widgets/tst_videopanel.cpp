@@ -25,15 +25,8 @@ class TestVideoPanel : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void endedVideoWaitsOnItsFirstPicture();
 };
-
-// The videos have no sound; no sound server is needed.
-void TestVideoPanel::initTestCase()
-{
-    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
-}
 
 // A stopped player leaves its area empty; at its end the video stays paused
 // on its first picture, and the next play starts it from there.

@@ -70,7 +70,7 @@ QString plainTranslationArrow()
     const QString marked = QStringLiteral("background-color:#e3f8f9;color:#2c3d4c;}");
     return QStringLiteral("QPushButton") + face + QStringLiteral("background-color:#fff;}") + QStringLiteral("::hover")
         + face + marked + QStringLiteral(":checked") + face + marked + QStringLiteral(":checked:hover") + face + marked
-        + QStringLiteral(":pressed{background-color:#e3f8f9;color:#2c3d4c;}");
+        + QStringLiteral(":pressed{") + marked;
 }
 
 QString mirroredTranslationArrow()

@@ -21,7 +21,6 @@
 AppWindows::AppWindows(ScannerEngine *engine)
     : m_Engine(engine)
     , m_AutoUpdate(std::make_unique<AutoUpdate>())
-    , m_MiniRightForm(std::make_unique<MiniRightForm>())
     , m_SplashForm(std::make_unique<SplashForm>())
     , m_MessageForm(std::make_unique<MessageForm>())
     , m_RightDropDownMenu(std::make_unique<DropDownMenuForm>())
@@ -42,6 +41,15 @@ AppWindows::~AppWindows() = default;
 DropDownMenuForm *AppWindows::dropDownMenu(WidgetSide side) const
 {
     return side == WIDGET_SIDE_RIGHT ? m_RightDropDownMenu.get() : m_LeftDropDownMenu.get();
+}
+
+MiniRightForm *AppWindows::miniRightForm()
+{
+    if (!m_MiniRightForm) {
+        m_MiniRightForm = std::make_unique<MiniRightForm>();
+        emit miniRightFormMade(m_MiniRightForm.get());
+    }
+    return m_MiniRightForm.get();
 }
 
 PreferencesForm *AppWindows::preferencesForm()

@@ -27,11 +27,12 @@ class SplashForm;
 class TourForm;
 
 // The application's long-lived windows, all top level. Those most starts
-// show are made at construction, in a fixed order; the tour, the settings
-// window, the accessibility guide and the two dialogs of ChoiceDialogs are
-// made when first asked for; the tour and the settings window announce it
-// so that their connections are made then. The windows go in
-// the order their users need (see closeDown).
+// show are made at construction, in a fixed order; the right side form,
+// the tour, the settings window, the accessibility guide and the two
+// dialogs of ChoiceDialogs are made when first asked for; the right side
+// form, the tour and the settings window announce it so that their
+// connections are made then. The windows go in the order their users need
+// (see closeDown).
 class AppWindows : public QObject
 {
     Q_OBJECT
@@ -43,7 +44,6 @@ public:
     AutoUpdate *autoUpdate() const { return m_AutoUpdate.get(); }
     // The settings check and the barcode dialog, made when first asked for.
     ChoiceDialogs &choiceDialogs() { return *m_ChoiceDialogs; }
-    MiniRightForm *miniRightForm() const { return m_MiniRightForm.get(); }
     SplashForm *splashForm() const { return m_SplashForm.get(); }
     MessageForm *messageForm() const { return m_MessageForm.get(); }
     // The drop-down menu serving the side form of that side.
@@ -55,7 +55,13 @@ public:
     LanguageSelectionForm *languageSelectionForm() const { return m_LanguageSelectionForm.get(); }
     // Null after closeDown.
     MiniMasterForm *miniMasterForm() const { return m_MiniMasterForm.get(); }
+    // The left side form, made at start: it is also the receiver of the
+    // speech errors, whichever side is docked.
     MiniForm *miniForm() const { return m_MiniForm.get(); }
+    // Made on the first call, which emits miniRightFormMade.
+    MiniRightForm *miniRightForm();
+    // Null until miniRightForm made it.
+    MiniRightForm *madeMiniRightForm() const { return m_MiniRightForm.get(); }
 
     // Made on the first call, which emits preferencesFormMade.
     PreferencesForm *preferencesForm();
@@ -85,6 +91,7 @@ public:
 
 signals:
     // A window has just been made; it is hidden.
+    void miniRightFormMade(MiniRightForm *form);
     void preferencesFormMade(PreferencesForm *form);
     void tourFormMade(TourForm *form);
 

@@ -96,7 +96,7 @@ void AppWiring::hookWindow(QCloseableWidget *window)
 
 void AppWiring::connectMiniWindowRequests()
 {
-    const QList<const QObject *> askers{m_App->getMiniMasterForm(), m_App->getMiniForm(), m_App->getMiniRightForm()};
+    const QList<const QObject *> askers{m_App->getMiniMasterForm(), m_App->getMiniForm()};
     for (const QObject *asker : askers)
         wire(asker, SIGNAL(scanningTipsRequested()), m_App, SLOT(showPreferencesScanningTips()));
     wire(m_App->getMiniMasterForm(), SIGNAL(messageFormRequested(QSharedPointer<ProcessedImageData>, WidgetSide)),
@@ -297,6 +297,17 @@ void AppWiring::connectMenuEvents(DropDownMenuForm *menu)
 
 // The settings window's rows of the permanent group: those it receives from
 // the settings, the engine link and the update dialog, then those it sends.
+// The right side form's one row, made with the form: when the mini window
+// is first docked to the right, which a first start does not do. The form
+// only asks, and no signal of the table reaches it (the speech errors go
+// to the left form, made at start, whichever side is docked), so a row made
+// late runs nowhere after another receiver and nothing shown or saved
+// depends on when it was made.
+void AppWiring::connectMiniRightForm(MiniRightForm *right)
+{
+    wire(right, SIGNAL(scanningTipsRequested()), m_App, SLOT(showPreferencesScanningTips()));
+}
+
 // Made with the window, after the start-up, its rows run after the other
 // receivers of the same signals rather than in the table's place; no such
 // order shows or keeps anything else. Its slots only show the value they

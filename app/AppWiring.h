@@ -7,6 +7,7 @@ class DropDownMenuForm;
 class EngineHostController;
 class ForgroundMonitor;
 class GlobalSettings;
+class MiniRightForm;
 class PreferencesForm;
 class QApp;
 class QCloseableWidget;
@@ -41,6 +42,7 @@ public:
     void hookWindow(QCloseableWidget *window);
     // The permanent rows of a window made on first use: those it receives
     // and those it sends, after those of the windows made at start.
+    void connectMiniRightForm(MiniRightForm *right);
     void connectPreferencesForm(PreferencesForm *preferences);
     void connectTourForm(TourForm *tour);
     // Gives a window made on first use the values announced before it

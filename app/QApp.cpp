@@ -115,7 +115,6 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     s_engineHostController->setErrorMessageForm(getErrorMsgForm());
     watchSessionEnd();
     getMiniForm()->hide();
-    getMiniRightForm()->hide();
 
     m_PcInfoManager = std::make_unique<PcInfoManager>();
     setPcInfoManager(m_PcInfoManager.get());
@@ -127,10 +126,10 @@ QApp::QApp(const QString &id, int &argc, char **argv)
     MiniMasterForm *mini = getMiniMasterForm();
     getMessageForm()->setSideForm([mini]() -> QWidget * { return mini->currentForm(); });
     mini->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
-    getMiniRightForm()->hide();
 
     m_Wiring = std::make_unique<AppWiring>(*this, *m_Windows, s_engineHostController, m_ForgroundMonitor);
     m_Wiring->connectConstructorEvents();
+    connect(m_Windows.get(), &AppWindows::miniRightFormMade, this, &QApp::setUpMiniRightForm);
     connect(m_Windows.get(), &AppWindows::preferencesFormMade, this, &QApp::setUpPreferencesForm);
     connect(m_Windows.get(), &AppWindows::tourFormMade, this, &QApp::setUpTourForm);
 
@@ -235,7 +234,7 @@ void QApp::init()
     LanguageSelectionForm *picker = getLanguageSelectionForm();
     picker->LoadEngineLang(getSettings()->getEngineLanguages());
     picker->LoadTransLang(getSettings()->getTranslationLanguages());
-    picker->setWindowsToKeepClear({getMiniForm(), getMiniRightForm()});
+    keepPickerClearOfSideForms();
     if (TourForm *tour = m_Windows->madeTourForm())
         tour->setEngineLanguages(getSettings()->getEngineLanguages());
 
@@ -403,7 +402,9 @@ void QApp::start()
 
 void QApp::tellOwnWindows()
 {
-    QList<unsigned long long> ids{m_Windows->splashForm()->winId(), getMiniForm()->winId(), getMiniRightForm()->winId()};
+    QList<unsigned long long> ids{m_Windows->splashForm()->winId(), getMiniForm()->winId()};
+    if (MiniRightForm *right = m_Windows->madeMiniRightForm())
+        ids.append(right->winId());
     if (PreferencesForm *preferences = m_Windows->madePreferencesForm())
         ids.append(preferences->winId());
     ids.append(getLanguageSelectionForm()->winId());

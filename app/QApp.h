@@ -155,7 +155,9 @@ public:
     // The "Having trouble scanning?" dialog; made on the first call.
     CheckSettingsDialog *getCheckSettingsDialog();
     MiniForm *getMiniForm() const;
-    MiniRightForm *getMiniRightForm() const;
+    // Made, and connected, on the first call: when the mini window is first
+    // docked to the right.
+    MiniRightForm *getMiniRightForm();
     // The drop-down menu serving the side form of that side.
     DropDownMenuForm *getDropDownMenu(WidgetSide side) const;
     GuideForm *getGuideForm() const;
@@ -279,7 +281,7 @@ private:
 
     void makeActivationWindow(QWidget *window);
     // The side form the mini window controller drives.
-    MiniInterface *attachedSideForm() const;
+    MiniInterface *attachedSideForm();
     // The permanent connections, made once by init.
     void connectAlwaysOnEvents();
     void hideMainWindows();
@@ -293,15 +295,20 @@ private:
     // its close hook, the style of the interface's direction and, once the
     // start-up has reached them, its lists, its connections and the values
     // announced before it existed.
+    void setUpMiniRightForm(MiniRightForm *right);
     void setUpPreferencesForm(PreferencesForm *preferences);
     void setUpTourForm(TourForm *tour);
     // The interface direction and its sheet, on the windows that follow it.
     void directPreferencesForm(PreferencesForm *preferences, Qt::LayoutDirection direction, const QString &sheet);
     void directTourForm(TourForm *tour, Qt::LayoutDirection direction, const QString &sheet);
+    void directMiniRightForm(MiniRightForm *right, Qt::LayoutDirection direction, const QString &sheet);
+    void styleMadeWindow(MiniRightForm *right);
     void styleMadeWindow(PreferencesForm *preferences);
     void styleMadeWindow(TourForm *tour);
     // The program's own windows, for the foreground monitor.
     void tellOwnWindows();
+    // The language picker stays clear of the side forms made so far.
+    void keepPickerClearOfSideForms();
     void startHttpWorker();
     // Watches the termination signals and the display; in the constructor.
     void watchSessionEnd();

@@ -80,16 +80,14 @@ void QApp::setLayoutDir(Qt::LayoutDirection direction)
     // out right to left after it was shown, its content would stand at the
     // far end of its full-width frame, away from the edge.
     MiniForm *left = getMiniForm();
-    MiniRightForm *right = getMiniRightForm();
     left->setLayoutDirection(Qt::LeftToRight);
-    right->setLayoutDirection(direction);
+    if (MiniRightForm *right = m_Windows->madeMiniRightForm())
+        directMiniRightForm(right, direction, sheet);
     if (TourForm *tour = m_Windows->madeTourForm())
         directTourForm(tour, direction, sheet);
     if (!sheet.isEmpty()) {
         setStyleSheetIfChanged(left, sheet);
-        setStyleSheetIfChanged(right, sheet);
         left->setLayoutStyle();
-        right->setLayoutStyle();
     }
     applayStyles();
 }
@@ -99,6 +97,15 @@ void QApp::directPreferencesForm(PreferencesForm *preferences, Qt::LayoutDirecti
     preferences->setLayoutDirection(direction);
     if (!sheet.isEmpty())
         setStyleSheetIfChanged(preferences, sheet);
+}
+
+void QApp::directMiniRightForm(MiniRightForm *right, Qt::LayoutDirection direction, const QString &sheet)
+{
+    right->setLayoutDirection(direction);
+    if (sheet.isEmpty())
+        return;
+    setStyleSheetIfChanged(right, sheet);
+    right->setLayoutStyle();
 }
 
 void QApp::directTourForm(TourForm *tour, Qt::LayoutDirection direction, const QString &sheet)
@@ -114,6 +121,13 @@ void QApp::directTourForm(TourForm *tour, Qt::LayoutDirection direction, const Q
 // Made after the interface language was applied, a window takes the
 // direction and sheet setLayoutDir gave the others; made before, it takes
 // them from setLayoutDir.
+void QApp::styleMadeWindow(MiniRightForm *right)
+{
+    if (m_InterfaceDirection)
+        directMiniRightForm(right, *m_InterfaceDirection, styleSheetFor(*m_InterfaceDirection));
+    HandleStyleChange(right);
+}
+
 void QApp::styleMadeWindow(PreferencesForm *preferences)
 {
     if (m_InterfaceDirection)

@@ -19,6 +19,7 @@
 #include "miniwindow/MiniRightForm.h"
 #include "onboarding/FirstStartAccessibilityDialog.h"
 #include "onboarding/TourForm.h"
+#include "preferences/LanguageSelectionForm.h"
 #include "preferences/PreferencesForm.h"
 #include "services/PcInfoManager.h"
 #include "services/UpdateHelper.h"
@@ -84,7 +85,7 @@ MiniForm *QApp::getMiniForm() const
     return m_Windows->miniForm();
 }
 
-MiniRightForm *QApp::getMiniRightForm() const
+MiniRightForm *QApp::getMiniRightForm()
 {
     return m_Windows->miniRightForm();
 }
@@ -112,6 +113,30 @@ FirstStartAccessibilityDialog *QApp::getFirstStartAccessibilityDialog() const
 AutoUpdate *QApp::getAutoUpdate() const
 {
     return m_Windows->autoUpdate();
+}
+
+void QApp::setUpMiniRightForm(MiniRightForm *right)
+{
+    m_Wiring->hookWindow(right);
+    m_Wiring->connectMiniRightForm(right);
+    styleMadeWindow(right);
+    keepPickerClearOfSideForms();
+    // The language change of a switch reaches the windows that existed when
+    // it was made; the form, and the help menu that moves into it once it
+    // is docked, take it after that move. A start docked right makes the
+    // form between the start-up switch and its delivery.
+    if (m_InterfaceDirection)
+        postEvent(right, new QEvent(QEvent::LanguageChange));
+    if (m_ForgroundMonitor->isRunning())
+        tellOwnWindows();
+}
+
+void QApp::keepPickerClearOfSideForms()
+{
+    QList<QWidget *> sideForms{getMiniForm()};
+    if (MiniRightForm *right = m_Windows->madeMiniRightForm())
+        sideForms.append(right);
+    getLanguageSelectionForm()->setWindowsToKeepClear(sideForms);
 }
 
 void QApp::setUpPreferencesForm(PreferencesForm *preferences)
@@ -153,7 +178,7 @@ void QApp::makeActivationWindow(QWidget *window)
     setActivationWindow(window, true);
 }
 
-MiniInterface *QApp::attachedSideForm() const
+MiniInterface *QApp::attachedSideForm()
 {
     if (getMiniMasterForm()->getSide() == WIDGET_SIDE_RIGHT)
         return getMiniRightForm();
@@ -260,7 +285,7 @@ void QApp::setMiniFormSide(WidgetSide side)
         break;
     case WIDGET_SIDE_LEFT:
         getMiniMasterForm()->setUI(getMiniForm(), WIDGET_SIDE_LEFT);
-        getMiniRightForm()->hide();
+        hideIfMade(m_Windows->madeMiniRightForm());
         break;
     default:
         return;
@@ -270,7 +295,7 @@ void QApp::setMiniFormSide(WidgetSide side)
 
 void QApp::handleCloseEvent(QWidget *form, QCloseEvent *event)
 {
-    if (form == getMiniForm() || form == getMiniRightForm()) {
+    if (form == getMiniForm() || form == m_Windows->madeMiniRightForm()) {
         exit(0);
         return;
     }

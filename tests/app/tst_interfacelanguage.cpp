@@ -48,9 +48,10 @@ Window *window()
     return nullptr;
 }
 
-// The tour and the settings window are made when first asked for; the
-// first row of the language table asks after its switch, so they are made
-// in Hebrew and must come up right to left, with its sheet.
+// The right side form, the tour and the settings window are made when
+// first asked for; the first row of the language table asks after its
+// switch, so they are made in Hebrew and must come up right to left, with
+// its sheet.
 TourForm *tourForm()
 {
     return QApp::getInstance()->getTourForm();
@@ -59,7 +60,7 @@ TourForm *tourForm()
 // The windows whose layout direction the language follows.
 QList<QWidget *> directedWindows()
 {
-    return {QApp::getInstance()->getPreferencesForm(), window<MiniRightForm>(), tourForm()};
+    return {QApp::getInstance()->getPreferencesForm(), QApp::getInstance()->getMiniRightForm(), tourForm()};
 }
 
 } // namespace

@@ -35,8 +35,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtTest>
@@ -124,6 +126,8 @@ private slots:
     // dialogs yet.
     void dialogsKeepTheirChoiceUntilMade();
     void windowsMadeOnFirstUse();
+    // Before anything docks the mini window to the right.
+    void dockChangeMakesRightForm();
     void receiverCounts();
     void tourGivesScanChoicesBack_data();
     void tourGivesScanChoicesBack();
@@ -141,6 +145,7 @@ private slots:
 private:
     ReceiverCounts receiverCountsNow() const;
     void showTourAndClose();
+    void loadLanguage(const QString &name);
 
     QApp *m_app = nullptr;
     QTemporaryDir m_allUsers;
@@ -227,6 +232,75 @@ void TestQAppWiring::windowsMadeOnFirstUse()
     QVERIFY(formPart<QPushButton>(*preferences, "pbRightHanded")->isChecked());
     QVERIFY(formPart<QPushButton>(*tour, "pbRightHanded")->isChecked());
     settings->setScanningHand(handBefore);
+}
+
+void TestQAppWiring::loadLanguage(const QString &name)
+{
+    QLocale locale(name);
+    m_app->loadLanguage(locale);
+}
+
+// A first start docks the mini window to the left; the right side form is
+// made when the dock first changes to the right, here while the mini window
+// shows a scan, in the same turn of the event loop as a switch to Hebrew,
+// as a start docked right does it: the switch's language change is still
+// on its way when the form is made and the help menu moves into it. It
+// shows what the left form showed, in the language and direction of now,
+// and follows the later switches of language and dock as the left form does.
+void TestQAppWiring::dockChangeMakesRightForm()
+{
+    QVERIFY(!isMade<MiniRightForm>());
+    GlobalSettings *settings = QApp::getSettings();
+    QCOMPARE(settings->getMiniFormSide(), WIDGET_SIDE_LEFT);
+    const QString programPath = GlobalSettings::s_ApplicationPath;
+    GlobalSettings::s_ApplicationPath = QStringLiteral(QUOVI_TRANSLATIONS_DIR);
+    const auto restore = qScopeGuard([this, settings, programPath] {
+        settings->setMiniFormSide(WIDGET_SIDE_LEFT);
+        loadLanguage(QStringLiteral("en_US"));
+        GlobalSettings::s_ApplicationPath = programPath;
+        emit QApp::getScannerEngine()->scannerConnected(false);
+    });
+    settings->setIsTourCompleated(true);
+    m_app->showMiniForm();
+    ScannerEngine *engine = QApp::getScannerEngine();
+    emit engine->scannerConnected(true);
+    const QString text = QStringLiteral("scanned before the dock changed");
+    emit engine->dataObjectCreated(makeItem(text));
+    MiniForm *left = m_app->getMiniForm();
+    QTRY_COMPARE(formPart<QFrame>(*left, "frameMain")->property("error"), QVariant(false));
+    QTRY_VERIFY(formPart<QTextEdit>(*left, "txtOCRText")->toPlainText().contains(text));
+
+    loadLanguage(QStringLiteral("he_IL"));
+    const QString disconnected = QCoreApplication::translate("QObject", "Disconnected");
+    QVERIFY(disconnected != QLatin1String("Disconnected"));
+    settings->setMiniFormSide(WIDGET_SIDE_RIGHT);
+    QVERIFY(isMade<MiniRightForm>());
+    MiniRightForm *right = m_app->getMiniRightForm();
+    QCOMPARE(m_app->getMiniMasterForm()->currentForm(), right);
+    QVERIFY(right->isVisible());
+    QVERIFY(!left->isVisible());
+    QCOMPARE(right->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(right->styleSheet(), left->styleSheet());
+    QCOMPARE(formPart<QFrame>(*right, "frameMain")->property("error"), QVariant(false));
+    const QString hebrewHeader = formPart<QLabel>(*right, "lblActionHeader")->text();
+    QVERIFY(!hebrewHeader.isEmpty());
+    QVERIFY(hebrewHeader != disconnected);
+    QVERIFY(formPart<QTextEdit>(*right, "txtOCRText")->toPlainText().contains(text));
+    const QString findAnswers = QCoreApplication::translate("QuestionMarkMenuForm", "Find answers");
+    QVERIFY(findAnswers != QLatin1String("Find answers"));
+    QTRY_COMPARE(formPart<QPushButton>(*right, "pbFindAnswers")->text(), findAnswers);
+
+    loadLanguage(QStringLiteral("en_US"));
+    QCOMPARE(right->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(right->styleSheet(), left->styleSheet());
+    QTRY_VERIFY(formPart<QLabel>(*right, "lblActionHeader")->text() != hebrewHeader);
+    const QString englishHeader = formPart<QLabel>(*right, "lblActionHeader")->text();
+    settings->setMiniFormSide(WIDGET_SIDE_LEFT);
+    QVERIFY(left->isVisible());
+    QVERIFY(!right->isVisible());
+    QCOMPARE(formPart<QLabel>(*left, "lblActionHeader")->text(), englishHeader);
+    QCOMPARE(formPart<QPushButton>(*left, "pbFindAnswers")->text(), QLatin1String("Find answers"));
+    QVERIFY(formPart<QTextEdit>(*left, "txtOCRText")->toPlainText().contains(text));
 }
 
 ReceiverCounts TestQAppWiring::receiverCountsNow() const

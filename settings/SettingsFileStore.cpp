@@ -37,21 +37,25 @@ QString textOf(const QByteArray &bytes)
     return QString::fromUtf8(bytes.constData(), zero >= 0 ? zero : bytes.size());
 }
 
-int textVersion(const QString &text)
+// What one reading of a text, to its end or its first error, tells of it.
+struct TextCheck {
+    bool wellFormed = false;
+    // Of the last settings element read.
+    int version = 0;
+};
+
+TextCheck checkText(const QString &text)
 {
     QXmlStreamReader reader(text);
-    int version = 0;
-    SettingsFileStore::readXmlVersion(reader, version);
-    return version;
+    TextCheck check;
+    SettingsFileStore::readXmlVersion(reader, check.version);
+    check.wellFormed = !reader.hasError();
+    return check;
 }
 
-// True for a text that reads as XML to its end.
-bool isWellFormed(const QString &text)
+int textVersion(const QString &text)
 {
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
+    return checkText(text).version;
 }
 
 // Makes the all-users folder when missing; why it cannot be written, or
@@ -116,10 +120,12 @@ bool SettingsFileStore::read(bool forceDefaults, const QString &folder, const QS
     QByteArray bytes;
     const bool userCopy = !forceDefaults && readBytes(path, &bytes);
     QString chosen = textOf(bytes);
-    const bool damaged = userCopy && (chosen.isEmpty() || !isWellFormed(chosen));
+    // The settings catalogue is large: its text is read once for both.
+    const TextCheck user = userCopy ? checkText(chosen) : TextCheck();
+    const bool damaged = userCopy && (chosen.isEmpty() || !user.wellFormed);
     const QString damagedText = damaged ? chosen : QString();
     bool fromDefaults = !userCopy || damaged;
-    if (userCopy && !fromDefaults && checkVersion && textVersion(chosen) < textVersion(defaultText))
+    if (userCopy && !fromDefaults && checkVersion && user.version < textVersion(defaultText))
         fromDefaults = true;
     if (fromDefaults)
         chosen = defaultText;
@@ -133,7 +139,7 @@ bool SettingsFileStore::read(bool forceDefaults, const QString &folder, const QS
         m_Content.builtInRead(resourcePath);
     if (damaged)
         readDamagedCopy(path, bytes, damagedText,
-                        !checkVersion || textVersion(damagedText) >= textVersion(defaultText));
+                        !checkVersion || user.version >= textVersion(defaultText));
     return !chosen.isEmpty();
 }
 

@@ -44,10 +44,16 @@ ColorMapTable GlobalSettings::getColorMap()
 }
 
 // A token without a value for this edition stays in the text: blanking it
-// would lose picture paths that are themselves tokens.
+// would lose picture paths that are themselves tokens. Every widget's
+// texts pass here at each restyle and few hold a token: looking for one
+// costs much less than a replacement that finds nothing.
 QString GlobalSettings::applyColorMap(QString text, const ColorMapTable &map)
 {
+    if (text.isEmpty())
+        return text;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!text.contains(it.key()))
+            continue;
         const auto entry = it.value().constFind(EDITION_KEY);
         if (entry != it.value().constEnd())
             text.replace(it.key(), entry.value().color);

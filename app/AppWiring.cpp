@@ -295,8 +295,6 @@ void AppWiring::connectMenuEvents(DropDownMenuForm *menu)
     wire(menu, SIGNAL(showPreferences()), m_App, SLOT(showPreferences()));
 }
 
-// The settings window's rows of the permanent group: those it receives from
-// the settings, the engine link and the update dialog, then those it sends.
 // The right side form's one row, made with the form: when the mini window
 // is first docked to the right, which a first start does not do. The form
 // only asks, and no signal of the table reaches it (the speech errors go
@@ -308,6 +306,8 @@ void AppWiring::connectMiniRightForm(MiniRightForm *right)
     wire(right, SIGNAL(scanningTipsRequested()), m_App, SLOT(showPreferencesScanningTips()));
 }
 
+// The settings window's rows of the permanent group: those it receives from
+// the settings, the engine link and the update dialog, then those it sends.
 // Made with the window, after the start-up, its rows run after the other
 // receivers of the same signals rather than in the table's place; no such
 // order shows or keeps anything else. Its slots only show the value they

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -60,6 +61,13 @@ void installApplicationSheet(Qt::LayoutDirection direction)
         qFatal("no application style sheet");
     const QString sheet = QString::fromUtf8(file.readAll());
     qApp->setStyleSheet(GlobalSettings::applyColorMap(sheet, QApp::getSettings()->getColorMap()));
+}
+
+void addSides()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("left") << 0;
+    QTest::newRow("right") << 1;
 }
 
 QList<QWidget *> widgetTree(QWidget *root)

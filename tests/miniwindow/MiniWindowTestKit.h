@@ -44,6 +44,9 @@ QSharedPointer<ProcessedImageData> item(const QString &text, enumValidationResul
 // or "help.png"); the whole style text when it names none.
 QString pictureOf(const QPushButton *button);
 
+// The "side" column of a data table: the form docked left (0) and right (1).
+void addSides();
+
 // Both side forms and a controller, made afresh for each test function: a
 // test class derives from it, calls makeWindow() in init() and dropWindow()
 // in cleanup().

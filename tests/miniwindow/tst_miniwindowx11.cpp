@@ -202,14 +202,6 @@ public:
     QLineEdit *edit = nullptr;
 };
 
-// A "side" column: the form docked left (0) and right (1).
-void addSides()
-{
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
-}
-
 } // namespace
 
 class TestMiniWindowX11 : public QObject, protected MiniWindowTestKit::SideFormsFixture
@@ -279,7 +271,7 @@ void TestMiniWindowX11::activateTarget()
 
 void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus_data()
 {
-    addSides();
+    MiniWindowTestKit::addSides();
 }
 
 void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus()
@@ -310,7 +302,7 @@ void TestMiniWindowX11::staysOnTopOutOfTaskbarWithoutFocus()
 
 void TestMiniWindowX11::clickingKeepsTheActiveWindow_data()
 {
-    addSides();
+    MiniWindowTestKit::addSides();
 }
 
 // The user types into another application while the window is shown: neither
@@ -386,7 +378,7 @@ void TestMiniWindowX11::transparentPartsPassClicksOn()
 
 void TestMiniWindowX11::shapeChangesOnceForManySteps_data()
 {
-    addSides();
+    MiniWindowTestKit::addSides();
 }
 
 // From the strip to the panel's header in one go, as the program opens the
@@ -452,7 +444,7 @@ void TestMiniWindowX11::placementUsesTheWorkArea()
 // QUOVI_SCREENSHOT_DIR (else the working folder's "miniwindow-screens").
 void TestMiniWindowX11::openMenuStandsAboveTheAlertBalloon_data()
 {
-    addSides();
+    MiniWindowTestKit::addSides();
 }
 
 // The offline balloon stays until the connection returns; a menu opened

@@ -251,9 +251,7 @@ void TestSideForms::recordFieldsCarryTheirNamesAndClasses()
 
 void TestSideForms::everyObjectNameOccursOnce_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    MiniWindowTestKit::addSides();
 }
 
 void TestSideForms::everyObjectNameOccursOnce()
@@ -324,9 +322,7 @@ void TestSideForms::contradictoryLimitsKeepTheMinimum()
 
 void TestSideForms::freshFormState_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    MiniWindowTestKit::addSides();
 }
 
 void TestSideForms::freshFormState()
@@ -397,9 +393,7 @@ void TestSideForms::directionStyles()
 
 void TestSideForms::noTokenLeftAfterStyleChange_data()
 {
-    QTest::addColumn<int>("side");
-    QTest::newRow("left") << 0;
-    QTest::newRow("right") << 1;
+    MiniWindowTestKit::addSides();
 }
 
 void TestSideForms::noTokenLeftAfterStyleChange()

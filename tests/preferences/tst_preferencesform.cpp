@@ -16,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -28,9 +30,6 @@
 #include <QTabWidget>
 #include <QScreen>
 #include <QtTest>
-
-#include <QImage>
-#include <QLineEdit>
 
 #include <functional>
 #include <memory>

@@ -49,6 +49,18 @@ void addLibraryFolders(const char *programPath)
     QCoreApplication::addLibraryPath(plugInsDir);
 }
 
+// Without TZ the C library looks at /etc/localtime again at every local
+// time it works out, and Qt works one out for each picture it loads (its
+// picture cache keys on the file's time): thousands of file lookups while
+// the windows are styled. Naming the same file in TZ has it read once; a
+// time zone changed while the program runs shows in its log lines from the
+// next start on.
+void readTimeZoneOnce()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 void sendStatisticsExitEvent()
 {
     UsageEvents::sendSettingsEvent(QApp::getSettings(), QStringLiteral("exit"));
@@ -95,6 +107,7 @@ bool applyOptions(QApp &app)
 
 int main(int argc, char *argv[])
 {
+    readTimeZoneOnce();
     // A logout while the application object is still being built quits in
     // order once the start-up is over, instead of ending the program on
     // the spot.

@@ -322,16 +322,14 @@ void MiniMasterForm::setIsOCRControlsVisable(bool visible)
     ui.midOCRFrameTriangle->setVisible(visible);
     ui.pbOpenHideOcrAndTrans->setChecked(visible);
 
-    ui.frameMain->setProperty("urgent", visible);
-    ui.midOCRFrameTriangle->setProperty("urgent", visible && m_isTranslationActive);
     ui.pbSayOutAloud->setVisible(visible && !m_isTranslationActive && m_navigation.count() > 0);
 
     const bool translationShown = visible && m_isTranslationActive;
     ui.f2->setVisible(translationShown);
     ui.endOCRFrameTriangle->setVisible(translationShown);
     ui.pbShowTranslation->setChecked(translationShown);
-    repolish(ui.frameMain);
-    repolish(ui.midOCRFrameTriangle);
+    setStyleProperty(ui.frameMain, "urgent", visible);
+    setStyleProperty(ui.midOCRFrameTriangle, "urgent", translationShown);
 
     bool on = true;
     if (m_isTranslationTtsActive && !m_isTranslationActive)

@@ -132,8 +132,7 @@ void MiniMasterForm::setScanningLanguage(EngineLanguageMeta language)
     ui.pbShowTranslation->setEnabled(false);
     if (m_isTranslationActive)
         setIsTranslationActive(false);
-    ui.pbShowTranslation->setProperty("urgent", true);
-    repolish(ui.pbShowTranslation);
+    setStyleProperty(ui.pbShowTranslation, "urgent", true);
     setAlert();
 }
 

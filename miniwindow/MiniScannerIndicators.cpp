@@ -116,8 +116,7 @@ void MiniScannerIndicators::setConnected(bool connected)
     for (QWidget *marked : {static_cast<QWidget *>(ui.frameMain), static_cast<QWidget *>(ui.pbShowInfo),
                             static_cast<QWidget *>(ui.frameSmall), static_cast<QWidget *>(ui.lblLogo),
                             static_cast<QWidget *>(ui.pbOpenHideOcrAndTrans)}) {
-        marked->setProperty("error", !connected);
-        repolish(marked);
+        setStyleProperty(marked, "error", !connected);
     }
     emit connectionShown(connected);
 }
@@ -242,8 +241,7 @@ void MiniScannerIndicators::showHeader(bool translationActive)
     const ScanTypeLook look = lookOf(type, translationActive);
     if (!look.stripIcon.isEmpty())
         ui.pbMaximize->setIcon(QIcon(look.stripIcon));
-    ui.pbShowTranslation->setProperty("urgent", !ui.pbShowTranslation->isEnabled());
-    repolish(ui.pbShowTranslation);
+    setStyleProperty(ui.pbShowTranslation, "urgent", !ui.pbShowTranslation->isEnabled());
 
     const QString style = QStringLiteral("color:rgb(245, 245, 245); font: 8pt 'Open Sans'; font-size:13px; %1");
     const QString action = trObject(look.action);
@@ -265,6 +263,6 @@ void MiniScannerIndicators::showHeader(bool translationActive)
         ui.lblActionHeader->setText(trObject(QT_TRANSLATE_NOOP("QObject", "Scan %1")).arg(action));
         ui.lblFromToLang_2->setText(trObject(QT_TRANSLATE_NOOP("QObject", "In %1")).arg(from.getTr(interfaceLanguage).name));
     }
-    ui.lblActionHeader->setStyleSheet(style.arg(decoration));
+    setStyleSheetIfChanged(ui.lblActionHeader, style.arg(decoration));
     ui.lblFromToLang_2->setVisible(m_scannerConnected);
 }

@@ -151,6 +151,10 @@ QList<QPushButton *> LanguageSelectionForm::fillGrid(QList<Language> &languages,
         TrPair::CreateGlobal(kContext, button, language);
         button->setFlat(true);
         button->setCheckable(true);
+        // Not the current language until marked so; each new list of
+        // preferred languages marks every button, which then styles again
+        // only the ones that change.
+        button->setProperty("urgent", false);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, SIGNAL(clicked(bool)), this, handler);
         buttons.append(button);
@@ -275,8 +279,7 @@ QSize LanguageSelectionForm::chrome() const
 void LanguageSelectionForm::mark(QPushButton *button, bool current)
 {
     button->setChecked(current);
-    button->setProperty("urgent", current);
-    repolish(button);
+    setStyleProperty(button, "urgent", current);
 }
 
 void LanguageSelectionForm::setPreferredLanguages(QList<EngineLanguageMeta> &languages)

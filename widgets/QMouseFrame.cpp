@@ -34,11 +34,9 @@ void QMouseFrame::setChecked(bool checked)
 {
     if (m_ChildBtn) {
         m_ChildBtn->setChecked(checked);
-        m_ChildBtn->setProperty(kUrgent, checked);
-        repolish(m_ChildBtn);
+        setStyleProperty(m_ChildBtn, kUrgent, checked);
     }
-    setProperty(kUrgent, checked);
-    repolish(this);
+    setStyleProperty(this, kUrgent, checked);
 }
 
 void QMouseFrame::watchNewChildren()
@@ -64,12 +62,10 @@ bool QMouseFrame::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        setProperty(kUrgent, true);
-        repolish(this);
+        setStyleProperty(this, kUrgent, true);
         break;
     case QEvent::MouseButtonRelease:
-        setProperty(kUrgent, false);
-        repolish(this);
+        setStyleProperty(this, kUrgent, false);
         if (m_MultiClickEvents) {
             emit click();
             return QFrame::eventFilter(watched, event);
@@ -95,8 +91,7 @@ void QMouseFrame::setHovered(bool hovered)
         if (!object->isWidgetType())
             continue;
         QWidget *widget = static_cast<QWidget *>(object);
-        widget->setProperty(kHovered, hovered);
-        repolish(widget);
+        setStyleProperty(widget, kHovered, hovered);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/Repolish.h"
 
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 void repolish(QWidget *widget)
@@ -15,4 +16,12 @@ void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
+}
+
+void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)
+{
+    if (widget->property(name) == value)
+        return;
+    widget->setProperty(name, value);
+    repolish(widget);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+class QVariant;
 class QWidget;
 
 // Makes the style sheet apply changed dynamic properties of the widget at
@@ -11,3 +12,8 @@ void repolish(QWidget *widget);
 // sheet styles the widget and every widget below it again, which the same
 // sheet would only repeat.
 void setStyleSheetIfChanged(QWidget *widget, const QString &sheet);
+
+// Sets a dynamic property the style sheet selects on and, when that changed
+// its value, repolishes the widget; the value it has already would only
+// style the widget again.
+void setStyleProperty(QWidget *widget, const char *name, const QVariant &value);

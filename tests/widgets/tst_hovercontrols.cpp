@@ -34,6 +34,7 @@ private slots:
     void frameWatchesChildrenAddedLater();
     void frameReleaseClearsUrgentOfSetChecked();
     void frameSetCheckedMirrorsChildButton();
+    void frameStyleFollowsUrgent();
     void frameHoverMarksItselfAndChildren();
     void frameForgetsRemovedChildren();
     void pushButtonReportsEnterAndLeave();
@@ -108,6 +109,29 @@ void TestHoverControls::frameSetCheckedMirrorsChildButton()
     frame.setChecked(false);
     QVERIFY(!button->isChecked());
     QCOMPARE(button->property("urgent").toBool(), false);
+}
+
+// The style sheet restyles the frame whenever its mark changes, whichever
+// way it was changed; marking it again as it is changes nothing.
+void TestHoverControls::frameStyleFollowsUrgent()
+{
+    QMouseFrame frame;
+    frame.resize(100, 30);
+    frame.setStyleSheet(QStringLiteral("QMouseFrame { color: #000000; } "
+                                       "QMouseFrame[urgent=\"true\"] { color: #ff0000; }"));
+    frame.ensurePolished();
+    const auto colour = [&frame] { return frame.palette().color(QPalette::WindowText); };
+    QCOMPARE(colour(), QColor(Qt::black));
+    frame.setChecked(true);
+    QCOMPARE(colour(), QColor(Qt::red));
+    QTest::mousePress(&frame, Qt::LeftButton);
+    QCOMPARE(colour(), QColor(Qt::red));
+    QTest::mouseRelease(&frame, Qt::LeftButton);
+    QCOMPARE(colour(), QColor(Qt::black));
+    frame.setChecked(true);
+    QCOMPARE(colour(), QColor(Qt::red));
+    frame.setChecked(false);
+    QCOMPARE(colour(), QColor(Qt::black));
 }
 
 void TestHoverControls::frameHoverMarksItselfAndChildren()

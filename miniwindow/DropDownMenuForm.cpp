@@ -88,9 +88,11 @@ DropDownMenuForm::DropDownMenuForm(QWidget *parent)
     , ui(std::make_unique<Ui_DropDownMenuForm>())
     , m_dismissal(new MenuDismissal(this))
 {
+    // Flags before widgets: a window that has its widgets goes through all
+    // of them again when its flags change.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     ui->setupUi(this);
     ui->pbWirelessToggle->hide();
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
 

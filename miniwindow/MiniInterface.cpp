@@ -31,6 +31,12 @@ constexpr int kTargetLanguageGap = 2;
 MiniInterface::MiniInterface(QWidget *parent)
     : QCloseableWidget(parent)
 {
+    // Beyond the frameless stay-on-top window: the user types into another
+    // application while this window is shown, so it must never take the
+    // keyboard focus, neither when shown nor when clicked. Set before the
+    // form makes its widgets: a window that has them goes through all of
+    // them again when its flags change.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
 }
 
 MiniInterface::~MiniInterface() = default;
@@ -67,10 +73,6 @@ void MiniInterface::setupUiRefrence()
                                                          : ui.pbDestLanguage->geometry().left();
     ui.miniFrame->disableMultiClickEvents();
 
-    // Beyond the frameless stay-on-top window: the user types into another
-    // application while this window is shown, so it must never take the
-    // keyboard focus, neither when shown nor when clicked.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground, true);
     setAttribute(Qt::WA_AlwaysShowToolTips, true);
     setAttribute(Qt::WA_ShowWithoutActivating, true);

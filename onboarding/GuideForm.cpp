@@ -67,10 +67,11 @@ GuideForm::GuideForm(QWidget *parent)
     , ui(std::make_unique<Ui::GuideForm>())
     , m_video(new VideoPanel(VideoPanel::ErrorLine))
 {
-    ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_NoSystemBackground);
+    // Flags before widgets: a window that has its widgets goes through all
+    // of them again when its flags change.
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    setAttribute(Qt::WA_NoSystemBackground);
     // The form places its widgets by position; right to left the close
     // button goes to the header's left end, clear of its right-aligned title.
     // The video's own parts are laid out by the video panel.

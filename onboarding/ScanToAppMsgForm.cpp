@@ -21,8 +21,6 @@ ScanToAppMsgForm::ScanToAppMsgForm(QWidget *parent)
     , ui(std::make_unique<Ui::ScanToAppMsgForm>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Its title is the program's name, as every window's: the role tells

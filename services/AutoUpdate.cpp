@@ -23,8 +23,10 @@ AutoUpdate::AutoUpdate(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::AutoUpdate>())
 {
-    ui->setupUi(this);
+    // Flags before widgets: a window that has its widgets goes through all
+    // of them again when its flags change.
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
     ui->checkBox->hide();
 }

@@ -6,6 +6,9 @@
 
 namespace {
 const QString EDITION_KEY = QStringLiteral("kavri");
+// Tokens sharing this many first characters (the colours' "#COLMAP_", the
+// pictures' folders) form one run of the sorted map.
+constexpr int kTokenRunLength = 8;
 }
 
 ColorMapTable GlobalSettings::parseColorMap(QXmlStreamReader &reader)
@@ -46,13 +49,21 @@ ColorMapTable GlobalSettings::getColorMap()
 // A token without a value for this edition stays in the text: blanking it
 // would lose picture paths that are themselves tokens. Every widget's
 // texts pass here at each restyle and few hold a token: looking for one
-// costs much less than a replacement that finds nothing.
+// costs much less than a replacement that finds nothing, and a text without
+// the beginning of a run of tokens rules out the whole run at once.
 QString GlobalSettings::applyColorMap(QString text, const ColorMapTable &map)
 {
     if (text.isEmpty())
         return text;
+    QStringRef runStart;
+    bool runInText = false;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (!text.contains(it.key()))
+        const QStringRef start = it.key().leftRef(kTokenRunLength);
+        if (start != runStart) {
+            runStart = start;
+            runInText = text.contains(start);
+        }
+        if (!runInText || !text.contains(it.key()))
             continue;
         const auto entry = it.value().constFind(EDITION_KEY);
         if (entry != it.value().constEnd())

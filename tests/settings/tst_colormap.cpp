@@ -75,6 +75,9 @@ void TestColorMap::substitution_data()
     QTest::newRow("colour") << "color:#COLMAP_B;" << "color:#2c3d4c;";
     QTest::newRow("two tokens") << "a:#COLMAP_J; b:#COLMAP_B; c:#COLMAP_J"
                                 << "a:#b0b0b0; b:#2c3d4c; c:#b0b0b0";
+    QTest::newRow("the later of two tokens alike") << "color:#COLMAP_J;" << "color:#b0b0b0;";
+    QTest::newRow("tokens of two kinds") << "color:#COLMAP_J; padding-left:ICON_PADDING_LEFT;"
+                                         << "color:#b0b0b0; padding-left:81px;";
     QTest::newRow("lower case stays") << "color:#colmap_b;" << "color:#colmap_b;";
     QTest::newRow("no token") << "QLabel { margin: 2px; }" << "QLabel { margin: 2px; }";
     QTest::newRow("token without this edition's value stays")

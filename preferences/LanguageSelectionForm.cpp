@@ -22,6 +22,8 @@
 namespace {
 
 const char *const kContext = "LanguageSelectionForm";
+// The dynamic property the style sheet marks the current language's button by.
+const char *const kCurrentMark = "urgent";
 // Room around the grid besides the layout margins and the header: the
 // vertical scroll bar of a grid taller than the room fits in it.
 constexpr int kWindowExtra = 30;
@@ -154,7 +156,7 @@ QList<QPushButton *> LanguageSelectionForm::fillGrid(QList<Language> &languages,
         // Not the current language until marked so; each new list of
         // preferred languages marks every button, which then styles again
         // only the ones that change.
-        button->setProperty("urgent", false);
+        button->setProperty(kCurrentMark, false);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, SIGNAL(clicked(bool)), this, handler);
         buttons.append(button);
@@ -279,7 +281,7 @@ QSize LanguageSelectionForm::chrome() const
 void LanguageSelectionForm::mark(QPushButton *button, bool current)
 {
     button->setChecked(current);
-    setStyleProperty(button, "urgent", current);
+    setStyleProperty(button, kCurrentMark, current);
 }
 
 void LanguageSelectionForm::setPreferredLanguages(QList<EngineLanguageMeta> &languages)
